@@ -1,0 +1,51 @@
+# Quick start: `make run` builds and starts the program in run/; `make test`
+# builds with sanitizers and runs every test.
+
+PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev \
+            libbenchmark-dev tmux
+JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
+RELEASE  := build/release
+TESTDIR  := build/asan
+
+.PHONY: run test bench deps build format clean
+
+# Install what a fresh Debian machine lacks; without root, name the command.
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:$$missing"; \
+	    DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else \
+	    echo "Missing packages. Run as root:"; \
+	    echo "  apt-get install -y$$missing"; exit 1; \
+	  fi; \
+	fi
+
+build: deps
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DTOLVANIK_TESTS=OFF >/dev/null
+	cmake --build $(RELEASE) -j $(JOBS) --target tolvanik
+
+# Seed run/ with the shipped data files, never overwriting a file there.
+run: build
+	@mkdir -p run
+	@for f in data/*; do [ -e run/$$(basename $$f) ] || cp $$f run/; done
+	cd run && ../$(RELEASE)/tolvanik
+
+test: deps
+	cmake -S . -B $(TESTDIR) -DCMAKE_BUILD_TYPE=Debug -DTOLVANIK_SANITIZE=ON >/dev/null
+	cmake --build $(TESTDIR) -j $(JOBS)
+	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTOLVANIK_TESTS=OFF -DTOLVANIK_BENCH=ON >/dev/null
+	cmake --build build/bench -j $(JOBS)
+	for b in build/bench/bench/bench_*; do $$b; done
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build

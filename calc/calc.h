@@ -1,0 +1,27 @@
+// The garment calculation: turns the finished measurements and the gauge of
+// a pattern into its piece plan, refusing designs that cannot be shaped.
+// Pure: reads only the pattern, writes only the plan and the message callback.
+#pragma once
+
+#include <cstdint>
+
+#include "calc/plan.h"
+#include "pattern/pattern.h"
+
+// Rounds a width or depth up to a whole count (any fraction of 0.01 or more
+// counts) and then up to an even number.
+int16_t roundeven(float x);
+
+// Computes the whole plan. 1 on success; 0 when the design is refused, after
+// its message has gone to msg. The raglan width warning also goes to msg.
+int16_t calcpattern(const Pattern& p, PiecePlan& plan, const MsgFn& msg);
+
+// Number of shoulder cast-off steps (1 to 6): mode 1 from the measurements,
+// mode 2 from plan.shouldersts.
+int16_t shouldersteps(const Pattern& p, const PiecePlan& plan, int16_t mode);
+
+// The raglan sleeve-top check: true for a raglan whose sleeve top is wider
+// than the neckline can take. The design is still knitted.
+bool raglantoowide(const Pattern& p, const PiecePlan& plan);
+inline constexpr const char* raglanwarning =
+    " WARNING. Sleeve too wide for raglan shaping. Will make neckline too big.";

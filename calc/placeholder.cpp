@@ -1,0 +1,1 @@
+// placeholder so the calc library has a translation unit

@@ -1,0 +1,1 @@
+// placeholder so the entry library has a translation unit

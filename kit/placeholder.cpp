@@ -1,0 +1,1 @@
+// placeholder so the kit library has a translation unit

@@ -1,0 +1,4 @@
+#include "print/pieces.h"
+
+// The back section is filled in by the piece writers' work.
+void printback(PrintJob&) {}

@@ -1,0 +1,56 @@
+// The printed-page engine: every byte of a printout passes through pattout(),
+// which joins short pieces of text into wrapped, left-aligned paragraphs,
+// counts lines and starts new pages with their header.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Line kinds.
+enum : int16_t {
+  kHeading = 0,     // starts a section; the text becomes the section name
+  kNewLine = 1,     // new printed line, wrapped parts indented 3
+  kNewLine5 = 2,    // new printed line, wrapped parts indented 5
+  kCont = 3,        // continuation of the current line, wrapped parts indented 3
+  kCont5 = 4,       // continuation, wrapped parts indented 5
+  kPageEject = 98,  // form feed, once at the very end
+  kStartPrint = 99  // first page header, once at the start
+};
+
+struct PageEngine {
+  static constexpr int16_t pagelen = 59;    // lines counted on a page
+  static constexpr int16_t linewidth = 75;  // text columns after the 2-blank margin
+  static constexpr int16_t headwidth = 75;  // longest garment description line
+
+  int16_t lineno = 0;
+  int16_t pageno = 0;
+  int16_t column = 0;
+  char lastchar = 0;
+  char sectname[81] = "";
+  int16_t sectopen = 0;
+
+  // Texts of the page header.
+  char pattname[16] = "";
+  char todaydate[19] = "";
+  char garmdesc[140] = "";
+  char sizedesc[50] = "";
+
+  // Unit of phraselen(): 'I' inches, anything else centimetres.
+  char units = 'I';
+
+  // The printout bytes: "\n\r" line breaks, "\f" page ejects.
+  std::string out;
+};
+
+// Formats with printf conversions and lays the text out by kind; returns the
+// formatted length. A formatted piece holds at most 81 characters.
+int pattout(PageEngine& e, int16_t kind, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// Writes formatted text unchanged (used by the engine itself).
+void prtraw(PageEngine& e, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Continuations: a number, a length in the pattern's unit, a row ordinal.
+void phrasenum(PageEngine& e, int16_t n);
+void phraselen(PageEngine& e, float x);
+void phraserow(PageEngine& e, int16_t n);

@@ -1,0 +1,5 @@
+#include "print/pieces.h"
+
+// The front sections are filled in by the piece writers' work.
+void printfront(PrintJob&) {}
+void frontarmhole(PrintJob&) {}

@@ -1,0 +1,1 @@
+// placeholder so the tables library has a translation unit
