@@ -1,1 +1,0 @@
-// placeholder so the entry library has a translation unit

@@ -1,0 +1,17 @@
+// The checks of the size and style screen: a size outside its sex's range,
+// style combinations the instructions cannot be written for (errors) and
+// doubtful ones (warnings).
+#pragma once
+
+#include <cstdint>
+
+#include "calc/plan.h"
+#include "pattern/pattern.h"
+
+// True when stdsize lies in the range of the pattern's sex.
+bool sizevalid(const Pattern& p);
+
+// Runs the size check, then (when the size is valid) every style check in
+// order, sending each failing message to msg. Returns 1 when no error was
+// found (warnings do not count), 0 when the screen must be shown again.
+int16_t stylecheck(const Pattern& p, const MsgFn& msg);
