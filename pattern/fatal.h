@@ -1,0 +1,12 @@
+// A condition that ends the program: a data file that cannot be opened, a
+// window or form that cannot be opened. Any layer throws it with the message
+// the user is to see; the shell shows the fatal-error notice and exits 1, the
+// batch print writes the message to standard error and exits 1.
+#pragma once
+
+#include <stdexcept>
+
+class FatalError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
