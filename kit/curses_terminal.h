@@ -1,0 +1,39 @@
+// The real terminal, through ncursesw.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kit/terminal.h"
+
+// Why this process cannot run full-screen (TERM unset, empty or "dumb",
+// standard input or output not a terminal, a terminal type without a
+// description), or an empty text when it can. Writes nothing to the
+// terminal.
+std::string check_terminal();
+
+class CursesTerminal : public Terminal {
+ public:
+  // Take over the terminal, or nullptr with the reason in `error` (nothing
+  // written to the terminal then). Only one may exist at a time.
+  static std::unique_ptr<CursesTerminal> open(std::string& error);
+  ~CursesTerminal() override;
+
+  void draw(const Screen& screen) override;
+  uint16_t readkey() override;
+  void bell() override;
+  bool has_colours() const override;
+  void restore() override;
+
+  // What Esc at the "terminal too small" message does: by default the
+  // terminal is restored and the program ends with status 1 and a line on
+  // standard error.
+  void set_leave_handler(void (*leave)()) { leave_ = leave; }
+
+  struct State;  // curses-side state (colour pairs, last frame drawn)
+
+ private:
+  CursesTerminal();
+  std::unique_ptr<State> st_;
+  void (*leave_)() = nullptr;
+};

@@ -1,0 +1,8 @@
+// The window kit: screen, windows, menus, keys and terminals.
+#pragma once
+
+#include "kit/keys.h"
+#include "kit/menu.h"
+#include "kit/screen.h"
+#include "kit/terminal.h"
+#include "kit/window.h"

@@ -1,1 +1,0 @@
-// placeholder so the kit library has a translation unit

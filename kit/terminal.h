@@ -1,0 +1,67 @@
+// The display and keyboard behind the kit. Two backends: the curses terminal
+// (kit/curses_terminal.h) and the memory terminal below, for tests.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "kit/screen.h"
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  // Bring the display up to date with the screen (cells and cursor).
+  virtual void draw(const Screen& screen) = 0;
+  // Wait for a key and return its key word.
+  virtual uint16_t readkey() = 0;
+  virtual void bell() = 0;
+  // False for a display without colours (a monochrome display).
+  virtual bool has_colours() const = 0;
+  // Give the terminal back as it was before the program started; harmless
+  // to call more than once.
+  virtual void restore() {}
+};
+
+// Thrown by the memory terminal when a test's script of keys has run out.
+struct OutOfKeys : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A terminal in memory: keys come from a script, the screen drawn last and
+// the screen at every key read are kept for the test to inspect.
+class MemoryTerminal : public Terminal {
+ public:
+  explicit MemoryTerminal(bool colours = true) : colours_(colours) {}
+
+  void keys(std::initializer_list<uint16_t> ks) { script_.insert(script_.end(), ks); }
+  void key(uint16_t k) { script_.push_back(k); }
+  void type(std::string_view text);  // one key word per character
+  size_t keys_left() const { return script_.size(); }
+
+  // The screen as last drawn.
+  const Screen& screen() const { return shown_; }
+  // The screen as it was at each key read, oldest first.
+  const std::vector<Screen>& frames() const { return frames_; }
+  int bells() const { return bells_; }
+  int draws() const { return draws_; }
+  bool restored() const { return restored_; }
+
+  void draw(const Screen& screen) override;
+  uint16_t readkey() override;  // throws OutOfKeys when the script is empty
+  void bell() override { ++bells_; }
+  bool has_colours() const override { return colours_; }
+  void restore() override { restored_ = true; }
+
+ private:
+  bool colours_;
+  std::deque<uint16_t> script_;
+  Screen shown_;
+  std::vector<Screen> frames_;
+  int bells_ = 0;
+  int draws_ = 0;
+  bool restored_ = false;
+};
