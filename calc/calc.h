@@ -25,3 +25,15 @@ int16_t shouldersteps(const Pattern& p, const PiecePlan& plan, int16_t mode);
 bool raglantoowide(const Pattern& p, const PiecePlan& plan);
 inline constexpr const char* raglanwarning =
     " WARNING. Sleeve too wide for raglan shaping. Will make neckline too big.";
+
+// The refusals calcpattern sends to its message callback.
+inline constexpr const char* raglanflat = " ERROR. Armhole decreases too flat for raglan shaping.";
+inline constexpr const char* raglansteep =
+    " ERROR. Armhole decreases too steep for raglan shaping.";
+inline constexpr const char* scooptoonarrow =
+    " ERROR. Not enough difference between front/back neck widths to shape scoop.";
+inline constexpr const char* necktooshallow =
+    " ERROR. Neckline is too shallow for the shaping requested.";
+// A V neck as wide as the distance between the shoulders has no side
+// decreases to shape it.
+inline constexpr const char* vnecktoowide = " ERROR. Front neck too wide for V neckline shaping.";

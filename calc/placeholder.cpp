@@ -1,1 +1,0 @@
-// placeholder so the calc library has a translation unit
