@@ -1,6 +1,206 @@
-#include "print/pieces.h"
+// The collar section: neck bands, rolled edge, turtleneck and cowl (the
+// shawl collar's own steps are in print/shawl.cpp).
+#include "print/collar.h"
 
-// Shoulder seams and collars are filled in by the piece writers' work.
-void shoulderseams(PrintJob&, int16_t) {}
-void boatneck(PrintJob&) {}
-void cowlseam(PrintJob&) {}
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "calc/calc.h"
+#include "print/phrases.h"
+#include "print/pieces.h"
+#include "print/ribbing.h"
+#include "print/steps.h"
+#include "tables/needles.h"
+
+namespace {
+
+// A machine-ribbed square neck is given in hand instructions with a note.
+bool needsquarenote(const Pattern& p) {
+  return is(p.ribmethod, "M") && is(p.neckline, "Q") && (is(p.collar, "B") || is(p.collar, "D"));
+}
+
+void squareneck(PrintJob& j) {
+  PageEngine& e = j.page;
+  pattout(e, kNewLine, " ");
+  pattout(e, kNewLine, "NOTE:  Square neck ribbing with mitred corners is rather fussy");
+  pattout(e, kCont, "to do on the machine.  Hand instructions follow, which you can");
+  pattout(e, kCont, "adapt to the machine if you wish.  Alternatively, you can machine");
+  pattout(e, kCont, "knit separate bands of ribbing around each of the four sides");
+  pattout(e, kCont, "of the neck.");
+}
+
+// Step 1 (and 2 by machine): where the collar stitches go.
+void collarstart(PrintJob& j) {
+  const Pattern& p = j.patt;
+  PageEngine& e = j.page;
+  const bool shawl = is(p.collar, "S");
+  if (j.collarbyhand) {
+    pattout(e, kNewLine, "%1d. With right side of work facing, pick up and knit", stepnext(j));
+  } else {
+    pattout(e, kNewLine, "%1d. Bring out", stepnext(j));
+    numthen(j, shawl ? roundeven(j.plan.collarsts / j.collarratio) : j.plan.collarsts,
+            "needles to HP.");
+    pattout(e, kNewLine, "%1d. With wrong side of work facing,", stepnext(j));
+    if (shawl) pattout(e, kCont, "and doubling every 7th st,");
+    pattout(e, kCont, "rehang");
+  }
+  if (is(p.garmstyle, "C")) {
+    pickupfronts(j);
+  } else if (j.plan.collar2pieces) {
+    pickuphalf(j);
+  } else if (shawl) {
+    pickupfronts(j);
+  } else {
+    pickupround(j);
+  }
+}
+
+void collarfinish(PrintJob& j) {
+  const Pattern& p = j.patt;
+  PageEngine& e = j.page;
+  if (is(p.collar, "D")) {
+    pattout(e, kNewLine, "%1d. Finishing.  Fold collar band to the inside, and", stepnext(j));
+    pattout(e, kCont, "stitch in place to the neckline with backstitch.");
+  } else if (is(p.collar, "R")) {
+    pattout(e, kNewLine, "%1d. Finishing.  Sew collar seam with invisible seam.", stepnext(j));
+    pattout(e, kCont, "Collar can be left to roll naturally, or tacked in place.");
+    pattout(e, kCont, "For a fuller look, it can be stuffed and then tacked in place.");
+  } else if (is(p.collar, "T")) {
+    pattout(e, kCont, "Check that it will stretch to fit over the head.");
+    pattout(e, kNewLine, "%1d. Finishing.  Sew collar seam with invisible seam,", stepnext(j));
+    pattout(e, kCont, "with the wrong side of the seam showing on the outside from");
+    pattout(e, kCont, "the top to about 3/4 of the way down, then on the inside.");
+  } else if (is(p.collar, "S")) {
+    pattout(e, kNewLine, "%1d. Finishing.", stepnext(j));
+    if (j.plan.collar2pieces) pattout(e, kCont, "Sew collar center back seam.");
+    pattout(e, kCont, "Overlap the collar ends and sew to the bottom of the front");
+    pattout(e, kCont, "neck opening.");
+  }
+}
+
+void mitres(PrintJob& j) {
+  PageEngine& e = j.page;
+  pattout(e, kNewLine5, "     As you do the ribbing,");
+  pattout(e, kCont5, "work mitred corners every other row (right side) as follows.");
+  pattout(e, kCont5, "Rib to last 2 st before corner st.  If the first st on your");
+  pattout(e, kCont5, "left needle is a knit st, work: SSK, K corner st, K2tog.");
+  pattout(e, kCont5, "Otherwise (first st is a purl st), work: P2tog,");
+  pattout(e, kCont5, "K corner st, P2 tog.");
+  if (is(j.patt.collar, "D")) {
+    pattout(e, kNewLine, "   Work half the length as above, then work 1 row even.");
+    pattout(e, kCont, "Then work the other half of the band, inc every other row");
+    pattout(e, kCont, "at the corners.");
+  }
+}
+
+}  // namespace
+
+void printcollar(PrintJob& j) {
+  const Pattern& p = j.patt;
+  if (is(p.garmstyle, "C") && is(p.neckline, "V")) return;  // the front bands go round the neck
+  j.squarenote = needsquarenote(p) ? 1 : 0;
+  if (j.squarenote) {
+    squareneck(j);
+    j.collarbyhand = 1;
+  }
+  collarheading(j);
+  if (is(p.collar, "C")) {
+    cowlnote(j);
+    if (j.collarbyhand) {
+      cowlhand(j);
+    } else {
+      cowlmachine(j);
+    }
+    return;
+  }
+  if (is(p.collar, "R")) rollednote(j);
+  j.stepno = 1;
+  collarstart(j);
+  if (is(p.collar, "S")) {
+    shawlcollar(j);
+  } else {
+    bandbody(j);
+  }
+  if (j.plan.collar2pieces) {
+    pattout(j.page, kNewLine, "%1d. Work the left side the same way as the right,", stepnext(j));
+    pattout(j.page, kCont, "picking up the back neck sts first.");
+  }
+  collarfinish(j);
+}
+
+void collarheading(PrintJob& j) {
+  const Pattern& p = j.patt;
+  PageEngine& e = j.page;
+  char title[64];
+  std::snprintf(title, sizeof title, "%s neck %s collar", p.necklinename, p.collarname);
+  for (char* c = title; *c; ++c)
+    *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  pattout(e, kHeading, "%s: by", title);
+  if (j.collarbyhand) {
+    pattout(e, kCont, "hand on");
+    if (!j.squarenote) {
+      if (is(p.collar, "R") || is(p.collar, "C")) {
+        needlephrase(j, 0, p.bodyneedle);
+      } else if (is(p.collar, "S")) {
+        needlephrase(j, 1, is(p.bodymethod, "M") ? largerneedle(p, j.needlepath) : p.bodyneedle);
+      } else {
+        needlephrase(j, 0, p.ribneedle);
+      }
+    }
+  } else {
+    pattout(e, kCont, "machine");
+  }
+  if (j.plan.collar2pieces) pattout(e, kCont, ".  Work in 2 pieces.");
+  // Underline the title and its colon, padded with blanks to 41 columns.
+  char line[42];
+  std::memset(line, ' ', 41);
+  line[41] = '\0';
+  std::size_t n = std::strlen(p.necklinename) + std::strlen(p.collarname) + 14;
+  if (n > 41) n = 41;
+  std::memset(line, '=', n);
+  pattout(e, kNewLine, "%s", line);
+}
+
+void bandbody(PrintJob& j) {
+  const Pattern& p = j.patt;
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  const bool rolled = is(p.collar, "R");
+  const bool turtle = is(p.collar, "T");
+  if (j.collarbyhand) {
+    pattout(e, kCont, "Total");
+    numthen(j, s.collarsts, "sts.");
+    pattout(e, kNewLine, "%1d. Knit", stepnext(j));
+    phraselen(e, p.collarlength);
+    if (rolled) {
+      pattout(e, kCont, "(%2d rows).  Cast off loosely.", s.collarrows);
+      return;
+    }
+    pattout(e, kCont, "(%2d rows) in K1P1 ribbing.", s.collarrows);
+    if (is(p.neckline, "Q")) mitres(j);
+    pattout(e, kNewLine, "%1d. Cast off", stepnext(j));
+    if (turtle) pattout(e, kCont, "very");
+    pattout(e, kCont, "loosely in ribbing.");
+    return;
+  }
+  pattout(e, kCont, "Hang hem.  Push needles to FWP, latches open.  Use");
+  tensionphrase(j, rolled ? 2 : 1);
+  pattout(e, kCont, "with COR.");
+  pattout(e, kNewLine, "%1d. Knit", stepnext(j));
+  numthen(j, s.collarrows, "rows.");
+  if (!rolled) pattout(e, kCont, "Convert to 1x1 rib.");
+  pattout(e, kCont, "Cast off");
+  if (turtle) pattout(e, kCont, "very loosely");
+  pattout(e, kCont, "using backstitch.");
+}
+
+void rollednote(PrintJob& j) {
+  PageEngine& e = j.page;
+  pattout(e, kNewLine, "Note.  The rolled edge collar is worked in stocking stitch which");
+  pattout(e, kCont5, "will roll naturally, with the purl side showing.");
+  if (j.collarbyhand) {
+    pattout(e, kCont5, "If you prefer to work on a circular needle, and eliminate the");
+    pattout(e, kCont5, "collar seam, sew the right shoulder seam before starting the collar.");
+  }
+}

@@ -39,6 +39,10 @@ struct PrintJob {
   int16_t shawlbacksts = 0;
   int16_t turnsts = 0, turnreps = 0, turnsts2 = 0, turnreps2 = 0;
 
+  // Needle table read for the needle of a hand-knitted shawl collar on a
+  // machine-knitted body (two standard sizes thicker than the ribbing needle).
+  const char* needlepath = "vns_ndl.dat";
+
   // Yarn quantity: what one ball knits (0, 0 when the amount is not asked).
   int16_t ballsts = 0;
   int16_t ballrows = 0;

@@ -1,4 +1,112 @@
-#include "print/pieces.h"
+// The sleeve section: both sleeves from the cuff up (or, for a machine drop
+// shoulder, from the body down), with their increases and their top.
+#include "print/sleeves.h"
 
-// The sleeve section is filled in by the piece writers' work.
-void printsleeves(PrintJob&) {}
+#include "calc/calc.h"
+#include "print/phrases.h"
+#include "print/pieces.h"
+#include "print/ribbing.h"
+#include "print/steps.h"
+
+void printsleeves(PrintJob& j) {
+  const Pattern& p = j.patt;
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  pattout(e, kHeading, "SLEEVES:");
+  pattout(e, kNewLine, "========");
+  if (is(p.shoulder, "D") && !j.byhand) {
+    graftedsleeve(j);
+    return;
+  }
+  if (raglantoowide(p, s)) pattout(e, kNewLine, "%s", raglanwarning);
+  if (j.byhand) {
+    handcaston(j, s.sleeveribsts, s.sleevebotsts, s.sleevestartrows, p.sleeveribdepth);
+  } else {
+    machcaston(j, s.sleeveribsts, s.sleevebotsts, s.sleeveribrows);
+    pattout(e, kNewLine, "2. Knit");
+    numthen(j, s.sleevestartrows, "rows even. COR.");
+  }
+  j.stepno = 3;
+  sleeveincstep(j);
+  if (j.byhand && is(p.shoulder, "D")) {
+    pattout(e, kNewLine, "%1d. Cast off loosely.", stepnext(j));
+  } else {
+    sleevecap(j);
+  }
+}
+
+// With no increases the straight knitting of step 2 already reaches the top.
+void sleeveincstep(PrintJob& j) {
+  const Pattern& p = j.patt;
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  if (s.sleeveincs == 0) return;
+  pattout(e, kNewLine, "%1d. Inc one st at each end of next", stepnext(j));
+  if (s.sleeveincs == 1) {
+    pattout(e, kCont, "row.");
+  } else {
+    pattout(e, kCont, "row, then every following");
+    phraserow(e, s.sleeveincevery);
+    numthen(j, s.sleeveincs - 1, "times to");
+    numthen(j, s.sleevetopsts, "sts (%3d rows total).", s.sleeverows - s.sleevetoprows);
+  }
+  if (j.byhand) {
+    pattout(e, kNewLine, "%1d. Work even until sleeve measures", stepnext(j));
+    phraselen(e, p.sleevelength - p.sleeveribdepth);
+    pattout(e, kCont, "(%3d rows), excluding ribbing.", s.sleeverows);
+  } else {
+    pattout(e, kNewLine, "%1d. Knit a further", stepnext(j));
+    numthen(j, s.sleevetoprows, "rows even.  Total %3d rows.  COR.", s.sleeverows);
+  }
+}
+
+void sleevecap(PrintJob& j) {
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  pattout(e, kNewLine, "%1d. Shape cap.  Cast off", stepnext(j));
+  numthen(j, s.armholeoff, "sts at beg of next 2 rows.");
+  if (is(j.patt.shoulder, "S")) {
+    pattout(e, kCont, "Knit");
+    numthen(j, 2 * (s.armholedecs + s.capdecs), "rows, while dec one st at each end of next and");
+    pattout(e, kCont, "every following alternate row.");
+  } else {
+    pattout(e, kCont, "Dec as for back raglan armhole shaping.");
+  }
+  if (!j.byhand) pattout(e, kCont, "Total %3d rows.  COR.", s.caprows + s.sleeverows);
+  pattout(e, kCont, "Cast off remaining");
+  numthen(j, s.captopsts, "sts loosely.");
+}
+
+// Worked from the top down, so the rows of the increasing sleeve come in
+// reverse order: the straight top first, the decreases, the straight start.
+void graftedsleeve(PrintJob& j) {
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  pattout(e, kNewLine, "1. Sleeve is grafted onto the body of the sweater, and");
+  pattout(e, kCont, "worked down to the ribbing.");
+  pattout(e, kCont, "Hang side edge of body between armhole markers on");
+  numthen(j, s.sleevetopsts, "needles, wrong side of work facing.  Push sts back against");
+  pattout(e, kCont, "the bed and hang hem as usual.");
+  pattout(e, kNewLine, "2. Push needles to half-knit position, place COR with");
+  tensionphrase(j, 2);
+  pattout(e, kCont, "and thread up MY.");
+  pattout(e, kNewLine, "3. Knit first row very carefully.  If very tight, or bulky");
+  pattout(e, kCont, "yarn, you may want to knit the first row by hand.  Knit");
+  numthen(j, s.sleevetoprows, "more rows.");
+  j.stepno = 4;
+  if (s.sleeveincs != 0) {
+    pattout(e, kNewLine, "%1d. Dec 1 st each end of next", stepnext(j));
+    if (s.sleeveincs == 1) {
+      pattout(e, kCont, "row.");
+    } else {
+      pattout(e, kCont, "row, then every following");
+      phraserow(e, s.sleeveincevery);
+      numthen(j, s.sleeveincs - 1, "times, until");
+      numthen(j, s.sleevebotsts, "sts remain.");
+    }
+    pattout(e, kNewLine, "%1d. Knit", stepnext(j));
+    numthen(j, s.sleevestartrows, "more rows without decreases.  Total %3d rows.", s.sleeverows);
+  }
+  pattout(e, kNewLine, "%1d. Cut main yarn.  Knit 6 rows WY.", stepnext(j));
+  pattout(e, kCont, "Remove sts from machine.");
+}

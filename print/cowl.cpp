@@ -1,0 +1,61 @@
+// The cowl collar: a stocking-stitch tube knitted on the neck, with its seam
+// sewn in the finishing section.
+#include "print/collar.h"
+#include "print/pieces.h"
+#include "print/ribbing.h"
+#include "print/steps.h"
+
+void cowlnote(PrintJob& j) {
+  PageEngine& e = j.page;
+  pattout(e, kNewLine, "Note:  1. The instructions below are for a fairly loose collar that");
+  pattout(e, kCont5, "will roll naturally.  Knitting to a tighter gauge");
+  pattout(e, kCont5, "will give a collar with a closer fit.");
+  pattout(e, kCont5, "Likewise, a looser gauge will give a looser fit.");
+  pattout(e, kCont5, "Optionally, the collar may be knit in any ribbing,");
+  pattout(e, kCont5, "pattern, or garter stitch, instead of stocking stitch.");
+  pattout(e, kNewLine, "       2. The collar is knit in one piece, on the garment, with a seam");
+  pattout(e, kCont5, "on the left side.");
+  if (j.collarbyhand) {
+    pattout(e, kCont5, "You may prefer to work on a circular needle, and eliminate the seam.");
+  }
+  pattout(e, kCont5, "When finished, and rolled down, the right (knit)");
+  pattout(e, kCont5, "side will be showing.");
+}
+
+void cowlhand(PrintJob& j) {
+  PageEngine& e = j.page;
+  pattout(e, kNewLine, "1. With wrong side of work facing, pick up and knit");
+  pickupround(j);
+  pattout(e, kCont, "Total");
+  numthen(j, j.plan.collarsts, "sts.");
+  pattout(e, kNewLine, "2. Work even in stocking stitch (knit side inside)");
+  pattout(e, kCont, "until collar measures");
+  phraselen(e, j.patt.collarlength);
+  pattout(e, kCont, "(%3d rows).  Cast off loosely.", j.plan.collarrows);
+}
+
+void cowlmachine(PrintJob& j) {
+  PageEngine& e = j.page;
+  pattout(e, kNewLine, "1. Bring out %3d needles.", j.plan.collarsts);
+  pattout(e, kNewLine, "2. With RIGHT side of work facing, rehang");
+  pickupround(j);
+  pattout(e, kCont, "COR with");
+  tensionphrase(j, 2);
+  pattout(e, kNewLine, "3. Knit %3d rows.  Cast off very loosely, using backstitch.",
+          j.plan.collarrows);
+}
+
+// Printed by the finishing section in place of its backstitch phrase, with
+// the step number already set there.
+void cowlseam(PrintJob& j) {
+  PageEngine& e = j.page;
+  if (j.byhand || !is(j.patt.shoulder, "D")) {
+    pattout(e, kCont, "Use backstitch to sew right shoulder and armhole seams.");
+  }
+  pattout(e, kNewLine, "%1d. Use invisible seam to sew the cowl collar seam.", stepnext(j));
+  pattout(e, kCont, "For the first");
+  pattout(e, kCont, "%s", is(j.patt.units, "I") ? "1.5 - 2 in" : "4 - 6 cm");
+  pattout(e, kCont, "(until the collar starts to roll out)");
+  pattout(e, kCont, "join so that the bulk of the seam is on the inside, then join the");
+  pattout(e, kCont, "remainder of the seam on the reverse side.");
+}
