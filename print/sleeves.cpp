@@ -8,6 +8,24 @@
 #include "print/ribbing.h"
 #include "print/steps.h"
 
+namespace {
+
+// The repeat of the sleeve shaping after its first row: "row." for a single
+// increase or decrease, else the interval and the repeats, ending with times.
+bool shapingrepeat(PrintJob& j, const char* times) {
+  const PiecePlan& s = j.plan;
+  if (s.sleeveincs == 1) {
+    pattout(j.page, kCont, "row.");
+    return false;
+  }
+  pattout(j.page, kCont, "row, then every following");
+  phraserow(j.page, s.sleeveincevery);
+  numthen(j, s.sleeveincs - 1, "%s", times);
+  return true;
+}
+
+}  // namespace
+
 void printsleeves(PrintJob& j) {
   const Pattern& p = j.patt;
   const PiecePlan& s = j.plan;
@@ -42,12 +60,7 @@ void sleeveincstep(PrintJob& j) {
   PageEngine& e = j.page;
   if (s.sleeveincs == 0) return;
   pattout(e, kNewLine, "%1d. Inc one st at each end of next", stepnext(j));
-  if (s.sleeveincs == 1) {
-    pattout(e, kCont, "row.");
-  } else {
-    pattout(e, kCont, "row, then every following");
-    phraserow(e, s.sleeveincevery);
-    numthen(j, s.sleeveincs - 1, "times to");
+  if (shapingrepeat(j, "times to")) {
     numthen(j, s.sleevetopsts, "sts (%3d rows total).", s.sleeverows - s.sleevetoprows);
   }
   if (j.byhand) {
@@ -96,14 +109,7 @@ void graftedsleeve(PrintJob& j) {
   j.stepno = 4;
   if (s.sleeveincs != 0) {
     pattout(e, kNewLine, "%1d. Dec 1 st each end of next", stepnext(j));
-    if (s.sleeveincs == 1) {
-      pattout(e, kCont, "row.");
-    } else {
-      pattout(e, kCont, "row, then every following");
-      phraserow(e, s.sleeveincevery);
-      numthen(j, s.sleeveincs - 1, "times, until");
-      numthen(j, s.sleevebotsts, "sts remain.");
-    }
+    if (shapingrepeat(j, "times, until")) numthen(j, s.sleevebotsts, "sts remain.");
     pattout(e, kNewLine, "%1d. Knit", stepnext(j));
     numthen(j, s.sleevestartrows, "more rows without decreases.  Total %3d rows.", s.sleeverows);
   }
