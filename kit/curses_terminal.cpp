@@ -1,25 +1,392 @@
 #include "kit/curses_terminal.h"
 
-// Being written: the curses backend. Until then it refuses to open.
-struct CursesTerminal::State {};
+#include <curses.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kit/keys.h"
+
+namespace {
+
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// What a signal handler needs to give the terminal back. Signal handlers
+// cannot reach an object, so this one record lives at file scope; it is
+// filled before the handlers are installed and only read by them.
+struct SignalRestore {
+  volatile sig_atomic_t active = 0;
+  struct termios saved {};  // terminal modes before curses took over
+  bool have_saved = false;
+  char reset[256] = {};  // escape sequences that end full-screen mode
+  size_t reset_len = 0;
+  struct sigaction previous[std::size(kSignals)] = {};
+};
+SignalRestore g_restore;
+
+// Runs in the signal handler: only async-signal-safe calls.
+void restore_from_signal() {
+  if (!g_restore.active) return;
+  g_restore.active = 0;
+  if (g_restore.reset_len > 0) {
+    ssize_t ignored = write(STDOUT_FILENO, g_restore.reset, g_restore.reset_len);
+    (void)ignored;
+  }
+  if (g_restore.have_saved) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_restore.saved);
+}
+
+void on_signal(int sig) {
+  restore_from_signal();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void append_cap(const char* name) {
+  char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return;
+  const size_t n = std::strlen(s);
+  if (g_restore.reset_len + n >= sizeof g_restore.reset) return;
+  std::memcpy(g_restore.reset + g_restore.reset_len, s, n);
+  g_restore.reset_len += n;
+}
+
+// The bytes that leave full-screen mode, worked out while it is safe to.
+void prepare_reset() {
+  g_restore.reset_len = 0;
+  append_cap("sgr0");
+  append_cap("cnorm");
+  append_cap("rmkx");
+  append_cap("rmcup");
+  const char* nl = "\r\n";
+  std::memcpy(g_restore.reset + g_restore.reset_len, nl, 2);
+  g_restore.reset_len += 2;
+}
+
+void install_handlers() {
+  struct sigaction sa {};
+  sa.sa_handler = on_signal;
+  sigemptyset(&sa.sa_mask);
+  for (size_t i = 0; i < std::size(kSignals); ++i)
+    sigaction(kSignals[i], &sa, &g_restore.previous[i]);
+}
+
+void remove_handlers() {
+  for (size_t i = 0; i < std::size(kSignals); ++i)
+    sigaction(kSignals[i], &g_restore.previous[i], nullptr);
+}
+
+// PC colour numbers to curses colour numbers.
+constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+void default_leave() {
+  std::fputs("The terminal is smaller than 80 x 25 characters; the program has ended.\n", stderr);
+  std::exit(1);
+}
+
+}  // namespace
+
+struct CursesTerminal::State {
+  SCREEN* scr = nullptr;
+  bool colours = false;
+  bool sixteen = false;  // 16 foreground colours rather than 8 plus bold
+  bool utf8 = false;     // the locale's characters are UTF-8
+  bool open = false;
+  bool small = false;              // the terminal is below 80 x 25; the message is showing
+  bool full = true;                // repaint every cell at the next draw
+  int cursor = -1;                 // cursor visibility last set
+  std::array<short, 256> pairs{};  // colour pair of each attribute byte, 0 = not yet made
+  short next_pair = 1;
+  std::array<chtype, 256> attrs{};  // curses attributes of each PC attribute, once made
+  std::array<bool, 256> attr_made{};
+  Screen last;  // what the terminal shows (or will show once large enough)
+  Screen want;  // the screen last asked for
+};
 
 std::string check_terminal() {
-  return "the terminal backend is not built yet";
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0')
+    return "TERM is not set; run the program in a terminal (80 x 25 or larger).";
+  if (std::strcmp(term, "dumb") == 0)
+    return "the terminal type \"dumb\" cannot show full-screen windows.";
+  if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal.";
+  if (!isatty(STDIN_FILENO)) return "standard input is not a terminal.";
+  return "";
 }
 
 std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
   error = check_terminal();
-  return nullptr;
+  if (!error.empty()) return nullptr;
+  if (g_restore.active) {
+    error = "the terminal is already in use.";
+    return nullptr;
+  }
+  std::setlocale(LC_ALL, "");
+  g_restore.have_saved = tcgetattr(STDIN_FILENO, &g_restore.saved) == 0;
+  // newterm, unlike initscr, answers an unknown terminal type with nullptr
+  // instead of printing and exiting.
+  SCREEN* scr = newterm(nullptr, stdout, stdin);
+  if (scr == nullptr) {
+    error = std::string("the terminal type \"") + std::getenv("TERM") + "\" is not known.";
+    return nullptr;
+  }
+  std::unique_ptr<CursesTerminal> t(new CursesTerminal());
+  State& st = *t->st_;
+  st.scr = scr;
+  st.open = true;
+  st.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  if (has_colors()) {
+    start_color();
+    st.colours = true;
+    st.sixteen = COLORS >= 16;
+  }
+  st.last.fill(0xFF, 0);  // matches no real cell: the first draw paints all
+  prepare_reset();
+  g_restore.active = 1;
+  install_handlers();
+  std::atexit([] {
+    if (g_restore.active) {
+      g_restore.active = 0;
+      endwin();
+    }
+  });
+  return t;
 }
 
-CursesTerminal::CursesTerminal() = default;
-CursesTerminal::~CursesTerminal() = default;
-void CursesTerminal::draw(const Screen&) {}
-uint16_t CursesTerminal::readkey() {
-  return 0;
+CursesTerminal::CursesTerminal() : st_(std::make_unique<State>()) {}
+
+CursesTerminal::~CursesTerminal() {
+  restore();
+  if (st_->scr != nullptr) delscreen(st_->scr);
 }
-void CursesTerminal::bell() {}
+
+void CursesTerminal::restore() {
+  if (!st_->open) return;
+  st_->open = false;
+  remove_handlers();
+  if (g_restore.active) {
+    g_restore.active = 0;
+    endwin();
+  }
+}
+
 bool CursesTerminal::has_colours() const {
-  return false;
+  return st_->colours;
 }
-void CursesTerminal::restore() {}
+
+void CursesTerminal::bell() {
+  beep();
+}
+
+namespace {
+
+chtype curses_char(unsigned char ch) {
+  switch (ch) {
+    case kBoxTopLeft:
+      return ACS_ULCORNER;
+    case kBoxTopRight:
+      return ACS_URCORNER;
+    case kBoxBottomLeft:
+      return ACS_LLCORNER;
+    case kBoxBottomRight:
+      return ACS_LRCORNER;
+    case kBoxHorizontal:
+      return ACS_HLINE;
+    case kBoxVertical:
+      return ACS_VLINE;
+    case kFullBlock:
+      return ACS_BLOCK;
+  }
+  if (ch < 32 || ch > 126) return '?';
+  return ch;
+}
+
+chtype curses_attr(CursesTerminal::State& st, uint8_t a) {
+  if (st.attr_made[a]) return st.attrs[a];
+  const int fg = a & 0x0F, bg = (a >> 4) & 0x07;
+  chtype out = (a & kAttrBlink) ? A_BLINK : 0;
+  if (!st.colours) {
+    // Monochrome: a light background is reverse video, intensity is bold.
+    if (bg != 0) out |= A_REVERSE;
+    if (fg & kAttrIntensity) out |= A_BOLD;
+  } else {
+    short cfg = kPcToCurses[fg & 7];
+    if (fg & kAttrIntensity) {
+      if (st.sixteen)
+        cfg = static_cast<short>(cfg + 8);
+      else
+        out |= A_BOLD;
+    }
+    const int key = st.sixteen ? (bg << 4 | fg) : (bg << 4 | (fg & 7));
+    if (st.pairs[key] == 0 && st.next_pair < COLOR_PAIRS) {
+      init_pair(st.next_pair, cfg, kPcToCurses[bg]);
+      st.pairs[key] = st.next_pair++;
+    }
+    out |= COLOR_PAIR(st.pairs[key]);
+  }
+  st.attrs[a] = out;
+  st.attr_made[a] = true;
+  return out;
+}
+
+bool too_small() {
+  return LINES < kScreenRows || COLS < kScreenCols;
+}
+
+void show_small_message() {
+  erase();
+  char line[160];
+  std::snprintf(line, sizeof line, "This terminal is %d x %d; the program needs 80 x 25.", COLS,
+                LINES);
+  mvaddnstr(0, 0, line, COLS);
+  mvaddnstr(1, 0, "Please enlarge it, or press Esc to leave.", COLS);
+  curs_set(0);
+  refresh();
+}
+
+}  // namespace
+
+void CursesTerminal::draw(const Screen& screen) {
+  State& st = *st_;
+  st.want = screen;
+  if (too_small()) {
+    if (!st.small) show_small_message();
+    st.small = true;
+    return;
+  }
+  if (st.full) {
+    clearok(curscr, TRUE);
+    st.last.fill(0xFF, 0);
+    st.full = false;
+  }
+  std::array<chtype, kScreenCols> line;
+  for (int r = 0; r < kScreenRows; ++r) {
+    int first = 0, last = kScreenCols - 1;
+    while (first <= last && screen.at(r, first) == st.last.at(r, first)) ++first;
+    if (first > last) continue;
+    while (screen.at(r, last) == st.last.at(r, last)) --last;
+    for (int c = first; c <= last; ++c) {
+      const Cell& cell = screen.at(r, c);
+      line[c - first] = curses_char(cell.ch) | curses_attr(st, cell.attr);
+    }
+    mvaddchnstr(r, first, line.data(), last - first + 1);
+    // The line-drawing set's "block" is often a small rectangle; a UTF-8
+    // terminal gets the real full block.
+    if (st.utf8)
+      for (int c = first; c <= last; ++c)
+        if (screen.at(r, c).ch == kFullBlock) {
+          const chtype a = line[c - first] & A_ATTRIBUTES;
+          cchar_t block;
+          setcchar(&block, L"\u2588", a & ~A_COLOR, static_cast<short>(PAIR_NUMBER(a)), nullptr);
+          mvadd_wch(r, c, &block);
+        }
+  }
+  st.last.cells = screen.cells;
+  const int vis = screen.cursor_visible ? 1 : 0;
+  if (vis != st.cursor) {
+    curs_set(vis);
+    st.cursor = vis;
+  }
+  if (vis)
+    move(screen.cursor_row, screen.cursor_col);
+  else
+    move(kScreenRows - 1, kScreenCols - 1);
+  refresh();
+}
+
+namespace {
+
+uint16_t translate(int ch) {
+  if (ch >= KEY_F(1) && ch <= KEY_F(10))
+    return static_cast<uint16_t>(kKeyF1 + ((ch - KEY_F(1)) << 8));
+  switch (ch) {
+    case KEY_UP:
+      return kKeyUp;
+    case KEY_DOWN:
+      return kKeyDown;
+    case KEY_LEFT:
+      return kKeyLeft;
+    case KEY_RIGHT:
+      return kKeyRight;
+    case KEY_HOME:
+    case KEY_A1:
+      return kKeyHome;
+    case KEY_END:
+    case KEY_C1:
+      return kKeyEnd;
+    case KEY_PPAGE:
+    case KEY_A3:
+      return kKeyPgUp;
+    case KEY_NPAGE:
+    case KEY_C3:
+      return kKeyPgDn;
+    case KEY_IC:
+      return kKeyIns;
+    case KEY_DC:
+      return kKeyDel;
+    case KEY_BACKSPACE:
+      return kKeyBackspace;
+    case KEY_ENTER:
+      return kKeyEnter;
+    case KEY_BTAB:
+      return kKeyShiftTab;
+    case KEY_F(11):
+      return 0x8500;
+    case KEY_F(12):
+      return 0x8600;
+  }
+  if (ch >= 0 && ch <= 255) return keyword(static_cast<unsigned char>(ch));
+  return 0;  // a key with no PC equivalent
+}
+
+}  // namespace
+
+uint16_t CursesTerminal::readkey() {
+  State& st = *st_;
+  int errors = 0;
+  for (;;) {
+    const int ch = getch();
+    if (ch == ERR) {
+      // Interrupted reads come back as ERR; a run of them means the
+      // terminal has gone (end of input), and waiting on would spin.
+      if (++errors < 1000) continue;
+      restore();
+      std::fputs("The terminal has gone away; the program has ended.\n", stderr);
+      std::exit(1);
+    }
+    errors = 0;
+    if (ch == KEY_RESIZE) {
+      if (too_small()) {
+        st.small = true;
+        show_small_message();
+      } else {
+        st.small = false;
+        st.full = true;
+        st.cursor = -1;
+        draw(st.want);
+      }
+      continue;
+    }
+    if (st.small) {
+      if (ch == 27) {
+        restore();
+        (leave_ != nullptr ? leave_ : default_leave)();
+        return kKeyEsc;
+      }
+      continue;
+    }
+    if (const uint16_t key = translate(ch); key != 0) return key;
+  }
+}
