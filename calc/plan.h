@@ -74,6 +74,8 @@ struct PiecePlan {
   int32_t bodyyarn = 0;
   int32_t ribyarn = 0;
   int32_t collaryarn = 0;
+
+  bool operator==(const PiecePlan&) const = default;
 };
 
 // Receives a refusal or warning text (" ERROR. ..." / " WARNING. ...") to
