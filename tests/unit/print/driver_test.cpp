@@ -1,0 +1,398 @@
+// The print driver's own sections, byte for byte: the pattern heading with
+// the page-1 header, the measurement table of each style, the finishing and
+// the yarn amount; and makeprintout's refusals.
+#include "print/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/calc.h"
+
+namespace {
+
+std::string sp(int n) {
+  return std::string(n, ' ');
+}
+
+// A hand-knitted woman's pullover with set-in sleeves, texts padded to their
+// stored widths as a loaded pattern holds them.
+Pattern handpattern() {
+  Pattern p;
+  std::snprintf(p.pattname, sizeof p.pattname, "%-15s", "Merel-Nov 91");
+  std::snprintf(p.bodymethod, sizeof p.bodymethod, "H");
+  std::snprintf(p.ribmethod, sizeof p.ribmethod, "H");
+  std::snprintf(p.needletype, sizeof p.needletype, "A");
+  std::snprintf(p.shoulder, sizeof p.shoulder, "S");
+  std::snprintf(p.shouldername, sizeof p.shouldername, "Set-in");
+  std::snprintf(p.knitfor, sizeof p.knitfor, "%-19s", "Merel");
+  std::snprintf(p.startdate, sizeof p.startdate, "%-18s", "May 3, 1992");
+  std::snprintf(p.finishdate, sizeof p.finishdate, "%-18s", "June 1, 1992");
+  std::snprintf(p.yarnname, sizeof p.yarnname, "%-29s", "Aran Tweed");
+  std::snprintf(p.yarncolour, sizeof p.yarncolour, "%-29s", "Oatmeal");
+  std::snprintf(p.yarncontent, sizeof p.yarncontent, "%-34s", "80% wool, 20% nylon");
+  std::snprintf(p.washing, sizeof p.washing, "%-29s", "Hand wash cold");
+  p.bodyneedle = 10.5f;
+  p.ribneedle = 8.0f;
+  p.gaugests = 18.0f;
+  p.gaugerows = 24.0f;
+  p.stsperunit = 4.5f;  // the gauge per inch, as a load sets it
+  p.rowsperunit = 6.0f;
+  p.chest = 40.0f;
+  p.bodylength = 24.0f;
+  p.bodyribdepth = 2.5f;
+  p.bodyrib = 36.0f;
+  p.backwidth = 15.0f;
+  p.sleevelength = 18.0f;
+  p.sleeveribdepth = 2.0f;
+  p.sleeverib = 8.0f;
+  p.armhole = 18.0f;
+  p.sleevetop = 13.0f;
+  p.sleevebottom = 9.0f;
+  p.backneck = 6.0f;
+  p.frontneckwidth = 3.0f;
+  p.frontneckdepth = 3.0f;
+  p.collarlength = 1.0f;
+  return p;
+}
+
+// A job as makeprintout sets it up, for calling one section directly.
+struct Job {
+  Pattern patt;
+  PiecePlan plan;
+  PrintJob j;
+  explicit Job(const Pattern& p) : patt(p), j(patt, plan) {
+    j.byhand = is(patt.bodymethod, "H") ? 1 : 0;
+    j.page.units = patt.units[0];
+    std::snprintf(j.page.pattname, sizeof j.page.pattname, "%s", patt.pattname);
+    std::snprintf(j.page.todaydate, sizeof j.page.todaydate, "%s", "May 3, 1992       ");
+  }
+};
+
+// The printed lines between two texts of a printout (exclusive), split at
+// the "\n\r" line breaks.
+std::vector<std::string> linesbetween(const std::string& out, const std::string& from,
+                                      const std::string& to) {
+  std::string::size_type a = out.find(from);
+  std::string::size_type b = out.find(to, a);
+  EXPECT_NE(a, std::string::npos);
+  EXPECT_NE(b, std::string::npos);
+  std::string part = out.substr(a + from.size(), b - a - from.size());
+  std::vector<std::string> lines;
+  std::string::size_type start = 0, brk;
+  while ((brk = part.find("\n\r", start)) != std::string::npos) {
+    lines.push_back(part.substr(start, brk - start));
+    start = brk + 2;
+  }
+  lines.push_back(part.substr(start));
+  return lines;
+}
+
+TEST(PrintHeading, HandKnittedPulloverByteForByte) {
+  Job t(handpattern());
+  printheading(t.j);
+  const std::string expected =
+      // Page-1 header: the garment description is 99 characters, so it is
+      // split before "and" (the first part is exactly 75 long).
+      "\n\r\n\r" + sp(31) + "Merel-Nov 91   " + "\n\r\n\r" +
+      "  TOLVANIK SWEATER DESIGN Version 1.20" + sp(18) + " May 3, 1992       " + " \n\r" +
+      "  Round neck Regular length Pullover with Set-in shoulder Full length sleeves\n\r" +
+      "     and Single Band collar.\n\r\n\r" +  //
+      "  Woman's size 36 for Merel" + sp(14 + 11) + sp(15) + "page: 1" +
+      // Sections: a heading is "\n\n\r" and the text at the margin.
+      "\n\n\r  Date started: May 3, 1992" + sp(8) +          //
+      "\n\r      Finished: June 1, 1992" + sp(7) +           //
+      "\n\n\r  YARN DESCRIPTION:" +                          //
+      "\n\r    Aran Tweed" + sp(25) + " Oatmeal" + sp(23) +  //
+      "\n\r    80% wool, 20% nylon" + sp(16) + " Hand wash cold" + sp(16) +
+      "\n\n\r  GAUGE DATA:" +                                      //
+      "\n\r       Body knitted by hand on # 10.5 US needles" +     //
+      "\n\r       Ribbing knitted by hand on #  8.0 US needles" +  //
+      "\n\r       Gauge (stocking st over 4 in = 10 cm): 18.0 st by 24.0 rows" +
+      "\n\n\r  FINISHED MEASUREMENTS (ins) :    Chest:  40.0  ... with Moderate fit" +
+      "\n\r    Ribbing width:   36.0   Front neck width:  3.0   Armhole:         18.0" +
+      "\n\r    Back width:      15.0   Front neck depth:  3.0   Sleeve top:      13.0" +
+      "\n\r    Body length:     24.0   Back neck width:   6.0   Sleeve bottom:    9.0" +
+      "\n\r    include ribbing:  2.5   Collar length:     1.0   Ribbing width:    8.0" + "\n\r  " +
+      sp(48) + "   Sleeve length:   18.0" +  //
+      "\n\r  " + sp(48) + "   include ribbing:  2.0" +
+      // The note's continuation does not fit after the 48-character heading
+      // and wraps before "Appendix A.", indented 3.
+      "\n\n\r  NOTE: More detailed knitting instructions may be found in User Manual\n\r" +
+      "     Appendix A." +  //
+      "\n\n\r  " + sp(19) + "* * * * * * * * * * * * * * *";
+  EXPECT_EQ(t.j.page.out, expected);
+  EXPECT_EQ(t.j.page.pageno, 1);
+}
+
+TEST(PrintHeading, MachineBodyWithHandRibbing) {
+  Pattern p = handpattern();
+  std::snprintf(p.bodymethod, sizeof p.bodymethod, "M");
+  std::snprintf(p.needletype, sizeof p.needletype, "M");
+  p.bodyneedle = 4.0f;  // keyplate 4 on the machine
+  p.ribneedle = 3.25f;  // 3.25 mm needles for the ribbing
+  Job t(p);
+  printheading(t.j);
+  EXPECT_EQ(linesbetween(t.j.page.out, "GAUGE DATA:", "\n\n\r  FINISHED"),
+            (std::vector<std::string>{
+                "", "       Body knitted by Bond on keyplate 4",
+                "       Ribbing knitted by hand on  3.25 mm needles",
+                "       Gauge (stocking st over 4 in = 10 cm): 18.0 st by 24.0 rows"}));
+}
+
+TEST(PrintHeading, CanadianNeedlesAndCentimetres) {
+  Pattern p = handpattern();
+  std::snprintf(p.needletype, sizeof p.needletype, "C");
+  std::snprintf(p.units, sizeof p.units, "M");
+  std::snprintf(p.unitsname, sizeof p.unitsname, "cms");
+  p.bodyneedle = 8.0f;
+  p.ribneedle = 10.0f;
+  p.chest = 101.6f;
+  Job t(p);
+  printheading(t.j);
+  const std::string& out = t.j.page.out;
+  EXPECT_NE(out.find("\n\r       Body knitted by hand on #   8 Can needles"), std::string::npos);
+  EXPECT_NE(out.find("\n\r       Ribbing knitted by hand on #  10 Can needles"), std::string::npos);
+  EXPECT_NE(out.find("FINISHED MEASUREMENTS (cms) :    Chest: 101.6  ... with Moderate fit"),
+            std::string::npos);
+}
+
+// The table's three columns keep their places when a style has no entry.
+struct TableCase {
+  const char* name;
+  const char* neckline;
+  const char* shoulder;
+  const char* sleeve;
+  std::vector<std::string> lines;
+};
+
+class MeasurementTable : public testing::TestWithParam<TableCase> {};
+
+TEST_P(MeasurementTable, Columns) {
+  const TableCase& c = GetParam();
+  Pattern p = handpattern();
+  std::snprintf(p.neckline, sizeof p.neckline, "%s", c.neckline);
+  std::snprintf(p.shoulder, sizeof p.shoulder, "%s", c.shoulder);
+  std::snprintf(p.sleeve, sizeof p.sleeve, "%s", c.sleeve);
+  Job t(p);
+  printheading(t.j);
+  std::vector<std::string> lines = linesbetween(t.j.page.out, "with Moderate fit", "\n\n\r  NOTE:");
+  EXPECT_EQ(lines, c.lines);
+}
+
+const std::string kRib = "    Ribbing width:   36.0";
+const std::string kIncl =
+    "    include ribbing:  2.5   Collar length:     1.0   Ribbing width:    8.0";
+const std::string kSleeveLength = "  " + sp(48) + "   Sleeve length:   18.0";
+const std::string kSleeveRib = "  " + sp(48) + "   include ribbing:  2.0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, MeasurementTable,
+    testing::Values(
+        // Overlapped boat: no front neck entries and no back neck width;
+        // a drop shoulder has no back width and no sleeve top.
+        TableCase{"OverlappedBoatDrop",
+                  "A",
+                  "D",
+                  "F",
+                  {"", kRib + sp(25) + "   Armhole:         18.0", "  " + sp(23) + " " + sp(24),
+                   "    Body length:     24.0" + sp(25) + "   Sleeve bottom:    9.0", kIncl,
+                   kSleeveLength, kSleeveRib}},
+        // Butted boat keeps the back neck width.
+        TableCase{"ButtedBoatSetIn",
+                  "B",
+                  "S",
+                  "T",
+                  {"", kRib + sp(25) + "   Armhole:         18.0",
+                   "    Back width:      15.0" + sp(25) + "   Sleeve top:      13.0",
+                   "    Body length:     24.0   Back neck width:   6.0   Sleeve bottom:    9.0",
+                   kIncl, kSleeveLength, kSleeveRib}},
+        // Sleeveless: back width, the armhole band depth in the sleeve
+        // column and one line of 48 blanks instead of the sleeve length.
+        TableCase{"SleevelessDrop",
+                  "R",
+                  "D",
+                  "I",
+                  {"", kRib + "   Front neck width:  3.0   Armhole:         18.0",
+                   "    Back width:      15.0   Front neck depth:  3.0",
+                   "    Body length:     24.0   Back neck width:   6.0   Ribbing depth:    2.0",
+                   kIncl, "  " + sp(48)}},
+        // Cap sleeves: no sleeve top and no sleeve bottom, but the lengths.
+        TableCase{"CapSetIn",
+                  "V",
+                  "S",
+                  "C",
+                  {"", kRib + "   Front neck width:  3.0   Armhole:         18.0",
+                   "    Back width:      15.0   Front neck depth:  3.0",
+                   "    Body length:     24.0   Back neck width:   6.0", kIncl, kSleeveLength,
+                   kSleeveRib}}),
+    [](const testing::TestParamInfo<TableCase>& i) { return std::string(i.param.name); });
+
+TEST(PrintFinishing, ShoulderPlacketOfChildsRoundNeckPullover) {
+  Pattern p = handpattern();
+  p.stdsize = 24;
+  Job t(p);
+  printfinishing(t.j, 0);
+  const std::string expected =
+      "\n\n\r  FINISHING:"
+      "\n\r  =========="
+      // Two blanks after the full stop; the sentence wraps before "remaining".
+      "\n\r  1. Sew side and sleeve seams using invisible seam.  Use backstitch to sew\n\r"
+      "     remaining seams."
+      // The placket: 3 in, then continuations whose wrapped parts are
+      // indented 5.
+      "\n\r  2. Shoulder button placket.  Leave last 3.0 in of one shoulder seam open. \n\r"
+      "       Make a buttonhole band by picking up sts along the front side, work 1\n\r"
+      "       row K1P1 ribbing, work buttonholes in 0.5 in (1 cm) from either end,\n\r"
+      "       then 2 more rows ribbing.  Cast off in ribbing.  Sew 2 buttons on back\n\r"
+      "       shoulder to match the buttonholes."
+      "\n\r  3. Sew in all loose ends."
+      "\n\n\r  NOTES:"
+      "\n\r  ======"
+      "\f";
+  EXPECT_EQ(t.j.page.out, expected);
+}
+
+TEST(PrintFinishing, NoPlacketFromSize26OrForCardigansAndNoSleeveSeams) {
+  struct Case {
+    const char* garmstyle;
+    const char* neckline;
+    int16_t stdsize;
+  };
+  for (Case c : {Case{"P", "R", 26}, Case{"C", "R", 24}, Case{"P", "V", 24}}) {
+    Pattern p = handpattern();
+    std::snprintf(p.garmstyle, sizeof p.garmstyle, "%s", c.garmstyle);
+    std::snprintf(p.neckline, sizeof p.neckline, "%s", c.neckline);
+    std::snprintf(p.sleeve, sizeof p.sleeve, "I");
+    p.stdsize = c.stdsize;
+    Job t(p);
+    printfinishing(t.j, 0);
+    EXPECT_EQ(linesbetween(t.j.page.out, "==========", "NOTES:"),
+              (std::vector<std::string>{
+                  "", "  1. Sew side seams using invisible seam.  Use backstitch to sew remaining",
+                  "     seams.", "  2. Sew in all loose ends.\n", "  "}))
+        << c.garmstyle << c.neckline << c.stdsize;
+  }
+}
+
+// The yarn section after the finishing steps, before the notes.
+std::vector<std::string> yarnlines(const Pattern& p, int32_t body, int32_t rib, int32_t collar,
+                                   int16_t sts, int16_t rows) {
+  Job t(p);
+  t.plan.bodyyarn = body;
+  t.plan.ribyarn = rib;
+  t.plan.collaryarn = collar;
+  t.j.ballsts = sts;
+  t.j.ballrows = rows;
+  printfinishing(t.j, 1);
+  return linesbetween(t.j.page.out, "\n\n\r  AMOUNT", "\n\n\r  NOTES:");
+}
+
+TEST(PrintYarn, BallsOf200By200) {
+  // 40000 stitch-rows a ball, beyond 16 bits: 3.0864 -> 3.1, 0.5864 -> 0.6,
+  // 0.125 -> 0.1 (0.05 added, then cut to one decimal); the total adds the
+  // rounded figures.
+  EXPECT_EQ(yarnlines(handpattern(), 123456, 23456, 5000, 200, 200),
+            (std::vector<std::string>{
+                " OF YARN REQUIRED TO KNIT GARMENT:", "  ========================================",
+                "     One ball knits 200 stitches by 200 rows.",
+                "     Number of balls needed:  3.1 for body",
+                "                              0.6 for ribbing",
+                "                              0.1 for collar",
+                "                              3.8 total"}));
+}
+
+TEST(PrintYarn, CardiganNoteOnTheCollarLine) {
+  Pattern p = handpattern();
+  std::snprintf(p.garmstyle, sizeof p.garmstyle, "C");
+  // 2400 a ball: 25.0; 4.95 is a hair below in single precision, so with
+  // 0.05 added it still cuts to 4.9; 0.44 -> 0.4.
+  EXPECT_EQ(yarnlines(p, 60000, 11880, 1056, 40, 60),
+            (std::vector<std::string>{
+                " OF YARN REQUIRED TO KNIT GARMENT:", "  ========================================",
+                "     One ball knits  40 stitches by  60 rows.",
+                "     Number of balls needed: 25.0 for body",
+                "                              4.9 for ribbing",
+                "                              0.4 for collar (includes cardigan front bands)",
+                "                             30.3 total"}));
+}
+
+TEST(PrintYarn, ABallOfNoStitchesOrRowsPrintsNoFigures) {
+  for (auto [sts, rows] : {std::pair<int16_t, int16_t>{0, 80}, {30, 0}, {0, 0}}) {
+    std::vector<std::string> lines = yarnlines(handpattern(), 60000, 11880, 1056, sts, rows);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "     Number of balls needed: not known when a ball knits 0 sts or rows.");
+  }
+}
+
+TEST(VneckStart, AtBelowOrAboveTheArmhole) {
+  struct Case {
+    const char* neckline;
+    int16_t neckrows;
+    char expected;
+  };
+  // armholerows 50 + 2 x 3 shoulder steps = 56 rows.
+  for (Case c : {Case{"V", 56, 'E'}, Case{"V", 57, 'D'}, Case{"V", 55, 'S'}, Case{"R", 56, ' '}}) {
+    Pattern p;
+    std::snprintf(p.neckline, sizeof p.neckline, "%s", c.neckline);
+    PiecePlan plan;
+    plan.armholerows = 50;
+    plan.shldsteps = 3;
+    plan.neckrows = c.neckrows;
+    EXPECT_EQ(vneckstartof(p, plan), c.expected) << c.neckline << c.neckrows;
+  }
+}
+
+TEST(MakePrintout, RefusedDesignPrintsNothing) {
+  Pattern p = handpattern();
+  std::snprintf(p.neckline, sizeof p.neckline, "S");  // scoop as wide as the back neck
+  p.frontneckwidth = p.backwidth;
+  std::vector<std::string> msgs;
+  bool asked = false;
+  std::string out = "old";
+  PrintRequest req;
+  req.todaydate = "May 3, 1992       ";
+  EXPECT_EQ(makeprintout(
+                p, req, [&](const char* m) { msgs.push_back(m); },
+                [&] {
+                  asked = true;
+                  return int16_t{1};
+                },
+                out),
+            0);
+  EXPECT_EQ(out, "");
+  EXPECT_FALSE(asked);  // no printer check for a refused design
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(std::string(msgs[0]).rfind(" ERROR.", 0), 0u);
+}
+
+TEST(MakePrintout, CancelledCheckPrintsNothingAndTwoRunsGiveTheSameBytes) {
+  Pattern p = handpattern();
+  PrintRequest req;
+  req.todaydate = "May 3, 1992       ";
+  MsgFn msg = [](const char* m) { ADD_FAILURE() << m; };
+  std::string out;
+  EXPECT_EQ(makeprintout(
+                p, req, msg, [] { return int16_t{0}; }, out),
+            0);
+  EXPECT_EQ(out, "");
+
+  ASSERT_EQ(makeprintout(p, req, msg, nullptr, out), 1);
+  std::string again;
+  ASSERT_EQ(makeprintout(p, req, msg, nullptr, again), 1);
+  EXPECT_EQ(out, again);
+  // Heading first, the page eject last, no yarn section unless asked for.
+  Job t(p);
+  printheading(t.j);
+  EXPECT_EQ(out.substr(0, t.j.page.out.size()), t.j.page.out);
+  EXPECT_EQ(out.back(), '\f');
+  EXPECT_EQ(out.find("AMOUNT OF YARN"), std::string::npos);
+  req.withyarn = 1;
+  req.ballsts = 30;
+  req.ballrows = 40;
+  ASSERT_EQ(makeprintout(p, req, msg, nullptr, out), 1);
+  EXPECT_NE(out.find("One ball knits  30 stitches by  40 rows."), std::string::npos);
+}
+
+}  // namespace
