@@ -1,0 +1,245 @@
+// The page engine byte for byte: separators, wrapping, page breaks with
+// their headers, and the number, length and row phrases.
+#include "print/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string sp(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+// An engine on page 1 with a header's texts, as the heading leaves it.
+PageEngine onpage(int16_t lineno) {
+  PageEngine e;
+  std::snprintf(e.pattname, sizeof e.pattname, "TEST SWEATER");
+  std::snprintf(e.sizedesc, sizeof e.sizedesc, "Woman's size 36 for Anna");
+  std::snprintf(e.sectname, sizeof e.sectname, "BACK:");
+  e.sectopen = 1;
+  e.pageno = 1;
+  e.lineno = lineno;
+  return e;
+}
+
+// The bytes that end page n - 1 and print the header of page n (n > 1).
+std::string laterhead(int n) {
+  char page[24];
+  std::snprintf(page, sizeof page, "page: %d", n);
+  return "\n\r\f\n\r\n\r" + sp(31) + "TEST SWEATER\n\r\n\r  " + "Woman's size 36 for Anna" +
+         sp(26) + sp(15) + page;
+}
+
+TEST(PageEngine, BlanksBetweenPieces) {
+  PageEngine e;
+  pattout(e, kNewLine, "1. Cast on");
+  pattout(e, kCont, "80");
+  pattout(e, kCont, "sts.");
+  pattout(e, kCont, "Work");
+  pattout(e, kCont, ",");
+  pattout(e, kCont, "then");
+  pattout(e, kCont, ".  Knit");
+  EXPECT_EQ(e.out, "\n\r  1. Cast on 80 sts.  Work, then.  Knit");
+  EXPECT_EQ(e.column, 37);
+  EXPECT_EQ(e.lastchar, 't');
+  EXPECT_EQ(e.lineno, 1);
+}
+
+TEST(PageEngine, HeadingKeepsTheLastCharacter) {
+  PageEngine e;
+  pattout(e, kNewLine, "Sew in all ends.");
+  pattout(e, kHeading, "NOTES:");
+  pattout(e, kCont, "none");
+  EXPECT_EQ(e.out, "\n\r  Sew in all ends.\n\n\r  NOTES:  none");
+  EXPECT_STREQ(e.sectname, "NOTES:");
+  EXPECT_EQ(e.lineno, 3);
+}
+
+TEST(PageEngine, StartPrintWritesThePageOneHeader) {
+  PageEngine e;
+  e.lineno = 40;  // left over from an earlier printout
+  std::snprintf(e.pattname, sizeof e.pattname, "TEST SWEATER");
+  std::snprintf(e.todaydate, sizeof e.todaydate, "December 20, 2026");
+  std::snprintf(e.garmdesc, sizeof e.garmdesc, "Round neck Regular length Pullover");
+  std::snprintf(e.sizedesc, sizeof e.sizedesc, "Woman's size 36 for Anna");
+  pattout(e, kStartPrint, " ");
+  EXPECT_EQ(e.out, "\n\r\n\r" + sp(31) + "TEST SWEATER\n\r\n\r" +
+                       "  TOLVANIK SWEATER DESIGN Version 1.20" + sp(18) +
+                       "  December 20, 2026 \n\r" +
+                       "  Round neck Regular length Pullover \n\r\n\r" +
+                       "  Woman's size 36 for Anna" + sp(26) + sp(15) + "page: 1");
+  EXPECT_EQ(e.pageno, 1);
+  EXPECT_EQ(e.lineno, 8);
+}
+
+TEST(PageEngine, LongGarmentDescriptionIsSplitAtAWord) {
+  const std::string first =
+      "Round neck Regular length Pullover with Drop shoulder Full length sleeves";  // 73
+  struct Case {
+    std::string desc;
+    std::string printed;
+    int lineno;
+  } cases[] = {
+      {first + " and Single Band collar.",
+       "  " + first + "\n\r     and Single Band collar.\n\r\n\r", 9},
+      {first + " x", "  " + first + " x \n\r\n\r", 8},  // 75: one line
+      {first + " xy", "  " + first + "\n\r     xy\n\r\n\r", 9},
+  };
+  for (const Case& c : cases) {
+    PageEngine e;
+    std::snprintf(e.garmdesc, sizeof e.garmdesc, "%s", c.desc.c_str());
+    pattout(e, kStartPrint, " ");
+    std::size_t at = e.out.find("  Round");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(e.out.substr(at, c.printed.size()), c.printed) << c.desc;
+    EXPECT_EQ(e.lineno, c.lineno) << c.desc;
+  }
+}
+
+TEST(PageEngine, HeadingNearThePageEnd) {
+  PageEngine e = onpage(54);
+  pattout(e, kHeading, "FRONT:");
+  EXPECT_EQ(e.out, "\n\n\r  FRONT:");
+  EXPECT_EQ(e.lineno, 56);
+
+  // In the last five lines: a new page, without a "(continued)" line.
+  e = onpage(55);
+  pattout(e, kHeading, "FRONT:");
+  EXPECT_EQ(e.out, laterhead(2) + "\n\n\r  FRONT:");
+  EXPECT_EQ(e.lineno, 8);
+  EXPECT_EQ(e.sectopen, 1);
+  EXPECT_STREQ(e.sectname, "FRONT:");
+}
+
+TEST(PageEngine, NewLineOnAFullPageContinuesTheSection) {
+  PageEngine e = onpage(57);
+  pattout(e, kNewLine, "2. Knit");
+  EXPECT_EQ(e.out, "\n\r  2. Knit");
+  EXPECT_EQ(e.lineno, 58);
+
+  e = onpage(58);
+  pattout(e, kNewLine, "2. Knit");
+  EXPECT_EQ(e.out, laterhead(2) + "\n\n\r  BACK: (continued)\n\r  2. Knit");
+  EXPECT_EQ(e.lineno, 8);
+  EXPECT_EQ(e.pageno, 2);
+}
+
+TEST(PageEngine, WrapsBeforeTheWordsThatDoNotFit) {
+  PageEngine e;
+  pattout(e, kNewLine, "%s", std::string(60, 'a').c_str());
+  pattout(e, kCont, "alpha beta gamma delta");
+  EXPECT_EQ(e.out, "\n\r  " + std::string(60, 'a') + " alpha beta\n\r" + sp(5) + "gamma delta");
+  EXPECT_EQ(e.column, 14);
+  EXPECT_EQ(e.lineno, 2);
+
+  // Indent 5, and a word that fits nowhere on the line moves whole.
+  e = PageEngine{};
+  pattout(e, kNewLine5, "%s", std::string(70, 'a').c_str());
+  pattout(e, kCont5, "abcdefghij");
+  EXPECT_EQ(e.out, "\n\r  " + std::string(70, 'a') + " \n\r" + sp(7) + "abcdefghij");
+  EXPECT_EQ(e.column, 15);
+}
+
+TEST(PageEngine, OneCharacterIsAppendedPastTheMargin) {
+  PageEngine e;
+  pattout(e, kNewLine, "%s", std::string(75, 'a').c_str());
+  pattout(e, kCont, ".");
+  pattout(e, kCont, "b");
+  EXPECT_EQ(e.out, "\n\r  " + std::string(75, 'a') + ".  b");
+  EXPECT_EQ(e.lineno, 1);
+}
+
+TEST(PageEngine, WrapThatFillsThePage) {
+  PageEngine e = onpage(58);
+  e.column = 60;
+  pattout(e, kCont, "alpha beta gamma delta");
+  EXPECT_EQ(e.out, " alpha beta\n\r" + laterhead(2) + "\n\n\r  BACK: (continued)\n\r" + sp(5) +
+                       "gamma delta");
+  EXPECT_EQ(e.lineno, 8);
+}
+
+TEST(PageEngine, PercentSignsArePrintedAsTheyAre) {
+  PageEngine e = onpage(50);
+  std::snprintf(e.pattname, sizeof e.pattname, "100%%s WOOL");
+  pattout(e, kHeading, "%s", "YARN 80%d WOOL:");
+  pattout(e, kNewLine, "  %-35s %-30s", "80% wool, 20% nylon", "Hand wash 30%");
+  EXPECT_EQ(e.out, "\n\n\r  YARN 80%d WOOL:\n\r    80% wool, 20% nylon" + sp(16) +
+                       " Hand wash 30%" + sp(17));
+  e.out.clear();
+  e.lineno = 58;
+  pattout(e, kNewLine, "more");  // a new page repeats the heading
+  EXPECT_NE(e.out.find(sp(31) + "100%s WOOL\n\r"), std::string::npos);
+  EXPECT_NE(e.out.find("\n\n\r  YARN 80%d WOOL: (continued)\n\r  more"), std::string::npos);
+}
+
+TEST(PageEngine, OverlongPiecesAreCut) {
+  PageEngine e;
+  std::string longtext(90, 'x');
+  EXPECT_EQ(pattout(e, kHeading, "%s", longtext.c_str()), 81);
+  EXPECT_EQ(e.out, "\n\n\r  " + std::string(81, 'x'));
+  EXPECT_EQ(std::strlen(e.sectname), 80u);
+
+  e = PageEngine{};
+  std::string full(81, 'y');  // the longest piece is printed whole
+  pattout(e, kNewLine, "%s", full.c_str());
+  EXPECT_EQ(e.out, "\n\r  \n\r     " + full);
+}
+
+TEST(PageEngine, PageEjectAndUnknownKinds) {
+  PageEngine e;
+  pattout(e, kPageEject, " ");
+  pattout(e, 7, "not printed");
+  EXPECT_EQ(e.out, "\f");
+  EXPECT_EQ(e.lineno, 0);
+}
+
+// A phrase printed as a continuation on a fresh line, without its blank.
+template <typename Fn>
+std::string phrase(char units, Fn fn) {
+  PageEngine e;
+  e.units = units;
+  pattout(e, kNewLine, "x");
+  fn(e);
+  return e.out.substr(std::strlen("\n\r  x "));
+}
+
+TEST(PhraseNum, AllDigitsWithoutBlanks) {
+  EXPECT_EQ(phrase('I', [](PageEngine& e) { phrasenum(e, 7); }), "7");
+  EXPECT_EQ(phrase('I', [](PageEngine& e) { phrasenum(e, 42); }), "42");
+  EXPECT_EQ(phrase('I', [](PageEngine& e) { phrasenum(e, 1234); }), "1234");
+}
+
+TEST(PhraseLen, FormatFollowsTheUnitAndTheUnroundedValue) {
+  struct Case {
+    char units;
+    float x;
+    const char* printed;
+  } cases[] = {
+      {'I', 2.5f, "2.5 in"},   {'I', 14.0f, "14.0 in"}, {'I', 9.96f, "10.0 in"},
+      {'I', 0.0f, "0.0 in"},   {'M', 6.0f, "6 cm"},     {'M', 38.0f, "38 cm"},
+      {'M', 152.4f, "152 cm"}, {'M', 9.6f, "10 cm"},    {'M', 99.6f, "100 cm"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(phrase(c.units, [&](PageEngine& e) { phraselen(e, c.x); }), c.printed) << c.x;
+}
+
+TEST(PhraseRow, EnglishOrdinals) {
+  struct Case {
+    int16_t n;
+    const char* printed;
+  } cases[] = {
+      {1, "row"},         {2, "2nd row"},     {3, "3rd row"},       {4, "4th row"},
+      {11, "11th row"},   {12, "12th row"},   {13, "13th row"},     {20, "20th row"},
+      {21, "21st row"},   {22, "22nd row"},   {23, "23rd row"},     {106, "106th row"},
+      {111, "111th row"}, {112, "112th row"}, {113, "113th row"},   {121, "121st row"},
+      {122, "122nd row"}, {123, "123rd row"}, {1001, "1001st row"}, {1012, "1012th row"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(phrase('I', [&](PageEngine& e) { phraserow(e, c.n); }), c.printed) << c.n;
+}
+
+}  // namespace
