@@ -1,0 +1,54 @@
+// The rules that keep a pattern's codes, display texts and derived values in
+// step, and the copies between a pattern and its file record.
+#pragma once
+
+#include <cstdint>
+
+#include "pattern/pattern.h"
+#include "pattern/record.h"
+
+// Display texts from codes. A code that is not in its table leaves its
+// display text as it was.
+void showdesignercodes(Pattern& p);  // colour, units, methods, needles, machine, ribbing order
+void showstylecodes(Pattern& p);     // sex, ease, garment, length, shoulder ... rib stitch
+void showsize(Pattern& p);           // sizename: stdsize, or metricsize in centimetres
+void showcodes(Pattern& p);          // all of the above
+
+// A standard size (whole inches) in whole centimetres: 24 -> 61, 36 -> 91,
+// 50 -> 127.
+int16_t metricsize(int16_t stdsize);
+
+// Converts the fifteen finished measurements into p.units, which has just
+// changed (the caller decides whether they are to be converted at all).
+void convertunits(Pattern& p);
+
+// stsperunit and rowsperunit from the gauge over 4 in or 10 cm.
+void setgauge(Pattern& p);
+
+// unitfactor from units; keyplate from machbrand (Bond and KnitSmarT
+// machines are set by keyplate size, all others by dial gauge).
+void setunitfactor(Pattern& p);
+void setkeyplate(Pattern& p);
+
+// After the designer data screen: each method code is the first letter of
+// its display text ("M" for Machine, else "H"); then ribbinglast.
+void setmethodcodes(Pattern& p);
+// Hand ribbing is always done last: ribfirst "L", ribfirstname "Last".
+void ribbinglast(Pattern& p);
+
+// The ease of a loaded pattern: chest minus the size in the pattern's unit.
+float easeamt(const Pattern& p);
+
+// What follows from the designer group's codes when it is applied (start-up
+// defaults, pattern load): display texts, unitfactor and keyplate.
+void applydesignercodes(Pattern& p);
+
+// Copies the pattern into the record (texts and codes blank-padded to their
+// widths, version letter "2"); the reserved fields are left as they are.
+void patttorecord(const Pattern& p, PattRecord& r);
+
+// Copies a loaded record into the pattern once its designer fields have been
+// applied: the size (shown in the units just applied), the style codes with
+// their display texts, the texts, needles, gauge and measurements, then the
+// gauge per unit and the ease. The record's name and designer stay out.
+void recordtopatt(const PattRecord& r, Pattern& p);

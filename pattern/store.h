@@ -1,0 +1,63 @@
+// The pattern store: patterns kept by name in the pattern file, one record
+// each after a reserved first record whose version letter stands for the
+// whole file. This part searches the file by name and loads a found record;
+// saving, deleting, listing and converting build on the same search.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "pattern/pattern.h"
+#include "pattern/record.h"
+
+inline constexpr const char* pattfile = "vns_patt.dat";
+inline constexpr const char* pattworkfile = "vns_patt.bkp";
+inline constexpr const char* pattmissing = "Pattern data file not found.  Cannot open.";
+
+// Search results.
+enum : int16_t { pattnotfound = 0, pattfound = 1, patterror = 2 };
+
+// Two pattern names match when their first 15 characters, blank-padded,
+// are equal ignoring the case of letters.
+bool namesmatch(const char* a, const char* b);
+
+// What a search of the pattern file came to.
+struct FindResult {
+  int16_t result = pattnotfound;    // pattfound, pattnotfound or patterror
+  int16_t position = 0;             // record of the match, or the record that stopped the search
+  int16_t records = 0;              // records read (the reserved one included)
+  int16_t readresult = recordread;  // on patterror: recordbadformat or recorddamaged
+};
+
+// Reads the open pattern file from its start until a record's name matches
+// name, leaving the match in rec and the file just after it. Record 0 gets
+// the format check with the notice. A record that cannot be read ends the
+// search as an error, never taken as a pattern.
+FindResult findpattern(std::FILE* in, const char* name, PattRecord& rec, const FormatHooks& hooks);
+
+// The values of the designer-defaults record read last that a pattern
+// record does not hold: a load applies them with the record's designer
+// fields, as applying a designer's defaults does.
+struct DefaultsExtras {
+  char scrcolour[2] = "M";
+  char dfltresv1[4] = "001";
+  char dfltresv2[2] = "1";
+  char dfltresv3[3] = "22";
+  char dfltresv4[4] = "333";
+};
+// The extras p holds now (a load that is to leave them unchanged).
+DefaultsExtras extrasof(const Pattern& p);
+
+// Loads a found record into p: the record's designer fields (never its
+// designer name) and the extras applied with their display texts,
+// unitfactor and keyplate, then recordtopatt. The reader has already given
+// the placeholder texts back their blanks.
+void loadrecord(const PattRecord& rec, const DefaultsExtras& extras, Pattern& p);
+
+// Loads the pattern called name from the pattern file at path into out,
+// without any screen, for the batch print: pattfound (out loaded, its name
+// as stored, dfltmeas 0), pattnotfound, or patterror with err saying why
+// (no file, a damaged record, a file in an old format). out is changed only
+// when the pattern is found.
+int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std::string& err);
