@@ -16,7 +16,7 @@ bool namechar(char c) {
 }
 
 std::string failure(const std::string& path, int code) {
-  return "Print file " + path + " could not be written: " + std::strerror(code) + ".";
+  return "Cannot write " + path + ": " + std::strerror(code) + ".";
 }
 
 // A new file beside path, created exclusively; fd < 0 when none could be made.

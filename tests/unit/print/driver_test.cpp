@@ -9,53 +9,12 @@
 #include <vector>
 
 #include "calc/calc.h"
+#include "tests/fixtures/designs.h"
 
 namespace {
 
-std::string sp(int n) {
-  return std::string(n, ' ');
-}
-
-// A hand-knitted woman's pullover with set-in sleeves, texts padded to their
-// stored widths as a loaded pattern holds them.
-Pattern handpattern() {
-  Pattern p;
-  std::snprintf(p.pattname, sizeof p.pattname, "%-15s", "Merel-Nov 91");
-  std::snprintf(p.bodymethod, sizeof p.bodymethod, "H");
-  std::snprintf(p.ribmethod, sizeof p.ribmethod, "H");
-  std::snprintf(p.needletype, sizeof p.needletype, "A");
-  std::snprintf(p.shoulder, sizeof p.shoulder, "S");
-  std::snprintf(p.shouldername, sizeof p.shouldername, "Set-in");
-  std::snprintf(p.knitfor, sizeof p.knitfor, "%-19s", "Merel");
-  std::snprintf(p.startdate, sizeof p.startdate, "%-18s", "May 3, 1992");
-  std::snprintf(p.finishdate, sizeof p.finishdate, "%-18s", "June 1, 1992");
-  std::snprintf(p.yarnname, sizeof p.yarnname, "%-29s", "Aran Tweed");
-  std::snprintf(p.yarncolour, sizeof p.yarncolour, "%-29s", "Oatmeal");
-  std::snprintf(p.yarncontent, sizeof p.yarncontent, "%-34s", "80% wool, 20% nylon");
-  std::snprintf(p.washing, sizeof p.washing, "%-29s", "Hand wash cold");
-  p.bodyneedle = 10.5f;
-  p.ribneedle = 8.0f;
-  p.gaugests = 18.0f;
-  p.gaugerows = 24.0f;
-  p.stsperunit = 4.5f;  // the gauge per inch, as a load sets it
-  p.rowsperunit = 6.0f;
-  p.chest = 40.0f;
-  p.bodylength = 24.0f;
-  p.bodyribdepth = 2.5f;
-  p.bodyrib = 36.0f;
-  p.backwidth = 15.0f;
-  p.sleevelength = 18.0f;
-  p.sleeveribdepth = 2.0f;
-  p.sleeverib = 8.0f;
-  p.armhole = 18.0f;
-  p.sleevetop = 13.0f;
-  p.sleevebottom = 9.0f;
-  p.backneck = 6.0f;
-  p.frontneckwidth = 3.0f;
-  p.frontneckdepth = 3.0f;
-  p.collarlength = 1.0f;
-  return p;
-}
+using fixtures::handpattern;
+using fixtures::sp;
 
 // A job as makeprintout sets it up, for calling one section directly.
 struct Job {
@@ -92,37 +51,7 @@ std::vector<std::string> linesbetween(const std::string& out, const std::string&
 TEST(PrintHeading, HandKnittedPulloverByteForByte) {
   Job t(handpattern());
   printheading(t.j);
-  const std::string expected =
-      // Page-1 header: the garment description is 99 characters, so it is
-      // split before "and" (the first part is exactly 75 long).
-      "\n\r\n\r" + sp(31) + "Merel-Nov 91   " + "\n\r\n\r" +
-      "  TOLVANIK SWEATER DESIGN Version 1.20" + sp(18) + " May 3, 1992       " + " \n\r" +
-      "  Round neck Regular length Pullover with Set-in shoulder Full length sleeves\n\r" +
-      "     and Single Band collar.\n\r\n\r" +  //
-      "  Woman's size 36 for Merel" + sp(14 + 11) + sp(15) + "page: 1" +
-      // Sections: a heading is "\n\n\r" and the text at the margin.
-      "\n\n\r  Date started: May 3, 1992" + sp(8) +          //
-      "\n\r      Finished: June 1, 1992" + sp(7) +           //
-      "\n\n\r  YARN DESCRIPTION:" +                          //
-      "\n\r    Aran Tweed" + sp(25) + " Oatmeal" + sp(23) +  //
-      "\n\r    80% wool, 20% nylon" + sp(16) + " Hand wash cold" + sp(16) +
-      "\n\n\r  GAUGE DATA:" +                                      //
-      "\n\r       Body knitted by hand on # 10.5 US needles" +     //
-      "\n\r       Ribbing knitted by hand on #  8.0 US needles" +  //
-      "\n\r       Gauge (stocking st over 4 in = 10 cm): 18.0 st by 24.0 rows" +
-      "\n\n\r  FINISHED MEASUREMENTS (ins) :    Chest:  40.0  ... with Moderate fit" +
-      "\n\r    Ribbing width:   36.0   Front neck width:  3.0   Armhole:         18.0" +
-      "\n\r    Back width:      15.0   Front neck depth:  3.0   Sleeve top:      13.0" +
-      "\n\r    Body length:     24.0   Back neck width:   6.0   Sleeve bottom:    9.0" +
-      "\n\r    include ribbing:  2.5   Collar length:     1.0   Ribbing width:    8.0" + "\n\r  " +
-      sp(48) + "   Sleeve length:   18.0" +  //
-      "\n\r  " + sp(48) + "   include ribbing:  2.0" +
-      // The note's continuation does not fit after the 48-character heading
-      // and wraps before "Appendix A.", indented 3.
-      "\n\n\r  NOTE: More detailed knitting instructions may be found in User Manual\n\r" +
-      "     Appendix A." +  //
-      "\n\n\r  " + sp(19) + "* * * * * * * * * * * * * * *";
-  EXPECT_EQ(t.j.page.out, expected);
+  EXPECT_EQ(t.j.page.out, fixtures::handheading("May 3, 1992       "));
   EXPECT_EQ(t.j.page.pageno, 1);
 }
 
@@ -386,7 +315,8 @@ TEST(MakePrintout, CancelledCheckPrintsNothingAndTwoRunsGiveTheSameBytes) {
   Job t(p);
   printheading(t.j);
   EXPECT_EQ(out.substr(0, t.j.page.out.size()), t.j.page.out);
-  EXPECT_EQ(out.back(), '\f');
+  ASSERT_GT(out.size(), fixtures::handfinishing.size());
+  EXPECT_EQ(out.substr(out.size() - fixtures::handfinishing.size()), fixtures::handfinishing);
   EXPECT_EQ(out.find("AMOUNT OF YARN"), std::string::npos);
   req.withyarn = 1;
   req.ballsts = 30;
