@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "designs.h"
 
 namespace {
@@ -191,6 +193,32 @@ TEST(PiecePlan, RecalculationStartsAfresh) {
   calcpattern(raglan, plan, nullptr);
   calcpattern(pullover(), plan, nullptr);
   EXPECT_EQ(plan, calc(pullover()).plan);
+}
+
+// A pattern read from a damaged file can carry any number. The plan is then
+// meaningless, but it is computed without undefined arithmetic (the
+// sanitizer build checks), and a V neck without decreases is refused.
+TEST(PiecePlan, DamagedPatternsDoNotBreakTheCalculation) {
+  Pattern zero = pullover();
+  zero.stsperunit = zero.rowsperunit = 0.0f;
+  Pattern huge = pullover();
+  huge.chest = huge.bodylength = huge.armhole = huge.sleevelength = 1e30f;
+  Pattern nan = pullover();
+  nan.backwidth = nan.backneck = std::numeric_limits<float>::quiet_NaN();
+  for (const char* shoulder : {"D", "S", "R"}) {
+    for (Pattern p : {zero, huge, nan}) {
+      set(p.shoulder, shoulder);
+      Result r = calc(p);
+      ASSERT_TRUE(r.result == 0 || r.result == 1);
+      if (r.result == 0) {
+        ASSERT_EQ(r.messages.size(), 1u) << shoulder;
+        EXPECT_EQ(r.messages[0].rfind(" ERROR. ", 0), 0u) << r.messages[0];
+      }
+    }
+  }
+  set(zero.neckline, "V");
+  EXPECT_EQ(calc(zero).messages,
+            std::vector<std::string>{" ERROR. Front neck too wide for V neckline shaping."});
 }
 
 }  // namespace
