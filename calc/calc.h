@@ -12,8 +12,10 @@
 // counts) and then up to an even number.
 int16_t roundeven(float x);
 
-// Computes the whole plan. 1 on success; 0 when the design is refused, after
-// its message has gone to msg. The raglan width warning also goes to msg.
+// Computes the whole plan, starting from an empty one. 1 on success; 0 when
+// the design is refused, after its message has gone to msg (the plan is then
+// partly computed). The raglan width warning also goes to msg. msg may be
+// empty.
 int16_t calcpattern(const Pattern& p, PiecePlan& plan, const MsgFn& msg);
 
 // Number of shoulder cast-off steps (1 to 6): mode 1 from the measurements,
