@@ -1,1 +1,72 @@
-int main() { return 0; }
+// tolvanik: the interactive program without arguments; --help, --version and
+// the batch print command otherwise.
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "app/batch.h"
+#include "app/shell.h"
+#include "kit/curses_terminal.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: tolvanik [--help | --version | print NAME [options]]";
+
+void printhelp() {
+  std::printf(
+      "Usage: tolvanik\n"
+      "       tolvanik print NAME [--yarn STS ROWS] [--output FILE|-]\n"
+      "       tolvanik --help | --version\n"
+      "\n"
+      "Design a sweater to measure and print its knitting instructions.\n"
+      "Without arguments, starts the full-screen program in the current\n"
+      "directory, which must hold the data files (vns_*.dat).\n"
+      "\n"
+      "Commands and options:\n"
+      "  print NAME        print the stored pattern NAME to its print file\n"
+      "    --yarn STS ROWS   add the yarn amount: one ball knits STS stitches\n"
+      "                      by ROWS rows\n"
+      "    --output FILE     write the printout to FILE ('-': standard output)\n"
+      "  --help            show this help and exit\n"
+      "  --version         show the version and exit\n");
+}
+
+Date today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+int interactive() {
+  std::string error;
+  std::unique_ptr<CursesTerminal> term = CursesTerminal::open(error);
+  if (!term) {
+    std::fprintf(stderr, "tolvanik: %s\n", error.c_str());
+    return 1;
+  }
+  Kit kit(*term);
+  Shell sh(kit, curpatt);
+  const int status = runshell(sh, today());
+  kit_end(kit);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 1) return interactive();
+  if (std::strcmp(argv[1], "print") == 0) return batchprint(argc, argv);
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    printhelp();
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("tolvanik 1.20\n");
+    return 0;
+  }
+  std::fprintf(stderr, "%s\n", kUsage);
+  return 2;
+}

@@ -1,0 +1,29 @@
+// Placeholders for the work still to come (see app/later.h).
+#include "app/later.h"
+
+// Filled in with the help menus and the help viewer.
+void helpinit(Shell&) {}
+void helpmenu(Shell&) {}
+
+// Filled in with the designer defaults file.
+void changedefaults(Shell&) {}
+
+// Filled in with the pattern store operations.
+int16_t deletepatterns(Shell&) {
+  return 0;
+}
+int16_t readpattnames(Shell&) {
+  return 0;
+}
+void listpatterns(Shell&, int16_t) {}
+int16_t convertpattfile(Shell&) {
+  return 0;
+}
+int16_t loadpattern(Shell&) {
+  return 0;
+}
+
+// Filled in with the print driver.
+int16_t printfrommenu(Shell&) {
+  return 0;
+}

@@ -1,0 +1,26 @@
+// Screens and operations the menus start whose work is still to come. Each
+// is declared with its final name; app/later.cpp holds the placeholder that
+// does nothing yet, to be removed when its real version arrives.
+#pragma once
+
+#include <cstdint>
+
+#include "app/shell.h"
+
+// Help menus: the help files read once at start-up, the help menu loop.
+void helpinit(Shell& sh);
+void helpmenu(Shell& sh);
+
+// Utilities: change the designer's defaults; delete, list and convert the
+// patterns on file.
+void changedefaults(Shell& sh);
+int16_t deletepatterns(Shell& sh);  // 0: file empty or list quit
+int16_t readpattnames(Shell& sh);   // number of patterns on file
+void listpatterns(Shell& sh, int16_t mode);
+int16_t convertpattfile(Shell& sh);  // 0: back to the main menu
+
+// Pattern store: load a pattern picked from the name list; 1 loaded, 0 quit.
+int16_t loadpattern(Shell& sh);
+
+// The print command from the main menu.
+int16_t printfrommenu(Shell& sh);

@@ -1,0 +1,118 @@
+// The main menu and the utilities menu: their tables and their loops.
+#include "app/later.h"
+#include "app/notices.h"
+#include "app/shell.h"
+
+namespace {
+
+constexpr const char* kHint1 = "Press cursor keys or first letter";
+constexpr const char* kHint2 = " of command to position cursor,";
+constexpr const char* kHint3 = " then press [Enter] to select.";
+
+constexpr MenuItem kMainItems[] = {
+    {1, 15, "MAIN MENU", 0},
+    {3, 8, "Design new pattern", 1},
+    {4, 8, "Change existing pattern", 2},
+    {5, 8, "Print pattern instructions", 3},
+    {6, 8, "Utilities", 4},
+    {7, 8, "Help", 5},
+    {8, 8, "Quit", 6},
+    {10, 3, kHint1, 0},
+    {11, 3, kHint2, 0},
+    {12, 3, kHint3, 0},
+};
+
+constexpr MenuItem kUtilItems[] = {
+    {1, 12, "UTILITIES MENU", 0},
+    {3, 8, "Change designer defaults", 1},
+    {4, 8, "Delete existing pattern(s)", 2},
+    {5, 8, "List pattern names on file", 3},
+    {6, 8, "Convert pattern data file", 4},
+    {7, 8, "Return to main menu", 5},
+    {9, 3, kHint1, 0},
+    {10, 3, kHint2, 0},
+    {11, 3, kHint3, 0},
+};
+
+template <int N>
+int runmenu(Shell& sh, const MenuItem (&items)[N], int height, int last, const char* failure) {
+  Menu m;
+  m.row = 4;
+  m.col = 19;
+  m.width = 40;
+  m.height = height;
+  m.atrib = sh.colours.popatrib;
+  m.batrib = sh.colours.popbatrib;
+  m.items = items;
+  m.nitems = N;
+  m.first = 1;
+  m.last = last;
+  const int code = popmenu(sh.kit, m, true);
+  if (code == kMenuNoWindow) fatalerror(sh, failure);
+  return code;
+}
+
+}  // namespace
+
+int mainmenu(Shell& sh) {
+  return runmenu(sh, kMainItems, 15, 6, "WN_OPEN failed in mainmenu.");
+}
+
+int utilmenu(Shell& sh) {
+  return runmenu(sh, kUtilItems, 13, 5, "WN_OPEN failed in utilmenu.");
+}
+
+void runmainmenu(Shell& sh) {
+  if (getdesigner(sh) == 0) return;
+  helpinit(sh);
+  for (;;) {
+    switch (mainmenu(sh)) {
+      case 1:
+        sh.havepattern = 1;
+        sh.patt.dfltmeas = 1;
+        designnew(sh);
+        break;
+      case 2:
+        sh.havepattern = 1;
+        sh.patt.dfltmeas = 0;
+        changepattern(sh);
+        break;
+      case 3:
+        printfrommenu(sh);
+        break;
+      case 4:
+        runutilities(sh);
+        break;
+      case 5:
+        helpmenu(sh);
+        break;
+      case 6:
+        return;
+      default:  // Esc: the menu again
+        break;
+    }
+  }
+}
+
+void runutilities(Shell& sh) {
+  for (;;) {
+    switch (utilmenu(sh)) {
+      case 1:
+        changedefaults(sh);
+        break;
+      case 2:
+        if (deletepatterns(sh) == 0) return;
+        break;
+      case 3:
+        if (readpattnames(sh) != 0) listpatterns(sh, 3);
+        break;
+      case 4:
+        if (convertpattfile(sh) == 0) return;
+        break;
+      case 5:
+        return;
+      default:  // Esc: the menu again
+        break;
+    }
+  }
+}

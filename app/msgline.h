@@ -1,0 +1,19 @@
+// The message line: one line at the bottom of the screen, in reverse video,
+// that waits for a key. Errors and warnings beep; hints do not.
+#pragma once
+
+#include <cstdint>
+
+#include "kit/window.h"
+
+inline constexpr const char* kEscConfirmText =
+    " ESC key pressed.  Press ENTER to quit, any other key to return.";
+
+// Shows text (1 to 80 characters; otherwise nothing) with the bell and waits
+// for a key.
+void msgline(Kit& kit, const char* text);
+// The same without the bell.
+void hintline(Kit& kit, const char* text);
+// Asks whether Esc is meant: 1 when the answer is Enter, 0 for any other key
+// (1 too when the line cannot be shown).
+int16_t escconfirm(Kit& kit);

@@ -1,0 +1,56 @@
+// Notices: the status line of the main window, the completion notice, the
+// printer check, the fatal-error notice and the pattern-file conversion
+// notices. Each notice window opens at row 6 in black on light grey with a
+// light grey border and is closed before the routine returns.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/shell.h"
+
+inline constexpr const char* kWorkingStatus = "* * * *  WORKING.  DO NOT DISTURB. * * * *";
+inline constexpr const char* kPrintingStatus = "* * * PATTERN IS PRINTING: DO NOT DISTURB * * *";
+
+// Writes text (1 to 60 characters; otherwise nothing) on the status line.
+void dispstatus(Shell& sh, const char* text);
+// Blanks the status line.
+void clearstatus(Shell& sh);
+
+// The width and column of a centred notice window.
+struct NoticeGeometry {
+  int width = 0;
+  int col = 0;
+};
+// The completion notice for a text of n characters.
+NoticeGeometry compmsggeometry(int n);
+// The fatal-error notice for a message of n characters.
+NoticeGeometry fatalgeometry(int n);
+
+// Shows text (1 to 70 characters) until a key and returns 1; another length
+// shows nothing and returns 0.
+int16_t dispcompmsg(Shell& sh, const char* text);
+
+// Printer status bytes: selected and not busy, and an I/O error.
+inline constexpr uint8_t kPrinterReady = 0x90;
+inline constexpr uint8_t kPrinterError = 0x08;
+
+// The printer's status: ready when the print file can be created and written.
+uint8_t printerstatus(const std::string& printfile);
+
+// Asks the user to make the printer ready, then checks that the print file
+// can be written; its error window lets the user go on or cancel. 1 = print,
+// 0 = the user cancelled with Esc.
+int16_t verifyprinter(Shell& sh, const std::string& printfile);
+
+// Shows the fatal-error notice, waits for a key and ends the program with
+// status 1. When the notice cannot be shown the terminal is restored and the
+// message goes to standard error.
+[[noreturn]] void fatalerror(Shell& sh, const char* message);
+
+// The pattern file is in an old format.
+void dispconvertpatt(Shell& sh);
+// The pattern file needs no conversion.
+void dispnoconvert(Shell& sh);
+// Backup reminder before a conversion: 0 for Esc, 1 for any other key.
+int16_t dispconvertbackup(Shell& sh);

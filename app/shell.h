@@ -1,0 +1,65 @@
+// The application shell: start-up, the main window, the main and utilities
+// menus and the flows they start. Every screen draws through the window kit.
+#pragma once
+
+#include <cstdint>
+
+#include "app/colours.h"
+#include "kit/kit.h"
+#include "pattern/pattern.h"
+
+inline constexpr const char* kVersionText = "Version 1.20";
+inline constexpr const char* kMainTitle = "TOLVANIK SWEATER DESIGN";
+
+// The shell's state for one run of the program.
+struct Shell {
+  Shell(Kit& k, Pattern& p) : kit(k), patt(p) {}
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  Kit& kit;
+  Pattern& patt;              // the current pattern
+  Window* mainwin = nullptr;  // the main background window, open from start-up to exit
+  int16_t havepattern = 0;    // a design or change was chosen in this run
+  char todaydate[20] = "";    // today's date, always 18 characters
+  Accent accent;              // colours A and B of the scheme in force
+  Colours colours;            // mainatrib, mainbatrib, popatrib, popbatrib, fldatrib
+  char printsource[2] = "C";  // the previous answer of the print-source prompt
+};
+
+struct Date {
+  int year = 1992;
+  int month = 1;  // 1 to 12
+  int day = 1;
+};
+
+// The whole interactive program on an open kit: start-up, the main menu
+// until "Quit", the main window closed. Returns the exit status (0); a fatal
+// error ends the process with status 1 instead.
+int runshell(Shell& sh, const Date& today);
+
+// A display without colours is our monochrome display: scheme "N".
+void checkdisplay(Shell& sh);
+// Colours A and B, mainatrib and mainbatrib from the scheme code.
+void setcolours(Shell& sh);
+// The title window, until a key is pressed.
+void introduction(Shell& sh);
+void intro_screen(Shell& sh, Window* w);
+// Opens the main window with its fixed texts; reopen 1 replaces the one
+// open and writes the designer and (dfltmeas 0) the pattern name again.
+void setmainwindow(Shell& sh, int16_t reopen);
+// show 1 writes the pattern name on the main window, 0 blanks it.
+void showpattname(Shell& sh, int16_t show);
+
+// The menus: the chosen item's code, or 99 for Esc.
+int mainmenu(Shell& sh);
+int utilmenu(Shell& sh);
+// The menu loops.
+void runmainmenu(Shell& sh);
+void runutilities(Shell& sh);
+
+// Flows and screens the menus start (app/flows.cpp).
+int16_t getdesigner(Shell& sh);
+int16_t designnew(Shell& sh);
+int16_t changepattern(Shell& sh);
+int16_t enterpattern(Shell& sh, int16_t mode);

@@ -1,0 +1,114 @@
+// Start-up: display check, colours, the title window and the main window.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/date.h"
+#include "app/notices.h"
+#include "app/shell.h"
+#include "pattern/fatal.h"
+
+namespace {
+
+// The product name in block letters, five rows of 63 columns; '#' stands for
+// the full block.
+constexpr const char* kBanner[5] = {
+    "#######  #####  ##      ##   ##   ###   ##   ## ####### ##   ##",
+    "  ###   ##   ## ##      ##   ##  ## ##  ###  ##   ###   ##  ## ",
+    "  ###   ##   ## ##      ##   ## ##   ## ## # ##   ###   #####  ",
+    "  ###   ##   ## ##       ## ##  ####### ##  ###   ###   ##  ## ",
+    "  ###    #####  #######   ###   ##   ## ##   ## ####### ##   ##",
+};
+
+constexpr int kPattnameLen = 15;
+
+Window* needwindow(Shell& sh, Window* w, const char* failure) {
+  if (!w) fatalerror(sh, failure);
+  return w;
+}
+
+}  // namespace
+
+void checkdisplay(Shell& sh) {
+  if (kit_has_colours(sh.kit)) return;
+  std::strcpy(sh.patt.scrcolour, "N");
+  std::strcpy(sh.patt.colourname, "None");
+}
+
+void setcolours(Shell& sh) {
+  sh.accent = schemeaccent(sh.patt.scrcolour);
+  const Colours c = colourscheme(sh.patt.scrcolour);
+  sh.colours.mainatrib = c.mainatrib;
+  sh.colours.mainbatrib = c.mainbatrib;
+}
+
+void intro_screen(Shell& sh, Window* w) {
+  for (int r = 0; r < 5; ++r) {
+    std::string row(kBanner[r]);
+    for (char& c : row) c = c == '#' ? static_cast<char>(kFullBlock) : ' ';
+    wn_puts(w, 2 + r, 8, row.c_str());
+  }
+  wn_putsa(w, 8, 24, " S W E A T E R   D E S I G N ", 0x78);
+  wn_puts(w, 10, 38, kVersionText);
+  Window* prompt =
+      needwindow(sh, wn_open(sh.kit, 0, 19, 24, 30, 1, sh.colours.mainatrib, sh.colours.mainatrib),
+                 "WN_OPEN failed in intro_screen.");
+  wn_puts(prompt, 0, 2, "Press any key to begin...");
+  getkey(sh.kit);
+  wn_close(prompt);
+}
+
+void introduction(Shell& sh) {
+  Window* w =
+      needwindow(sh, wn_open(sh.kit, 0, 0, 0, 78, 23, sh.colours.mainatrib, sh.colours.mainbatrib),
+                 "WN_OPEN failed in introduction.");
+  intro_screen(sh, w);
+  wn_close(w);
+}
+
+void setmainwindow(Shell& sh, int16_t reopen) {
+  if (reopen == 1) {
+    wn_close(sh.mainwin);
+    sh.mainwin = nullptr;
+  }
+  sh.mainwin =
+      needwindow(sh, wn_open(sh.kit, 0, 0, 0, 78, 23, sh.colours.mainatrib, sh.colours.mainbatrib),
+                 "WN_OPEN failed in setmainwindow.");
+  wn_title(sh.mainwin, kMainTitle);
+  wn_puts(sh.mainwin, 0, 60, kVersionText);
+  wn_puts(sh.mainwin, 1, 60, sh.todaydate);
+  wn_puts(sh.mainwin, 0, 1, "Designer:");
+  wn_puts(sh.mainwin, 1, 1, "Pattern file name:");
+  if (reopen == 1) {
+    wn_puts(sh.mainwin, 0, 11, sh.patt.designer);
+    if (sh.patt.dfltmeas == 0) showpattname(sh, 1);
+  }
+  const Colours c = accentcolours(sh.accent, is(sh.patt.scrcolour, "N"));
+  sh.colours.popatrib = c.popatrib;
+  sh.colours.popbatrib = c.popbatrib;
+  sh.colours.fldatrib = c.fldatrib;
+}
+
+void showpattname(Shell& sh, int16_t show) {
+  if (!sh.mainwin) return;
+  char text[kPattnameLen + 1];
+  std::snprintf(text, sizeof text, "%-15.15s", show == 1 ? sh.patt.pattname : "");
+  wn_puts(sh.mainwin, 1, 20, text);
+}
+
+int runshell(Shell& sh, const Date& today) {
+  try {
+    kit_clear(sh.kit);
+    checkdisplay(sh);
+    setcolours(sh);
+    makedate(sh.todaydate, today.year, today.month, today.day);
+    introduction(sh);
+    setmainwindow(sh, 0);
+    runmainmenu(sh);
+  } catch (const FatalError& e) {
+    fatalerror(sh, e.what());
+  }
+  wn_close(sh.mainwin);
+  sh.mainwin = nullptr;
+  return 0;
+}

@@ -1,0 +1,84 @@
+// The tolvanik command line: options, usage errors and a missing terminal.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the program with the given environment settings and arguments, in a
+// temporary directory, standard input from /dev/null, output to files.
+Outcome tolvanik(const std::string& env, const std::string& args) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("tolvanik_cli_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string out = (dir / "out").string(), err = (dir / "err").string();
+  const std::string cmd = "cd '" + dir.string() + "' && env " + env + " '" TOLVANIK_BINARY "' " +
+                          args + " </dev/null >'" + out + "' 2>'" + err + "'";
+  Outcome r;
+  const int raw = std::system(cmd.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.out = slurp(out);
+  r.err = slurp(err);
+  std::filesystem::remove_all(dir);
+  return r;
+}
+
+bool oneline(const std::string& s) {
+  return !s.empty() && s.back() == '\n' && s.find('\n') == s.size() - 1;
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  const Outcome help = tolvanik("", "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: tolvanik\n", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("tolvanik print NAME [--yarn STS ROWS] [--output FILE|-]"),
+            std::string::npos);
+  EXPECT_EQ(help.err, "");
+
+  const Outcome version = tolvanik("", "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "tolvanik 1.20\n");
+  EXPECT_EQ(version.err, "");
+}
+
+TEST(CommandLine, AnyOtherArgumentIsAUsageError) {
+  for (const char* args : {"--frobnicate", "-h", "design", "--help extra", "--version 2", "''"}) {
+    const Outcome r = tolvanik("", args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_TRUE(oneline(r.err)) << args << ": " << r.err;
+    EXPECT_EQ(r.err.rfind("usage: tolvanik", 0), 0u) << args << ": " << r.err;
+    EXPECT_EQ(r.out, "") << args;
+  }
+}
+
+TEST(CommandLine, NoUsableTerminalSaysSoOnOneLine) {
+  // Standard input and output are files here, so no terminal type can help.
+  for (const char* env : {"TERM=xterm", "-u TERM", "TERM=dumb", "TERM=no-such-terminal"}) {
+    const Outcome r = tolvanik(env, "");
+    EXPECT_EQ(r.status, 1) << env;
+    EXPECT_TRUE(oneline(r.err)) << env << ": " << r.err;
+    EXPECT_EQ(r.err.rfind("tolvanik: ", 0), 0u) << env << ": " << r.err;
+    EXPECT_EQ(r.out, "") << env;  // no escape codes, nothing at all
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << env;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include "app/notices.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "shell_fixture.h"
+
+namespace {
+
+using Notices = ShellTest;
+
+// Border corner of a notice window on the screen: its top row is 6.
+struct Box {
+  int row, col, width, height;  // outer corner, inside size
+};
+::testing::AssertionResult boxat(const Screen& s, const Box& b) {
+  const int right = b.col + b.width + 1, bottom = b.row + b.height + 1;
+  const std::string top = s.text(b.row, b.col, b.width + 2);
+  const std::string want = "+" + std::string(b.width, '-') + "+";
+  if (top.substr(0, 1) != "+" || top.substr(top.size() - 1) != "+")
+    return ::testing::AssertionFailure() << "top border is \"" << top << "\"\n" << s.ToString();
+  if (s.text(bottom, b.col, 1) != "+" || s.text(bottom, right, 1) != "+")
+    return ::testing::AssertionFailure() << "bottom corners missing\n" << s.ToString();
+  if (s.text(b.row, b.col - 1, 1) == "+" || s.text(b.row, right + 1, 1) == "+")
+    return ::testing::AssertionFailure() << "window wider than expected\n" << s.ToString();
+  if (s.attr(b.row, b.col) != 0x07 || s.attr(b.row + 1, b.col + 1) != 0x70)
+    return ::testing::AssertionFailure() << "notice colours wrong";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(Notices, CompletionNoticeWidthFollowsTheText) {
+  openmain();
+  const struct {
+    std::string text;
+    int width, col;
+  } cases[] = {
+      {"Pattern 1.", 30, 23}, {std::string(46, 'p'), 50, 13}, {std::string(70, 'q'), 74, 1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(compmsggeometry(static_cast<int>(c.text.size())).width, c.width);
+    term.key('a');
+    EXPECT_EQ(dispcompmsg(sh, c.text.c_str()), 1);
+    const Screen& f = term.frames().back();
+    EXPECT_TRUE(boxat(f, {6, c.col, c.width, 5})) << c.text;
+    EXPECT_EQ(f.text(8, c.col + 2, static_cast<int>(c.text.size())), c.text);
+    // The prompt keeps to the inside: column 5, or 4 where the window is
+    // only 30 wide.
+    const int prompt = c.width == 30 ? 4 : 5;
+    EXPECT_EQ(f.text(10, c.col + 1 + prompt, 26), "Press any key to continue.");
+    EXPECT_EQ(f.text(10, c.col + c.width + 1, 1), "|");
+  }
+  EXPECT_EQ(screen().row_text(7), std::string("|") + std::string(78, ' ') + "|");
+}
+
+TEST_F(Notices, CompletionNoticeOfNoOrTooMuchTextShowsNothing) {
+  openmain();
+  EXPECT_EQ(dispcompmsg(sh, ""), 0);
+  EXPECT_EQ(dispcompmsg(sh, std::string(71, 'x').c_str()), 0);
+  EXPECT_TRUE(term.frames().empty());
+}
+
+TEST_F(Notices, FatalNoticeGeometry) {
+  EXPECT_EQ(fatalgeometry(14 + 41).width, 59);
+  EXPECT_EQ(fatalgeometry(14 + 41).col, 8);
+  EXPECT_EQ(fatalgeometry(14 + 10).width, 44);  // never narrower than its manual line
+  EXPECT_EQ(fatalgeometry(14 + 10).col, 16);
+}
+
+TEST_F(Notices, StatusLineTakesSixtyCharactersAndClearsFiftyTwo) {
+  openmain();
+  dispstatus(sh, kWorkingStatus);
+  EXPECT_EQ(screen().text(14, 9, 42), kWorkingStatus);
+  clearstatus(sh);
+  EXPECT_EQ(screen().text(14, 9, 52), std::string(52, ' '));
+  const std::string sixty(60, 's');
+  dispstatus(sh, sixty.c_str());
+  EXPECT_EQ(screen().text(14, 9, 60), sixty);
+  clearstatus(sh);
+  EXPECT_EQ(screen().text(14, 61, 8), "ssssssss");  // only 52 are blanked
+  dispstatus(sh, std::string(61, 't').c_str());
+  EXPECT_EQ(screen().text(14, 9, 1), " ");
+}
+
+// A print file in a fresh directory that the test removes again.
+class Printer : public Notices {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("printer_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+    openmain();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+};
+
+TEST_F(Printer, WritableFileIsReadyWithoutFurtherNotice) {
+  const std::string file = (dir / "Merel.prn").string();
+  term.key(kKeyEnter);
+  EXPECT_EQ(verifyprinter(sh, file), 1);
+  EXPECT_EQ(term.frames().size(), 1u);
+  EXPECT_TRUE(boxat(frame(0), {6, 10, 60, 7}));
+  EXPECT_EQ(frame(0).text(8, 12, 56), "Check that printer is turned on, and set to top of form.");
+  EXPECT_EQ(term.bells(), 0);
+  EXPECT_FALSE(std::filesystem::exists(file));  // the check leaves nothing behind
+}
+
+TEST_F(Printer, EscBeforeTheCheckCancels) {
+  term.key(kKeyEsc);
+  EXPECT_EQ(verifyprinter(sh, (dir / "x.prn").string()), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+}
+
+TEST_F(Printer, UnwritableFileShowsTheErrorWindowAndAnyKeyButEscPrints) {
+  const std::string file = (dir / "missing" / "x.prn").string();  // no such directory
+  const struct {
+    uint16_t key;
+    int16_t answer;
+  } cases[] = {{kKeyEnter, 1}, {'p', 1}, {kKeyEsc, 0}};
+  for (const auto& c : cases) {
+    term.keys({kKeyEnter, c.key});
+    EXPECT_EQ(verifyprinter(sh, file), c.answer);
+    const Screen& f = term.frames().back();
+    EXPECT_TRUE(boxat(f, {6, 9, 61, 9}));
+    EXPECT_EQ(f.text(8, 22, 38), "*** ERROR *** Printer access problems.");
+    EXPECT_EQ(f.text(14, 22, 37), "press [ESC] to exit without printing.");
+  }
+  EXPECT_EQ(term.bells(), 3);
+  EXPECT_EQ(printerstatus(file), kPrinterError);
+  EXPECT_EQ(printerstatus((dir / "ok.prn").string()), kPrinterReady);
+  EXPECT_EQ(printerstatus(dir.string()), kPrinterError);  // a directory is no print file
+}
+
+TEST_F(Notices, ConversionNotices) {
+  openmain();
+  term.keys({'a', 'a', kKeyEsc, 'a'});
+  dispconvertpatt(sh);
+  EXPECT_TRUE(boxat(frame(0), {6, 6, 64, 9}));
+  EXPECT_EQ(frame(0).text(8, 8, 12), "***ERROR*** ");
+  dispnoconvert(sh);
+  EXPECT_TRUE(boxat(frame(1), {6, 10, 55, 6}));
+  EXPECT_EQ(frame(1).text(9, 23, 28), "It does NOT need converting.");
+  EXPECT_EQ(term.bells(), 2);
+  EXPECT_EQ(dispconvertbackup(sh), 0);
+  EXPECT_TRUE(boxat(frame(2), {6, 9, 61, 8}));
+  EXPECT_EQ(dispconvertbackup(sh), 1);
+  EXPECT_EQ(term.bells(), 2);  // the backup reminder does not beep
+}
+
+// A memory terminal that writes the screen to standard error at every key
+// read and reports its restore, so a death test can see what the dying
+// process showed.
+class DumpingTerminal : public MemoryTerminal {
+ public:
+  uint16_t readkey() override {
+    std::fprintf(stderr, "%s", kit_screen(*kit).ToString().c_str());
+    return MemoryTerminal::readkey();
+  }
+  void restore() override { std::fprintf(stderr, "[restored]\n"); }
+  Kit* kit = nullptr;
+};
+
+// The text as a regular expression matching itself.
+std::string quoted(const std::string& text) {
+  std::string re;
+  for (char c : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) re += '\\';
+    re += c;
+  }
+  return re;
+}
+
+TEST(FatalError, NoticeWaitsForAKeyAndExitsOne) {
+  const char* message = "Needle size file not found.  Cannot open.";
+  const auto run = [message] {
+    DumpingTerminal term;
+    Kit kit(term);
+    term.kit = &kit;
+    Pattern patt;
+    Shell sh(kit, patt);
+    setcolours(sh);
+    setmainwindow(sh, 0);
+    dispstatus(sh, kWorkingStatus);
+    term.key('a');
+    fatalerror(sh, message);
+  };
+  // 59 wide at column 8 over the main window, rows 6 to 12; the status line
+  // (row 14) is cleared first; the terminal is given back after the key.
+  const std::string left = "|" + std::string(7, ' ') + "|",
+                    right = "|" + std::string(10, ' ') + "|";
+  const auto inside = [&](const std::string& text) {
+    return quoted(left + text + std::string(59 - text.size(), ' ') + right + "\n");
+  };
+  const std::string anyrows3 = "([^\n]*\n){3}";
+  const std::string expected = "^([^\n]*\n){6}" +
+                               quoted("|" + std::string(7, ' ') + "+" + std::string(59, '-') + "+" +
+                                      std::string(10, ' ') + "|\n") +
+                               inside("") + inside(std::string("  FATAL ERROR. ") + message) +
+                               inside(" Check user manual for error explanation.") +
+                               inside("    Press any key.  Program will exit.") + anyrows3 +
+                               quoted("|" + std::string(78, ' ') + "|\n") + "(.|\n)*" +
+                               quoted("[restored]");
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), expected);
+}
+
+TEST(FatalError, TooLongForItsNoticeGoesToStandardError) {
+  const auto run = [] {
+    DumpingTerminal term;
+    Kit kit(term);
+    term.kit = &kit;
+    Pattern patt;
+    Shell sh(kit, patt);
+    fatalerror(sh, std::string(57, 'm').c_str());
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),
+              "^\\[restored\\]\ntolvanik: fatal error: m{57}\n$");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Start-up, the main window and the menus, on the memory terminal.
+#include <string>
+
+#include "shell_fixture.h"
+
+namespace {
+
+constexpr Date kDay{1992, 5, 3};
+
+using StartUp = ShellTest;
+
+TEST_F(StartUp, TitleWindowThenMainWindowThenQuit) {
+  term.keys({kKeySpace, 'Q', kKeyEnter});
+  EXPECT_EQ(runshell(sh, kDay), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+
+  // The title window, waiting for its key.
+  const Screen& title = frame(0);
+  EXPECT_EQ(title.text(3, 9, 63),
+            "#######  #####  ##      ##   ##   ###   ##   ## ####### ##   ##");
+  for (int r = 3; r <= 7; ++r) {
+    EXPECT_EQ(title.text(r, 9, 63).size(), 63u);
+    EXPECT_EQ(title.text(r, 8, 1), " ");
+    EXPECT_EQ(title.text(r, 72, 1), " ") << "banner wider than 63 columns on row " << r;
+  }
+  EXPECT_EQ(title.text(9, 25, 29), " S W E A T E R   D E S I G N ");
+  EXPECT_EQ(title.attr(9, 25), 0x78);
+  EXPECT_EQ(title.text(11, 39, 12), "Version 1.20");
+  EXPECT_EQ(title.text(19, 24, 32), "+" + std::string(30, '-') + "+");
+  EXPECT_EQ(title.text(20, 25, 27), "  Press any key to begin...");
+  EXPECT_EQ(title.attr(19, 24), 0x05);  // its border in the text colour
+  EXPECT_EQ(title.attr(1, 1), 0x05);
+  EXPECT_EQ(title.attr(0, 0), 0x52);
+
+  // The main window with the main menu.
+  const Screen& menu = frame(1);
+  const std::string top = menu.row_text(0);
+  const auto at = top.find("TOLVANIK SWEATER DESIGN");
+  ASSERT_NE(at, std::string::npos) << top;
+  const int before = static_cast<int>(at) - 1, after = 78 - before - 23;
+  EXPECT_LE(std::abs(before - after), 1) << "title not centred: " << top;
+  EXPECT_EQ(menu.attr(0, static_cast<int>(at)), 0x52 | 0x08);
+  EXPECT_EQ(menu.attr(0, 1), 0x52);
+  EXPECT_EQ(menu.text(1, 2, 9), "Designer:");
+  EXPECT_EQ(menu.text(1, 61, 12), "Version 1.20");
+  EXPECT_EQ(menu.text(2, 2, 18), "Pattern file name:");
+  EXPECT_EQ(menu.text(2, 61, 18), "May 3, 1992       ");
+  EXPECT_EQ(menu.text(4, 19, 42), "+" + std::string(40, '-') + "+");
+  EXPECT_EQ(menu.text(6, 35, 9), "MAIN MENU");
+  EXPECT_EQ(menu.text(8, 28, 18), "Design new pattern");
+  EXPECT_EQ(menu.text(13, 28, 4), "Quit");
+  EXPECT_EQ(menu.text(17, 23, 30), " then press [Enter] to select.");
+  EXPECT_EQ(menu.text(20, 19, 42), "+" + std::string(40, '-') + "+");
+  EXPECT_EQ(menu.attr(8, 28), 0x07);  // highlight: black on light grey swapped
+  EXPECT_EQ(menu.attr(9, 28), 0x70);
+  EXPECT_EQ(menu.attr(4, 19), 0x52);
+
+  // "Q" moved the highlight to Quit.
+  EXPECT_EQ(frame(2).attr(13, 28), 0x07);
+  EXPECT_EQ(frame(2).attr(8, 28), 0x70);
+  EXPECT_TRUE(kit.windows.empty());  // the main window is closed at the end
+}
+
+TEST_F(StartUp, MenuKeysReachQuit) {
+  const struct {
+    const char* how;
+    std::initializer_list<uint16_t> keys;
+  } cases[] = {
+      {"Up wraps to the last item", {kKeyUp, kKeyEnter}},
+      {"Left wraps too", {kKeyLeft, kKeyEnter}},
+      {"five Downs", {kKeyDown, kKeyDown, kKeyDown, kKeyDown, kKeyDown, kKeyEnter}},
+      {"Space and Right", {kKeySpace, kKeyRight, kKeySpace, kKeyRight, kKeySpace, kKeyEnter}},
+      {"lower-case letter", {'q', kKeyEnter}},
+      {"Esc shows the menu again from its first item", {'Q', kKeyEsc, kKeyUp, kKeyEnter}},
+      {"Utilities, Return, then Quit", {'U', kKeyEnter, 'R', kKeyEnter, 'Q', kKeyEnter}},
+      {"Esc in Utilities stays there",
+       {'U', kKeyEnter, kKeyEsc, kKeyUp, kKeyEnter, 'Q', kKeyEnter}},
+  };
+  for (const auto& c : cases) {
+    MemoryTerminal t;
+    Kit k(t);
+    Pattern p;
+    Shell s(k, p);
+    t.key('x');
+    t.keys(c.keys);
+    EXPECT_EQ(runshell(s, kDay), 0) << c.how;
+    EXPECT_EQ(t.keys_left(), 0u) << c.how;
+  }
+}
+
+TEST_F(StartUp, UtilitiesMenu) {
+  openmain();
+  term.keys({'C', kKeyEnter});
+  EXPECT_EQ(utilmenu(sh), 1);
+  const Screen& f = frame(0);
+  EXPECT_EQ(f.text(4, 19, 42), "+" + std::string(40, '-') + "+");
+  EXPECT_EQ(f.text(6, 32, 14), "UTILITIES MENU");
+  EXPECT_EQ(f.text(8, 28, 24), "Change designer defaults");
+  EXPECT_EQ(f.text(12, 28, 19), "Return to main menu");
+  EXPECT_EQ(f.text(14, 23, 33), "Press cursor keys or first letter");
+  EXPECT_EQ(f.text(18, 19, 42), "+" + std::string(40, '-') + "+");
+  // Its highlight starts on the first item; "C" stays there.
+  EXPECT_EQ(f.attr(8, 28), 0x07);
+  EXPECT_EQ(frame(1).attr(8, 28), 0x07);
+  term.keys({'L', kKeyEnter, kKeyEsc});
+  EXPECT_EQ(utilmenu(sh), 3);
+  EXPECT_EQ(utilmenu(sh), 99);
+}
+
+TEST_F(StartUp, MonochromeDisplayUsesSchemeNone) {
+  MemoryTerminal mono(false);
+  Kit k(mono);
+  Pattern p;
+  Shell s(k, p);
+  mono.keys({kKeySpace, 'Q', kKeyEnter});
+  EXPECT_EQ(runshell(s, kDay), 0);
+  EXPECT_STREQ(p.scrcolour, "N");
+  EXPECT_STREQ(p.colourname, "None");
+  const Screen& title = mono.frames().at(0);
+  EXPECT_EQ(title.attr(0, 0), 0x70);
+  EXPECT_EQ(title.attr(1, 1), 0x07);
+  const Screen& menu = mono.frames().at(1);
+  EXPECT_EQ(menu.attr(0, 0), 0x70);
+  EXPECT_EQ(menu.attr(4, 19), 0x70);  // pop-up border from the same scheme
+  EXPECT_EQ(s.colours.fldatrib, 0x07);
+}
+
+TEST_F(StartUp, ReopenedMainWindowShowsDesignerAndLoadedPatternName) {
+  openmain();
+  std::strcpy(patt.designer, "MEREL              ");
+  std::strcpy(patt.pattname, "Aran cardigan");
+  std::strcpy(patt.scrcolour, "G");
+  setcolours(sh);
+  patt.dfltmeas = 1;
+  setmainwindow(sh, 1);
+  EXPECT_EQ(kit.windows.size(), 1u);
+  EXPECT_EQ(screen().text(1, 12, 5), "MEREL");
+  EXPECT_EQ(screen().text(2, 21, 15), std::string(15, ' '));  // a new design: no name yet
+  EXPECT_EQ(screen().attr(0, 0), 0x21);
+  EXPECT_EQ(sh.colours.popbatrib, 0x21);
+  EXPECT_EQ(sh.colours.fldatrib, 0x20);
+  patt.dfltmeas = 0;
+  setmainwindow(sh, 1);
+  EXPECT_EQ(screen().text(2, 21, 15), "Aran cardigan  ");
+  showpattname(sh, 0);
+  EXPECT_EQ(screen().text(2, 21, 15), std::string(15, ' '));
+}
+
+}  // namespace
