@@ -1,0 +1,128 @@
+#include "pattern/store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "pattern/patternops.h"
+#include "recordfile.h"
+
+namespace {
+
+// A pattern file in the test's scratch directory: the reserved record, then
+// one record per name (each a variant of the sample pattern).
+class StoreFile : public ::testing::Test {
+ protected:
+  std::string path = ::testing::TempDir() + "store_test_vns_patt.dat";
+
+  void TearDown() override { std::remove(path.c_str()); }
+
+  void write(const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  }
+
+  static std::string record(const char* name, float chest) {
+    Pattern p = samplepattern();
+    std::snprintf(p.pattname, sizeof p.pattname, "%s", name);
+    p.chest = chest;
+    PattRecord r;
+    patttorecord(p, r);
+    return recordline(r);
+  }
+
+  static std::string reserved() {
+    PattRecord r;
+    std::strcpy(r.pattname, "RESERVED       ");
+    return recordline(r);
+  }
+};
+
+TEST(Store, NamesMatchIgnoringCaseOverFifteenCharacters) {
+  EXPECT_TRUE(namesmatch("Merel-Nov 91", "MEREL-NOV 91   "));
+  EXPECT_TRUE(namesmatch("tobin bear", "TOBIN BEAR"));
+  EXPECT_TRUE(namesmatch("", "               "));
+  EXPECT_FALSE(namesmatch("TOBIN BEAR", " TOBIN BEAR"));
+  EXPECT_FALSE(namesmatch("ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNP"));
+}
+
+TEST_F(StoreFile, FindsByNameAndLeavesTheFileAfterTheMatch) {
+  write(reserved() + record("FIRST", 40.0f) + record("Second one", 42.0f) + record("THIRD", 44.0f));
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  PattRecord r;
+  FindResult fr = findpattern(f, "SECOND ONE", r, {});
+  EXPECT_EQ(fr.result, pattfound);
+  EXPECT_EQ(fr.position, 2);
+  EXPECT_FLOAT_EQ(r.chest, 42.0f);
+  EXPECT_EQ(readrecord(f, 3, r, {}), recordread);
+  EXPECT_STREQ(r.pattname, "THIRD          ");
+  std::rewind(f);
+  fr = findpattern(f, "FOURTH", r, {});
+  EXPECT_EQ(fr.result, pattnotfound);
+  EXPECT_EQ(fr.records, 4);
+  std::fclose(f);
+}
+
+TEST_F(StoreFile, LoadByNameAppliesTheRecord) {
+  write(reserved() + record("FIRST", 40.0f) + record("Tobin bear", 62.0f));
+  Pattern out;
+  std::strcpy(out.designer, "ME");
+  std::strcpy(out.scrcolour, "G");
+  std::strcpy(out.colourname, "Green");
+  std::string err;
+  ASSERT_EQ(loadpatternbyname(path.c_str(), "tobin BEAR", out, err), pattfound);
+  EXPECT_STREQ(out.pattname, "Tobin bear     ");  // the name as stored
+  EXPECT_STREQ(out.designer, "ME");               // never the record's designer
+  EXPECT_STREQ(out.colourname, "Green");
+  EXPECT_STREQ(out.units, "M");
+  EXPECT_STREQ(out.unitsname, "cms");
+  EXPECT_FLOAT_EQ(out.unitfactor, 2.54f);
+  EXPECT_STREQ(out.machbrand, "KM");
+  EXPECT_STREQ(out.brandname, "Knitmaster");
+  EXPECT_EQ(out.keyplate, 0);
+  EXPECT_STREQ(out.needletypename, "American");
+  EXPECT_STREQ(out.ribmethodname, "Hand");
+  EXPECT_STREQ(out.sizename, "61");
+  EXPECT_FLOAT_EQ(out.easeamt, 1.0f);
+  EXPECT_FLOAT_EQ(out.rowsperunit, 3.0f);
+  EXPECT_EQ(out.dfltmeas, 0);
+}
+
+TEST_F(StoreFile, LoadByNameReportsWhatWentWrong) {
+  std::string good = record("GOOD", 40.0f);
+  std::string damaged = good.substr(0, 100) + "\r\n";
+  struct Case {
+    const char* what;
+    std::string file;  // empty: no file
+    const char* name;
+    int16_t want;
+    const char* err;
+  } cases[] = {
+      {"no such name", reserved() + good, "OTHER", pattnotfound, ""},
+      {"a name longer than any stored", reserved() + good, "GOOD           X", pattnotfound, ""},
+      {"the reserved record is no pattern", reserved() + good, "reserved", pattnotfound, ""},
+      {"an empty file", "\r\n", "GOOD", pattnotfound, ""},
+      {"no file", "", "GOOD", patterror, "Pattern data file not found.  Cannot open."},
+      {"damaged before the match", reserved() + damaged + good, "GOOD", patterror,
+       "Pattern data file record 1 cannot be read.  It is damaged."},
+      {"old format", middleline("R") + middleline("R"), "OLD ONE", patterror,
+       "Pattern data file is not in the correct format.  Convert it first."},
+  };
+  for (const Case& c : cases) {
+    if (c.file.empty())
+      std::remove(path.c_str());
+    else
+      write(c.file);
+    Pattern out;
+    std::string err;
+    EXPECT_EQ(loadpatternbyname(path.c_str(), c.name, out, err), c.want) << c.what;
+    EXPECT_EQ(err, c.err) << c.what;
+    EXPECT_FLOAT_EQ(out.chest, 0.0f) << c.what;  // nothing loaded
+    EXPECT_EQ(out.dfltmeas, 1) << c.what;
+  }
+}
+
+}  // namespace
