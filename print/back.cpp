@@ -1,4 +1,233 @@
-#include "print/pieces.h"
+// The back section: cast-on and ribbing, the armholes (drop, set-in, raglan
+// or cap sleeves), the shoulders and the back neck. A boat neck prints back
+// and front together here. The front cites the back's step numbers.
+#include "print/back.h"
 
-// The back section is filled in by the piece writers' work.
-void printback(PrintJob&) {}
+#include "print/phrases.h"
+#include "print/pieces.h"
+#include "print/ribbing.h"
+#include "print/steps.h"
+
+namespace {
+
+bool boatneckline(const Pattern& p) {
+  return is(p.neckline, "B") || is(p.neckline, "A");
+}
+
+// The length of r rows in the pattern's unit.
+void rowslength(PrintJob& j, int16_t rows) {
+  phraselen(j.page, rows / j.patt.rowsperunit);
+}
+
+// The back neck of a drop-shoulder back: shoulders and neck in one step.
+void backneckdrop(PrintJob& j) {
+  const Pattern& p = j.patt;
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  pattout(e, kNewLine, "%1d. Back neck.", stepnext(j));
+  if (j.byhand) {
+    pattout(e, kCont, "Cast off %2d sts at beg of next 2 rows.", s.shouldersts);
+    if (is(p.neckline, "V")) {
+      pattout(e, kCont, "Cast off remaining %2d sts loosely.", s.backnecksts);
+    } else {
+      pattout(e, kCont, "Place remaining %2d sts on holder.", s.backnecksts);
+    }
+    return;
+  }
+  if (is(p.neckline, "V") && is(p.garmstyle, "C")) {
+    pattout(e, kCont, "Cast off centre %2d sts.", s.backnecksts);
+  } else {
+    pattout(e, kCont, "Thread centre %2d sts onto WY.", s.backnecksts);
+  }
+  numthen(j, s.shouldersts, "sts each side.  Knit 6 rows with WY.");
+}
+
+}  // namespace
+
+CapShape capshape(const PiecePlan& plan) {
+  CapShape c;
+  c.first = plan.capcaston - plan.capsteps;
+  c.incs = plan.capsteps;
+  // A cap of a single stitch: cast it on, and the step rows are knitted even.
+  if (c.first < 1 && plan.capcaston > 0) {
+    c.first = 1;
+    c.incs = plan.capcaston - 1;
+  }
+  return c;
+}
+
+// Cast on (or only mark) the cap sleeves at the armhole row; the front's
+// armhole step does the same "as for back". Unnumbered, so that the back's
+// step numbers stay those of a back without an armhole step.
+void backcap(PrintJob& j) {
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  if (s.capcaston == 0) {
+    pattout(e, kNewLine, "   Cap sleeves.  Mark this row at both ends for cap sleeve.");
+    return;
+  }
+  CapShape c = capshape(s);
+  pattout(e, kNewLine, "   Cap sleeves.  Cast on");
+  numthen(j, c.first, "sts at beg of next 2 rows.");
+  if (s.capsteps > 0) {
+    pattout(e, kCont, "Knit");
+    if (c.incs > 0) {
+      numthen(j, 2 * s.capsteps, "rows, while inc one st at each end of next and");
+      pattout(e, kCont, "every following alternate row.");
+    } else {
+      numthen(j, 2 * s.capsteps, "rows even.");
+    }
+  }
+  if (j.byhand) {
+    pattout(e, kCont, "Total");
+  } else {
+    pattout(e, kCont, "COR.  Total %3d rows with", s.rowstoarmhole + s.armholeshaperows);
+  }
+  numthen(j, s.armholests, "sts.");
+}
+
+void printback(PrintJob& j) {
+  const Pattern& p = j.patt;
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  if (boatneckline(p)) {
+    pattout(e, kHeading, "BACK AND FRONT: Work 2 pieces the same.");
+    pattout(e, kNewLine, "===============");
+  } else {
+    pattout(e, kHeading, "BACK:");
+    pattout(e, kNewLine, "=====");
+  }
+  if (j.byhand) {
+    handcaston(j, s.backribsts, s.backsts, s.rowstoarmhole, p.bodyribdepth);
+  } else {
+    machcaston(j, s.backribsts, s.backsts, s.bodyribrows);
+    pattout(e, kNewLine, "2. Knit %3d rows.", s.rowstoarmhole);
+  }
+  j.stepno = 3;
+
+  if (is(p.shoulder, "D") && !is(p.sleeve, "I")) {
+    backdroparmhole(j);
+  } else {
+    if (!j.byhand) pattout(e, kCont, "COR.");
+    backarmhole(j);
+    if (is(p.shoulder, "R")) {
+      backraglan(j);
+    } else {
+      backarmholedecs(j);
+    }
+  }
+
+  if (boatneckline(p)) {
+    boatneck(j);
+    return;
+  }
+  if (is(p.shoulder, "D")) {
+    backneckdrop(j);
+    return;
+  }
+  if (is(p.shoulder, "S")) backshoulder(j);
+  backnecktotal(j);
+}
+
+// The straight armhole of a drop shoulder. A cap sleeve's cast-on rows come
+// first (armholeshaperows is 0 without a cap), so the rows still to knit are
+// the armhole depth less those.
+void backdroparmhole(PrintJob& j) {
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  if (is(j.patt.sleeve, "C")) {
+    backcap(j);
+  } else {
+    pattout(e, kNewLine, "%1d. Mark this row at both ends for armholes.", stepnext(j));
+  }
+  int16_t rows = s.armholerows - s.armholeshaperows;
+  if (j.byhand) {
+    pattout(e, kNewLine, "%1d. Knit even for", stepnext(j));
+    rowslength(j, rows);
+    pattout(e, kCont, "more (%3d rows total).", s.bodyrows);
+  } else {
+    pattout(e, kNewLine, "%1d. Knit", stepnext(j));
+    numthen(j, rows, "more rows.  Total %3d rows.", s.bodyrows);
+  }
+}
+
+void backarmhole(PrintJob& j) {
+  PageEngine& e = j.page;
+  if (is(j.patt.sleeve, "C")) {
+    backcap(j);
+    return;
+  }
+  pattout(e, kNewLine, "%1d. Armhole shaping.  Cast off", stepnext(j));
+  numthen(j, j.plan.armholeoff, "sts at beg of next 2 rows.");
+  if (!j.byhand) pattout(e, kCont, "COR.");
+}
+
+void backarmholedecs(PrintJob& j) {
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  if (s.armholedecs > 0) {
+    pattout(e, kCont, "Knit");
+    numthen(j, 2 * s.armholedecs, "rows, while dec one st at each end of next and");
+    pattout(e, kCont, "every following alternate row");
+    if (j.byhand) {
+      pattout(e, kCont, "until");
+    } else {
+      pattout(e, kCont, ".  COR.  Total %3d rows with", 2 * s.armholedecs + s.rowstoarmhole + 2);
+    }
+    numthen(j, s.armholests, "sts remaining.");
+  }
+  if (j.byhand) {
+    pattout(e, kNewLine, "%1d. Knit even until armhole measures", stepnext(j));
+    rowslength(j, s.armholerows);
+    pattout(e, kCont, "(%3d rows).", s.armholerows);
+  } else {
+    pattout(e, kNewLine, "%1d. Knit a further", stepnext(j));
+    numthen(j, s.armholerows - s.armholeshaperows, "rows even.  COR.  Total %3d rows.",
+            s.rowstoarmhole + s.armholerows);
+  }
+}
+
+void backraglan(PrintJob& j) {
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  pattout(e, kNewLine, "%1d. Dec 1 st at each end of every", stepnext(j));
+  if (s.ragevery3 != 0) {
+    pattout(e, kCont, "3rd row %2d times", s.ragevery3);
+    if (s.ragevery2 > 0) {
+      pattout(e, kCont, "then dec 1 st each end of every 2nd row %2d times.", s.ragevery2);
+    }
+  } else {
+    pattout(e, kCont, "2nd row %2d times", s.ragevery2);
+    if (s.ragevery1 > 0) {
+      pattout(e, kCont, "then dec 1 st each end of every row %2d times.", s.ragevery1);
+    }
+  }
+}
+
+void backshoulder(PrintJob& j) {
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  j.backshldstep = j.stepno;
+  pattout(e, kNewLine, "%1d. Shoulder shaping.  Cast off", stepnext(j));
+  numthen(j, s.shldoff1, "sts at beg of next %1d", 2 * s.shldsteps1);
+  if (s.shldsteps2 != 0) {
+    pattout(e, kCont, "rows, then cast off");
+    numthen(j, s.shldoff2, "sts at beg of next %1d rows.", 2 * s.shldsteps2);
+  } else {
+    pattout(e, kCont, "rows.");
+  }
+  if (!j.byhand) pattout(e, kCont, "COR.");
+}
+
+void backnecktotal(PrintJob& j) {
+  const Pattern& p = j.patt;
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  pattout(e, kNewLine, "%1d. Total %3d rows with %2d sts remaining for back of neck.", stepnext(j),
+          s.bodyrows, s.backnecksts);
+  if (is(p.neckline, "V") && is(p.garmstyle, "C")) {
+    pattout(e, kCont, "Cast off loosely.");
+  } else {
+    pattout(e, kCont, "Place sts on holder.");
+  }
+}

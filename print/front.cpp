@@ -1,5 +1,204 @@
-#include "print/pieces.h"
+// The front of a pullover, or the right front of a cardigan with the left
+// front worked in reverse: the armhole step, the neck division, and the
+// counts that tie the two together. A boat neck was printed with the back.
+#include "print/front.h"
 
-// The front sections are filled in by the piece writers' work.
-void printfront(PrintJob&) {}
-void frontarmhole(PrintJob&) {}
+#include <algorithm>
+
+#include "print/back.h"
+#include "print/phrases.h"
+#include "print/pieces.h"
+#include "print/ribbing.h"
+#include "print/steps.h"
+
+namespace {
+
+bool cardigan(const Pattern& p) {
+  return is(p.garmstyle, "C");
+}
+
+void rowslength(PrintJob& j, int16_t rows) {
+  phraselen(j.page, rows / j.patt.rowsperunit);
+}
+
+// The neck division and shaping, then the right neck up to its shoulder. A
+// round, scoop or square neck that starts below the armhole has its armhole
+// step after the neck decreases, and the neckline is completed after it (a
+// V neck does the same inside neckclose and frontmachfinish).
+void neckandshoulder(PrintJob& j, int16_t endsts) {
+  if (is(j.patt.neckline, "V")) {
+    vneckdivide(j, endsts);
+  } else {
+    neckdivide(j, endsts);
+    if (neckbelowarmhole(j.plan)) {
+      frontarmhole(j);
+      pattout(j.page, kCont, "Complete neckline shaping until %2d sts remain.", endsts);
+    }
+  }
+  if (j.byhand) {
+    neckclose(j, endsts);
+  } else {
+    frontmachfinish(j, endsts);
+  }
+}
+
+void pulloverfront(PrintJob& j, int16_t endsts) {
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  pattout(e, kHeading, "FRONT:");
+  pattout(e, kNewLine, "======");
+  pattout(e, kNewLine, "1-2  Follow steps 1, 2 as for back");
+  j.stepno = 3;
+  if (neckbelowarmhole(s)) {
+    pattout(e, kCont, "for");
+    if (j.byhand) {
+      rowslength(j, s.rowstoneck);
+      pattout(e, kCont, "(%2d rows) from ribbing.", s.rowstoneck);
+    } else {
+      pattout(e, kCont, "%3d rows.  COR.", s.rowstoneck);
+    }
+  } else {
+    pattout(e, kCont, ".");
+    if (!j.byhand) pattout(e, kCont, "COR.");
+    frontarmhole(j);
+  }
+  neckandshoulder(j, endsts);
+  if (j.byhand) return;
+  pattout(e, kNewLine, "%1d. Left neck. COL.  Work as for right neck, reversing shapings.",
+          stepnext(j));
+}
+
+void cardiganfront(PrintJob& j, int16_t endsts) {
+  const Pattern& p = j.patt;
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  pattout(e, kHeading, "FRONT:  Cardigan right side worked first.");
+  pattout(e, kNewLine, "======");
+  int16_t rows = neckbelowarmhole(s) ? s.rowstoneck : s.rowstoarmhole;
+  if (j.byhand) {
+    handcaston(j, s.frontribsts, s.frontsts, rows, p.bodyribdepth);
+  } else {
+    machcaston(j, s.frontribsts, s.frontsts, s.bodyribrows);
+    pattout(e, kNewLine, "2. Knit %3d rows.  COR.", rows);
+  }
+  j.stepno = 3;
+  if (!neckbelowarmhole(s)) frontarmhole(j);
+  neckandshoulder(j, endsts);
+  pattout(e, kNewLine, "%1d. Left cardigan front.  Work as for right side, reversing shapings.",
+          stepnext(j));
+}
+
+}  // namespace
+
+int16_t armrows(const PiecePlan& plan) {
+  return plan.bodyrows - plan.rowstoarmhole;
+}
+
+bool neckbelowarmhole(const PiecePlan& plan) {
+  return plan.neckrows > armrows(plan);
+}
+
+void printfront(PrintJob& j) {
+  const Pattern& p = j.patt;
+  if (is(p.neckline, "B") || is(p.neckline, "A")) return;
+  int16_t endsts = is(p.shoulder, "R") ? ragneckleft(j.plan) : j.plan.shouldersts;
+  if (cardigan(p)) {
+    cardiganfront(j, endsts);
+  } else {
+    pulloverfront(j, endsts);
+  }
+}
+
+void frontarmhole(PrintJob& j) {
+  const Pattern& p = j.patt;
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  // A cardigan front has one armhole; so has a machine pullover whose neck
+  // was divided first (the right neck is on the needles).
+  const char* side = "both ends";
+  if (cardigan(p) || (!j.byhand && neckbelowarmhole(s))) {
+    side = j.byhand ? "left end" : "right end";
+  }
+  pattout(e, kNewLine, "%1d. Armhole.", stepnext(j));
+  if (neckbelowarmhole(s)) {
+    if (j.byhand) {
+      pattout(e, kCont, "(Work measures");
+      rowslength(j, s.rowstoarmhole);
+      pattout(e, kCont, "from ribbing).");
+    } else {
+      pattout(e, kCont, "(At row %3d).", s.rowstoarmhole);
+    }
+  }
+  if (is(p.sleeve, "C")) {
+    if (s.capcaston != 0) {
+      pattout(e, kCont, "Cast on cap sleeve at %s, as for back.", side);
+    } else {
+      pattout(e, kCont, "Mark this row at %s for cap sleeve.", side);
+    }
+  } else if (is(p.shoulder, "D") && !is(p.sleeve, "I")) {
+    pattout(e, kCont, "Mark this row at %s for armhole.", side);
+  } else {
+    pattout(e, kCont, "Dec for armhole at %s, as for back.", side);
+  }
+
+  if (s.neckrows < armrows(s)) {
+    neckdivcounts(j);
+    if (j.byhand) {
+      pattout(e, kCont, "Continue until armhole measures");
+      rowslength(j, j.armtoneckrows);
+      pattout(e, kCont, "(%3d rows)", j.armtoneckrows);
+    } else if (s.armholeshaperows == 0) {
+      pattout(e, kCont, "Work %2d rows (%3d rows total).", j.armtoneckrows, s.rowstoneck);
+    } else {
+      pattout(e, kCont, "Continue until %3d rows total,", s.rowstoneck);
+    }
+    if (s.armholeshaperows > 0) {
+      pattout(e, kCont, "with");
+      numthen(j, j.neckdivsts, "sts remaining.");
+    }
+    if (is(p.shoulder, "R") && !is(p.neckline, "V")) {
+      pattout(e, kCont, "Then shape neckline as follows, continuing raglan");
+      pattout(e, kCont, "shaping AT THE SAME TIME.");
+    }
+  }
+  if (s.neckrows == armrows(s)) pattout(e, kCont, "AT THE SAME TIME,");
+}
+
+// The stitches on the needle when the neck begins: the top width once the
+// armhole is shaped; while it is still being shaped, the count after the
+// shaping of the division row.
+void neckdivcounts(PrintJob& j) {
+  const Pattern& p = j.patt;
+  const PiecePlan& s = j.plan;
+  j.armtoneckrows = s.bodyrows - s.rowstoarmhole - s.neckrows;
+  j.neckdivsts = s.fronttopsts;
+  if (j.armtoneckrows < 0) {
+    // The neck starts below the armhole: nothing of the armhole is shaped
+    // yet, so the whole width of the piece is on the needle (for a pullover
+    // the back's stitch count).
+    j.neckdivsts = s.frontsts;
+    return;
+  }
+  if (j.armtoneckrows >= s.armholeshaperows) return;
+  if (is(p.sleeve, "C")) {
+    // The cap cast-on is done, then one stitch more at each armhole end of
+    // every alternate row.
+    CapShape c = capshape(s);
+    int16_t incs = std::min<int16_t>(j.armtoneckrows / 2, c.incs);
+    j.neckdivsts = cardigan(p) ? s.frontsts + c.first + incs : s.frontsts + 2 * (c.first + incs);
+  } else if (cardigan(p)) {
+    j.neckdivsts = (s.armholeshaperows - j.armtoneckrows - 2) / 2 + s.fronttopsts;
+  } else {
+    j.neckdivsts = s.fronttopsts + s.armholeshaperows - j.armtoneckrows - 2;
+  }
+}
+
+// The raglan decreases still to come in the neckevenrows straight rows at
+// the top, where the raglan runs every row, then every 2nd, then every 3rd
+// row, plus the 2 stitches cast off at the top.
+int16_t ragneckleft(const PiecePlan& s) {
+  int16_t n = s.neckevenrows;
+  if (n <= s.ragevery1) return n + 2;
+  if (2 * s.ragevery2 + s.ragevery1 >= n) return (n - s.ragevery1) / 2 + s.ragevery1 + 2;
+  return s.ragevery1 + s.ragevery2 + (n - s.ragevery1 - 2 * s.ragevery2) / 3 + 2;
+}

@@ -1,0 +1,31 @@
+// The steps of the front section (printfront and frontarmhole are in
+// print/pieces.h): the neck division, the neck shaping and, by machine, the
+// right neck and shoulder.
+#pragma once
+
+#include <cstdint>
+
+#include "print/job.h"
+
+// Rows from the armhole start to the shoulder (armhole depth plus the
+// shoulder steps).
+int16_t armrows(const PiecePlan& plan);
+// The front neck starts below the armhole: the neck is divided first and
+// the armhole step follows inside the neck shaping.
+bool neckbelowarmhole(const PiecePlan& plan);
+
+// Sets j.armtoneckrows and j.neckdivsts.
+void neckdivcounts(PrintJob& j);
+// Stitches left at each neck side of a raglan when the neck shaping ends.
+int16_t ragneckleft(const PiecePlan& plan);
+
+// V neck: division (pullover) and decreases.
+void vneckdivide(PrintJob& j, int16_t endsts);
+void vneckshape(PrintJob& j, int16_t endsts);
+// Round, scoop and square necks: division and decreases.
+void neckdivide(PrintJob& j, int16_t endsts);
+void neckdecstep(PrintJob& j, int16_t endsts);
+// The "AT THE SAME TIME" phrase between the division and the decreases.
+void continuenote(PrintJob& j);
+// By machine: the end of the right neck and its shoulder.
+void frontmachfinish(PrintJob& j, int16_t endsts);

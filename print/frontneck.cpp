@@ -1,0 +1,136 @@
+// The front neck: the division of the work at the neck, and the decreases
+// at the neck edge, worked "AT THE SAME TIME" as any armhole shaping still
+// going on.
+#include "print/front.h"
+#include "print/pieces.h"
+#include "print/steps.h"
+
+namespace {
+
+bool cardigan(const Pattern& p) {
+  return is(p.garmstyle, "C");
+}
+
+// The neck edge of a cardigan's right front: the right end of the row by
+// hand, the left end on the machine.
+void neckedgeside(PrintJob& j) {
+  if (cardigan(j.patt)) pattout(j.page, kCont, "(%s end)", j.byhand ? "right" : "left");
+}
+
+// Stitches at each side of the neck once the centre stitches are taken off.
+int16_t sidests(const PrintJob& j) {
+  return static_cast<int16_t>((j.neckdivsts - j.plan.frontcentrests) / 2);
+}
+
+}  // namespace
+
+void continuenote(PrintJob& j) {
+  const Pattern& p = j.patt;
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  if (j.vneckstart != 'S' && j.vneckstart != ' ') return;
+  if (neckbelowarmhole(s)) return;  // the armhole has not begun
+  int16_t a = 2 * s.shldsteps + s.armholerows - s.armholeshaperows;
+  if (is(p.sleeve, "C") && is(p.shoulder, "S") && s.neckrows > a) {
+    pattout(e, kCont, "Continue cap sleeve shaping.  AT THE SAME TIME,");
+  } else if (is(p.shoulder, "R") ||
+             ((is(p.shoulder, "S") || is(p.sleeve, "I")) && s.neckrows > a)) {
+    pattout(e, kCont, "Continue armhole shaping.");
+    if (!is(p.neckline, "Q")) pattout(e, kCont, "AT THE SAME TIME,");
+  }
+}
+
+void vneckdivide(PrintJob& j, int16_t endsts) {
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  if (!cardigan(j.patt)) {
+    neckdivcounts(j);
+    int16_t each = sidests(j);
+    pattout(e, kNewLine, "%1d. Divide for neck.", stepnext(j));
+    if (j.byhand) {
+      pattout(e, kCont, "Work both sides at the same time.  Work %2d sts.", each);
+      pattout(e, kCont, "With a second ball of yarn,");
+      if (s.frontcentrests > 0) {
+        pattout(e, kCont, "cast off center %2d sts, and", s.frontcentrests);
+      }
+      pattout(e, kCont, "work remaining %2d sts.", each);
+    } else {
+      if (s.frontcentrests > 0) {
+        pattout(e, kCont, "Cast off center");
+        numthen(j, s.frontcentrests, "sts.");
+      }
+      pattout(e, kCont, "%2d sts each side.", each);
+      pattout(e, kCont, "Place LH needles in HP, to work right neck.");
+    }
+  }
+  continuenote(j);
+  vneckshape(j, endsts);
+}
+
+void vneckshape(PrintJob& j, int16_t endsts) {
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  pattout(e, kNewLine, "%1d. Shape neck.", stepnext(j));
+  pattout(e, kCont, "Dec 1 st at neck edge");
+  neckedgeside(j);
+  pattout(e, kCont, "next and every following");
+  phraserow(e, s.vneckevery);
+  numthen(j, s.neckdecs - 1, "times");
+  if (neckbelowarmhole(s)) {
+    pattout(e, kCont, "more.");  // finished after the armhole step
+  } else {
+    pattout(e, kCont, "more, until %2d sts remain.", endsts);
+  }
+}
+
+void neckdivide(PrintJob& j, int16_t endsts) {
+  const Pattern& p = j.patt;
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  neckdivcounts(j);
+  int16_t each = sidests(j);
+  pattout(e, kNewLine, "%1d. Shape neck.", stepnext(j));
+  if (j.byhand) {
+    if (cardigan(p)) {
+      // One front: every stitch but the neck stitches at the end of the row.
+      pattout(e, kCont, "Wrong side of work facing.");
+      pattout(e, kCont, "Work %2d sts.", j.neckdivsts - s.frontcentrests);
+      pattout(e, kCont, "Slip last %2d sts to holder.  Next row.", s.frontcentrests);
+    } else {
+      pattout(e, kCont, "Work both sides at the same time.");
+      pattout(e, kCont, "Work %2d sts.", each);
+      pattout(e, kCont, "Slip the next %2d sts to a holder.", s.frontcentrests);
+      pattout(e, kCont, "With a second ball of yarn, work remaining %2d sts.", each);
+    }
+  } else {
+    pattout(e, kCont, "COR. Thread");
+    pattout(e, kCont, "%s", cardigan(p) ? "left" : "centre");
+    numthen(j, s.frontcentrests, "sts to WY.");
+    if (!cardigan(p)) {
+      numthen(j, each, "sts each side.");
+      pattout(e, kNewLine, "%1d. Right neck.  LH needles in HP.", stepnext(j));
+    }
+  }
+  continuenote(j);
+  if (!is(p.neckline, "Q")) neckdecstep(j, endsts);
+}
+
+void neckdecstep(PrintJob& j, int16_t endsts) {
+  const PiecePlan& s = j.plan;
+  PageEngine& e = j.page;
+  pattout(e, kCont, "Dec 1 st at neck edge");
+  neckedgeside(j);
+  pattout(e, kCont, "every row");
+  if (is(j.patt.neckline, "S")) {
+    phrasenum(e, s.scoopdecs1);
+    pattout(e, kCont, "times, then dec 1 st at neck edge every other row");
+    phrasenum(e, s.scoopdecs2);
+  } else {
+    phrasenum(e, s.neckdecs);
+  }
+  if (neckbelowarmhole(s)) {
+    pattout(e, kCont, "times.");  // finished after the armhole step
+  } else {
+    pattout(e, kCont, "times, until %2d sts remain.", endsts);
+  }
+}
