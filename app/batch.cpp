@@ -1,4 +1,135 @@
+// The batch print: the printout the interactive print writes, for a stored
+// pattern named on the command line, without any screen. Standard I/O only:
+// no terminal set-up, no streams, no locale.
 #include "app/batch.h"
 
-// Filled in with the print driver.
-int batchprint(int, char**) { return 2; }
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "app/date.h"
+#include "pattern/fatal.h"
+#include "pattern/store.h"
+#include "print/driver.h"
+#include "print/printfile.h"
+
+namespace {
+
+enum : int { kHelp = -1, kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 };
+
+constexpr const char* kUsage = "usage: tolvanik print NAME [--yarn STS ROWS] [--output FILE|-]\n";
+
+struct BatchArgs {
+  const char* name = nullptr;
+  const char* output = nullptr;  // nullptr: the pattern's print file; "-": standard output
+  PrintRequest req;
+};
+
+int badusage(const char* why, const char* what) {
+  std::fprintf(stderr, "tolvanik print: %s%s\n%s", why, what, kUsage);
+  return kBadUse;
+}
+
+// A count of what one ball knits, as the yarn quantity screen takes it.
+bool ballcount(const char* text, int16_t& n) {
+  if (*text < '0' || *text > '9') return false;
+  errno = 0;
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || v > 300) return false;
+  n = static_cast<int16_t>(v);
+  return true;
+}
+
+// kDone when the arguments make a print; kHelp after the usage for --help;
+// otherwise kBadUse after saying what is wrong.
+int parseargs(int argc, char** argv, BatchArgs& a) {
+  for (int i = 2; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return kHelp;
+    }
+    if (std::strcmp(arg, "--yarn") == 0) {
+      if (i + 2 >= argc) return badusage("--yarn needs STS and ROWS", "");
+      if (!ballcount(argv[i + 1], a.req.ballsts) || !ballcount(argv[i + 2], a.req.ballrows))
+        return badusage("--yarn counts must be whole numbers from 0 to 300", "");
+      a.req.withyarn = 1;
+      i += 2;
+    } else if (std::strcmp(arg, "--output") == 0) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return badusage("--output needs FILE or -", "");
+      a.output = argv[++i];
+    } else if (arg[0] == '-' && arg[1] == '-') {
+      return badusage("unknown option ", arg);
+    } else if (a.name) {
+      return badusage("more than one pattern name: ", arg);
+    } else {
+      a.name = arg;
+    }
+  }
+  if (!a.name) return badusage("no pattern name", "");
+  return kDone;
+}
+
+void today(char (&todaydate)[20]) {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  makedate(todaydate, tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+}
+
+int writeout(const BatchArgs& a, const Pattern& p, const std::string& out) {
+  if (a.output && std::strcmp(a.output, "-") == 0) {
+    if (writeall(1, out)) return kDone;
+    std::fprintf(stderr, "tolvanik: cannot write the printout to standard output: %s.\n",
+                 std::strerror(errno));
+    return kFileTrouble;
+  }
+  std::string path = a.output ? a.output : printfilename(p.pattname);
+  std::string err;
+  if (!writeprintfile(path, out, err)) {
+    std::fprintf(stderr, "tolvanik: %s\n", err.c_str());
+    return kFileTrouble;
+  }
+  std::printf("Printout written to %s\n", path.c_str());
+  return kDone;
+}
+
+}  // namespace
+
+int batchprint(int argc, char** argv) {
+  BatchArgs a;
+  int status = parseargs(argc, argv, a);
+  if (status == kHelp) return kDone;
+  if (status != kDone) return status;
+
+  Pattern p;
+  std::string err;
+  int16_t found = loadpatternbyname(pattfile, a.name, p, err);
+  if (found == patterror) {
+    std::fprintf(stderr, "tolvanik: %s\n", err.c_str());
+    return kFileTrouble;
+  }
+  if (found != pattfound) {
+    std::fprintf(stderr, "tolvanik: ERROR.  Pattern name not found on file: %s\n", a.name);
+    return kBadUse;
+  }
+
+  char todaydate[20];
+  today(todaydate);
+  a.req.todaydate = todaydate;
+  // Refusals and warnings of the calculation: " ERROR. ..." / " WARNING. ...".
+  MsgFn msg = [](const char* text) { std::fprintf(stderr, "tolvanik:%s\n", text); };
+  std::string out;
+  try {
+    if (!makeprintout(p, a.req, msg, nullptr, out)) return kRefused;
+  } catch (const FatalError& e) {
+    std::fprintf(stderr, "tolvanik: %s\n", e.what());
+    return kFileTrouble;
+  }
+  return writeout(a, p, out);
+}
