@@ -182,4 +182,15 @@ TEST_F(BatchPrint, MissingOrOldPatternFileEndsWithStatusOne) {
   EXPECT_TRUE(newfiles().empty());
 }
 
+TEST_F(BatchPrint, TheShippedPatternFileHoldsOnlyItsReservedRecord) {
+  fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_patt.dat", dir / "vns_patt.dat",
+                fs::copy_options::overwrite_existing);
+  // In the current format (no format error), with no pattern to print, not
+  // even the reserved record under its own name.
+  EXPECT_EQ(run("'Merel-Nov 91'"), 2) << err;
+  EXPECT_EQ(run("' RESERVED~'"), 2) << err;
+  EXPECT_EQ(run("'~RESERVED~'"), 2) << err;
+  EXPECT_NE(err.find("not found"), std::string::npos) << err;
+}
+
 }  // namespace
