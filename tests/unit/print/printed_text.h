@@ -15,6 +15,14 @@ inline std::string take(PrintJob& j) {
   return s;
 }
 
+// The printout bytes written so far; the page engine then starts afresh.
+inline std::string takeall(PrintJob& j) {
+  std::string s = take(j);
+  j.page = PageEngine{};
+  j.page.units = j.patt.units[0];
+  return s;
+}
+
 // The printed lines: the bytes split at each "\n\r".
 inline std::vector<std::string> printedlines(const std::string& out) {
   std::vector<std::string> lines;
