@@ -182,6 +182,25 @@ TEST_F(BatchPrint, MissingOrOldPatternFileEndsWithStatusOne) {
   EXPECT_TRUE(newfiles().empty());
 }
 
+TEST_F(BatchPrint, ADirectoryTheUserCannotWriteIsReported) {
+  // Root writes anywhere: run as nobody in a directory it may only read.
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run the print as another user";
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  std::string cmd = "cd '" + dir.string() +
+                    "' && setpriv --reuid=nobody --regid=nogroup --clear-groups '" +
+                    TOLVANIK_BINARY + "' print 'Merel-Nov 91' 2>&1";
+  std::FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[256] = "";
+  std::string said;
+  while (std::fgets(buf, sizeof buf, p)) said += buf;
+  int status = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+  EXPECT_EQ(said, "tolvanik: Cannot write Merel-Nov_91.prn: Permission denied.\n");
+  EXPECT_TRUE(newfiles().empty());
+}
+
 TEST_F(BatchPrint, TheShippedPatternFileHoldsOnlyItsReservedRecord) {
   fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_patt.dat", dir / "vns_patt.dat",
                 fs::copy_options::overwrite_existing);
