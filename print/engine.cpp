@@ -12,7 +12,7 @@ namespace {
 constexpr int kPieceMax = 81;
 
 // Room reserved for a whole printout, so appending rarely reallocates.
-constexpr std::size_t kPrintoutReserve = 64 * 1024;
+constexpr std::size_t kPrintoutReserve = 32 * 1024;
 
 void write(PageEngine& e, const char* s, std::size_t n) {
   e.out.append(s, n);
