@@ -23,7 +23,10 @@ int16_t loadpattern(Shell&) {
   return 0;
 }
 
-// Filled in with the print driver.
-int16_t printfrommenu(Shell&) {
-  return 0;
+// Filled in with the print-source prompt and the yarn quantity screen: until
+// then the last source answer stands and no yarn amount is asked.
+PrintAnswers printanswers(Shell& sh) {
+  PrintAnswers a;
+  a.source = sh.printsource[0];
+  return a;
 }

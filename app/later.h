@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "app/printpattern.h"
 #include "app/shell.h"
 
 // Help menus: the help files read once at start-up, the help menu loop.
@@ -22,5 +23,7 @@ int16_t convertpattfile(Shell& sh);  // 0: back to the main menu
 // Pattern store: load a pattern picked from the name list; 1 loaded, 0 quit.
 int16_t loadpattern(Shell& sh);
 
-// The print command from the main menu.
-int16_t printfrommenu(Shell& sh);
+// The answers asked before a print: the print-source prompt (when a design
+// was entered in this run; its answer kept in sh.printsource) and the yarn
+// quantity screen.
+PrintAnswers printanswers(Shell& sh);

@@ -78,7 +78,7 @@ void runmainmenu(Shell& sh) {
         changepattern(sh);
         break;
       case 3:
-        printfrommenu(sh);
+        printpattern(sh, 0, printanswers(sh), [&sh] { return loadpattern(sh); });
         break;
       case 4:
         runutilities(sh);
