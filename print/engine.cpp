@@ -132,12 +132,19 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
     return 0;
   }
 
+  // Most pieces are plain texts: those need no formatting pass.
   char text[kPieceMax + 1];
-  va_list ap;
-  va_start(ap, format);
-  int n = std::vsnprintf(text, sizeof text, format, ap);
-  va_end(ap);
-  int len = n < 0 ? 0 : (n > kPieceMax ? kPieceMax : n);
+  int len;
+  if (std::strchr(format, '%') == nullptr) {
+    len = static_cast<int>(strnlen(format, kPieceMax));
+    std::memcpy(text, format, static_cast<std::size_t>(len));
+  } else {
+    va_list ap;
+    va_start(ap, format);
+    int n = std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    len = n < 0 ? 0 : (n > kPieceMax ? kPieceMax : n);
+  }
   text[len] = '\0';
   if (kind < kHeading || kind > kCont5) return len;
 
