@@ -1,1 +1,0 @@
-// placeholder so the tables library has a translation unit

@@ -1,0 +1,48 @@
+// The size table: standard body measurements for each sex and size, and the
+// default finished measurements computed from them with the ease and the
+// style choices.
+#pragma once
+
+#include <cstdint>
+
+#include "calc/plan.h"
+#include "pattern/pattern.h"
+
+inline constexpr const char* sizefile = "vns_size.dat";
+inline constexpr const char* sizemissing = "Size table not found.  Cannot open.";
+inline constexpr const char* sizenotfound =
+    "ERROR.  Sex, size combination not found on size table.";
+
+// One row of body measurements, in the pattern's unit once read.
+struct SizeRow {
+  float szwaist = 0;      // waist circumference
+  float szhip = 0;        // hip circumference
+  float szwaistlen = 0;   // back waist length
+  float szbackwidth = 0;  // back width across the shoulders
+  float szsleeve = 0;     // sleeve length before the ease allowance
+  float szwrist = 0;      // wrist circumference
+  float szupperarm = 0;   // upper arm circumference
+  float szarmdepth = 0;   // armhole depth
+  float szeasescale = 0;  // multiplier of the ease amount
+  float szbackneck = 0;   // back neck width
+  float szneckdepth = 0;  // front neck depth
+  float szsleeveadd = 0;  // sleeve length allowance, scaled by the ease
+  float szribdepth = 0;   // ribbing depth
+  float szbanddepth = 0;  // depth of narrow bands
+};
+
+// Finds the row of p.sex and p.stdsize in the size table at path and puts
+// it in row, converted to centimetres for a centimetre pattern: 1. When no
+// row matches, or a row cannot be read as a whole (which ends the search),
+// sends sizenotfound to msg, leaves row as it was and gives 0. A file that
+// cannot be opened throws FatalError with sizemissing.
+int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg,
+                      const char* path = sizefile);
+
+// Reads the size row and sets p.easeamt and the fifteen finished
+// measurements from it, the ease style and the style choices: 1. On 0 (the
+// row was not found, the message has gone to msg) nothing is changed. plan
+// is the piece plan of the last calculation, whose capsteps a cap sleeve's
+// band width depends on.
+int16_t dfltmeasure(Pattern& p, const PiecePlan& plan, SizeRow& row, const MsgFn& msg,
+                    const char* path = sizefile);
