@@ -26,9 +26,17 @@ bool shawlshaping(PrintJob& j, int16_t ns, int16_t nb) {
     return false;
   }
   const int16_t half = static_cast<int16_t>((total - nb) / 2);
-  const int16_t k = static_cast<int16_t>(std::abs(half - j.shawlturns) / 3);
+  int16_t k = static_cast<int16_t>(std::abs(half - j.shawlturns) / 3);
+  // Far more turns than neckline stitches would start the short rows on more
+  // stitches than the collar has and leave a negative count at each side:
+  // the first short row then takes the whole collar.
+  if (k > half) k = half > 0 ? half : 0;
   j.shawlbacksts = static_cast<int16_t>(2 * k + nb);
   j.shawlsidests = static_cast<int16_t>((total - j.shawlbacksts) / 2);
+  if (j.shawlsidests <= 0) {
+    j.shawlsidests = 0;
+    return false;  // no neckline stitches left to bring in
+  }
   shortrowsplit(j);
   return true;
 }
@@ -117,7 +125,8 @@ void shawlshortrows(PrintJob& j) {
     numthen(j, j.shawlsidests, "needles in HP.  Work 2 rows. *(At LH end put next");
     numthen(j, j.turnsts, "needles in WP.  Work 1 row.  Wrap yarn around next LH needle.");
     pattout(e, kCont, "Work 1 row.)*  Repeat");
-    phrasenum(e, j.turnreps / 2 - 1);
+    // A first run of a single turn has no repeat on this side: 0, not -1.
+    phrasenum(e, j.turnreps >= 2 ? j.turnreps / 2 - 1 : 0);
     if (j.turnsts2 > 0) {
       pattout(e, kCont, "times.  Repeat this procedure, putting");
       numthen(j, j.turnsts2, "LH needles into WP");
