@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -49,9 +50,16 @@ int interactive() {
   }
   Kit kit(*term);
   Shell sh(kit, curpatt);
-  const int status = runshell(sh, today());
-  kit_end(kit);
-  return status;
+  try {
+    const int status = runshell(sh, today());
+    kit_end(kit);
+    return status;
+  } catch (const std::exception& e) {
+    // Nothing should get here; if it does, leave the terminal usable.
+    kit_end(kit);
+    std::fprintf(stderr, "tolvanik: internal error: %s\n", e.what());
+    return 1;
+  }
 }
 
 }  // namespace

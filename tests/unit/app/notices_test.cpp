@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "pattern/fatal.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -217,6 +218,35 @@ TEST(FatalError, TooLongForItsNoticeGoesToStandardError) {
   };
   EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),
               "^\\[restored\\]\ntolvanik: fatal error: m{57}\n$");
+}
+
+// A terminal whose first key read finds a data file missing, as a lookup
+// deep in a screen would.
+class MissingFileTerminal : public DumpingTerminal {
+ public:
+  uint16_t readkey() override {
+    if (!thrown) {
+      thrown = true;
+      throw FatalError("Needle size file not found.  Cannot open.");
+    }
+    return DumpingTerminal::readkey();
+  }
+  bool thrown = false;
+};
+
+TEST(FatalError, RaisedBelowTheShellEndsInItsNotice) {
+  const auto run = [] {
+    MissingFileTerminal term;
+    Kit kit(term);
+    term.kit = &kit;
+    Pattern patt;
+    Shell sh(kit, patt);
+    term.key('a');
+    runshell(sh, Date{});
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),
+              quoted(" FATAL ERROR. Needle size file not found.  Cannot open.") + "(.|\n)*" +
+                  quoted("[restored]"));
 }
 
 }  // namespace
