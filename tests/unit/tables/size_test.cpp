@@ -297,6 +297,44 @@ TEST_F(SizeTable, UnreadableRowEndsTheSearch) {
   EXPECT_EQ(readsizetable(p, row, msg, path.c_str()), 0);
 }
 
+// The shipped table has a row for every size the size screen offers, and the
+// defaults of each hang together in both units.
+TEST(ShippedSizeTable, EverySizeGivesSensibleDefaults) {
+  const std::string shipped = std::string(TOLVANIK_SOURCE_DIR) + "/data/vns_size.dat";
+  struct Range {
+    const char* sex;
+    int from, to;
+  } ranges[] = {{"W", 30, 48}, {"M", 32, 52}, {"C", 20, 32}};
+  for (const char* units : {"I", "M"}) {
+    for (const Range& r : ranges) {
+      float lastchest = 0, lastlength = 0;
+      for (int size = r.from; size <= r.to; size += 2) {
+        Pattern p;
+        std::strcpy(p.units, units);
+        p.unitfactor = is(units, "M") ? 2.54f : 1.0f;
+        std::strcpy(p.sex, r.sex);
+        p.stdsize = static_cast<int16_t>(size);
+        PiecePlan plan;
+        SizeRow row;
+        std::string where = std::string(units) + " " + r.sex + std::to_string(size);
+        ASSERT_EQ(dfltmeasure(p, plan, row, nullptr, shipped.c_str()), 1) << where;
+        EXPECT_GT(p.easeamt, 0.0f) << where;
+        EXPECT_GT(p.chest, lastchest) << where;
+        EXPECT_GE(p.bodylength, lastlength) << where;
+        EXPECT_LT(p.bodyrib, p.chest) << where;
+        EXPECT_LT(p.backwidth, p.chest / 2) << where;
+        EXPECT_LT(p.sleevebottom, p.sleevetop) << where;
+        EXPECT_LE(p.sleevetop, p.armhole) << where;
+        EXPECT_LT(p.sleeveribdepth, p.bodyribdepth) << where;
+        EXPECT_LT(p.frontneckdepth, p.armhole / 2) << where;
+        EXPECT_GT(p.bodylength, row.szwaistlen) << where;
+        lastchest = p.chest;
+        lastlength = p.bodylength;
+      }
+    }
+  }
+}
+
 TEST_F(SizeTable, MissingFileIsFatal) {
   std::remove(path.c_str());
   Pattern p;
