@@ -49,6 +49,23 @@ TEST(Store, NamesMatchIgnoringCaseOverFifteenCharacters) {
   EXPECT_FALSE(namesmatch("ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNP"));
 }
 
+// The colour scheme and reserved defaults come from the defaults record read
+// last, whatever the pattern in memory had.
+TEST(Store, LoadAppliesTheDefaultsReadLast) {
+  PattRecord r;
+  patttorecord(samplepattern(), r);
+  DefaultsExtras last;
+  std::strcpy(last.scrcolour, "G");
+  std::strcpy(last.dfltresv1, "777");
+  Pattern p;
+  loadrecord(r, last, p);
+  EXPECT_STREQ(p.scrcolour, "G");
+  EXPECT_STREQ(p.colourname, "Green");
+  EXPECT_STREQ(p.dfltresv1, "777");
+  EXPECT_STREQ(p.dfltresv4, "333");
+  EXPECT_STREQ(p.ribfirstname, "Last");
+}
+
 TEST_F(StoreFile, FindsByNameAndLeavesTheFileAfterTheMatch) {
   write(reserved() + record("FIRST", 40.0f) + record("Second one", 42.0f) + record("THIRD", 44.0f));
   std::FILE* f = std::fopen(path.c_str(), "r");
