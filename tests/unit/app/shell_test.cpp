@@ -88,6 +88,23 @@ TEST_F(StartUp, MenuKeysReachQuit) {
   }
 }
 
+TEST_F(StartUp, DesignAndChangeMarkThatAPatternWasEntered) {
+  term.keys({'x', 'D', kKeyEnter});
+  term.keys({'Q', kKeyEnter});
+  EXPECT_EQ(runshell(sh, kDay), 0);
+  EXPECT_EQ(sh.havepattern, 1);
+  EXPECT_EQ(patt.dfltmeas, 1);
+
+  MemoryTerminal t;
+  Kit k(t);
+  Pattern p;
+  Shell s(k, p);
+  t.keys({'x', kKeyDown, kKeyEnter, 'Q', kKeyEnter});
+  EXPECT_EQ(runshell(s, kDay), 0);
+  EXPECT_EQ(s.havepattern, 1);
+  EXPECT_EQ(p.dfltmeas, 0);
+}
+
 TEST_F(StartUp, UtilitiesMenu) {
   openmain();
   term.keys({'C', kKeyEnter});
