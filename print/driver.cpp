@@ -50,7 +50,7 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
   PageEngine& e = j.page;
   e.units = p.units[0];
   std::snprintf(e.pattname, sizeof e.pattname, "%s", p.pattname);
-  std::snprintf(e.todaydate, sizeof e.todaydate, "%s", req.todaydate);
+  std::snprintf(e.todaydate, sizeof e.todaydate, "%s", req.todaydate ? req.todaydate : "");
   writeprintout(j, req.withyarn);
   out.swap(e.out);
   return 1;
