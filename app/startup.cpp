@@ -37,7 +37,7 @@ void checkdisplay(Shell& sh) {
 
 void setcolours(Shell& sh) {
   sh.accent = schemeaccent(sh.patt.scrcolour);
-  const Colours c = colourscheme(sh.patt.scrcolour);
+  const Colours c = accentcolours(sh.accent, is(sh.patt.scrcolour, "N"));
   sh.colours.mainatrib = c.mainatrib;
   sh.colours.mainbatrib = c.mainbatrib;
 }
