@@ -27,9 +27,9 @@ bool shawlshaping(PrintJob& j, int16_t ns, int16_t nb) {
   }
   const int16_t half = static_cast<int16_t>((total - nb) / 2);
   int16_t k = static_cast<int16_t>(std::abs(half - j.shawlturns) / 3);
-  // Far more turns than neckline stitches would start the short rows on more
-  // stitches than the collar has and leave a negative count at each side:
-  // the first short row then takes the whole collar.
+  // Far more turns than neckline stitches would make the first short row
+  // wider than the collar and leave a negative count at each side: the back
+  // part is limited to the whole collar, which leaves no short rows to work.
   if (k > half) k = half > 0 ? half : 0;
   j.shawlbacksts = static_cast<int16_t>(2 * k + nb);
   j.shawlsidests = static_cast<int16_t>((total - j.shawlbacksts) / 2);
