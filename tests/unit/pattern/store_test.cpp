@@ -1,6 +1,7 @@
 #include "pattern/store.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -15,7 +16,10 @@ namespace {
 // one record per name (each a variant of the sample pattern).
 class StoreFile : public ::testing::Test {
  protected:
-  std::string path = ::testing::TempDir() + "store_test_vns_patt.dat";
+  // One file per test and process: ctest runs the tests side by side.
+  std::string path = ::testing::TempDir() + "patt_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                     std::to_string(getpid()) + ".dat";
 
   void TearDown() override { std::remove(path.c_str()); }
 

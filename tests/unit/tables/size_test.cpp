@@ -1,6 +1,7 @@
 #include "tables/size.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -26,7 +27,10 @@ const char* kTable =
 
 class SizeTable : public ::testing::Test {
  protected:
-  std::string path = ::testing::TempDir() + "size_test_vns_size.dat";
+  // One file per test and process: ctest runs the tests side by side.
+  std::string path = ::testing::TempDir() + "size_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                     std::to_string(getpid()) + ".dat";
   std::vector<std::string> messages;
   MsgFn msg = [this](const char* m) { messages.emplace_back(m); };
   PiecePlan plan;
