@@ -101,6 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "armhole at both ends, as for back. Complete neckline shaping until 23 sts "
                    "remain. 6. Work even"},
                   {"Continue armhole", "AT THE SAME TIME", "until 23 sts remain. 5."}},
+        FrontCase{"hand V neck below the armhole, in centimetres",
+                  piecetext::metric(deep({"S", "F", "V", "P", "H"}, 10.0f)),
+                  {3, 4, 5, 6},
+                  {"1-2 Follow steps 1, 2 as for back for 29 cm (82 rows) from ribbing.",
+                   "5. Armhole. (Work measures 32 cm from ribbing). Dec for armhole at both ends, "
+                   "as for back. Complete neckline shaping until 22 sts remain."},
+                  {" in "}},
         FrontCase{"machine V neck below the armhole",
                   deep({"S", "F", "V", "P", "M"}, 10.0f),
                   {3, 4, 5, 6, 7},

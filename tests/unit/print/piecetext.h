@@ -43,6 +43,22 @@ inline Pattern design(const Style& s) {
   return p;
 }
 
+// The same design in centimetres: every measurement times 2.54, and the
+// gauge (20 sts and 28 rows over 10 cm) per centimetre.
+inline Pattern metric(Pattern p) {
+  for (float* m :
+       {&p.chest, &p.bodylength, &p.bodyribdepth, &p.bodyrib, &p.backwidth, &p.sleevelength,
+        &p.sleeveribdepth, &p.sleeverib, &p.armhole, &p.sleevetop, &p.sleevebottom, &p.backneck,
+        &p.frontneckwidth, &p.frontneckdepth, &p.collarlength}) {
+    *m *= 2.54f;
+  }
+  std::strcpy(p.units, "M");
+  p.unitfactor = 2.54f;
+  p.stsperunit = 2.0f;
+  p.rowsperunit = 2.8f;
+  return p;
+}
+
 // Computes the plan (the design must be accepted) and prints the back, then
 // the front, in one job as the printout does.
 class Piece {
@@ -51,6 +67,7 @@ class Piece {
     ok = calcpattern(patt, plan, [](const char*) {});
     job.byhand = is(patt.bodymethod, "H");
     job.vneckstart = vneckstartof(patt, plan);
+    job.page.units = patt.units[0];
     printback(job);
     back = job.page.out;
     printfront(job);
