@@ -1,0 +1,107 @@
+// Golden printouts: whole printouts of representative designs compared byte
+// for byte with the reviewed files in tests/golden/. TOLVANIK_UPDATE_GOLDEN=1
+// rewrites the files instead.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "golden_designs.h"
+#include "print/driver.h"
+
+namespace {
+
+const char* kDate = "March 14, 1992    ";
+
+std::string goldenpath(const golden::Golden& g) {
+  return std::string(TOLVANIK_SOURCE_DIR) + "/tests/golden/" + g.file + ".prn";
+}
+
+bool updating() {
+  const char* u = std::getenv("TOLVANIK_UPDATE_GOLDEN");
+  return u && std::string(u) == "1";
+}
+
+// A printed line as a reader of the failure sees it: the carriage return
+// and form feed shown as escapes.
+std::string visible(const std::string& line) {
+  std::string v;
+  for (char c : line) {
+    if (c == '\r')
+      v += "\\r";
+    else if (c == '\f')
+      v += "\\f";
+    else
+      v += c;
+  }
+  return v;
+}
+
+std::vector<std::string> lines(const std::string& s) {
+  std::vector<std::string> out;
+  std::stringstream in(s);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// Empty when want and got are the same bytes; otherwise where they first
+// differ, with both lines (numbered from 1, split at line feeds).
+std::string firstdifference(const std::string& want, const std::string& got) {
+  if (want == got) return "";
+  std::vector<std::string> w = lines(want), g = lines(got);
+  for (std::size_t i = 0; i < w.size() || i < g.size(); ++i) {
+    std::string a = i < w.size() ? w[i] : "<end of file>";
+    std::string b = i < g.size() ? g[i] : "<end of printout>";
+    if (a != b) {
+      return "line " + std::to_string(i + 1) + ":\n  golden:   \"" + visible(a) +
+             "\"\n  printout: \"" + visible(b) + "\"";
+    }
+  }
+  return "the last line ends differently (a line feed more or less)";
+}
+
+TEST(GoldenDifference, NamesTheFirstDifferingLine) {
+  EXPECT_EQ(firstdifference("a\n\rb\n\rc", "a\n\rb\n\rc"), "");
+  EXPECT_EQ(firstdifference("a\n\rb\n\rc", "a\n\rB\n\rc"),
+            "line 2:\n  golden:   \"\\rb\"\n  printout: \"\\rB\"");
+  EXPECT_EQ(firstdifference("a\n\rb", "a\n\rb\n\rc"),
+            "line 3:\n  golden:   \"<end of file>\"\n  printout: \"\\rc\"");
+}
+
+class GoldenPrintout : public testing::TestWithParam<golden::Golden> {};
+
+TEST_P(GoldenPrintout, MatchesReviewedFile) {
+  const golden::Golden& g = GetParam();
+  Pattern p = golden::patternof(g);
+  PrintRequest req;
+  req.todaydate = kDate;
+  std::string out, messages;
+  ASSERT_EQ(makeprintout(
+                p, req, [&](const char* m) { messages += std::string(m) + "\n"; }, {}, out),
+            1)
+      << "refused: " << messages;
+
+  const std::string path = goldenpath(g);
+  if (updating()) {
+    std::ofstream(path, std::ios::binary) << out;
+    GTEST_SKIP() << "rewrote " << path;
+  }
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << "no golden file " << path << " (TOLVANIK_UPDATE_GOLDEN=1 writes it)";
+  std::stringstream want;
+  want << in.rdbuf();
+  EXPECT_EQ(firstdifference(want.str(), out), "") << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, GoldenPrintout, testing::ValuesIn(golden::designs()),
+                         [](const testing::TestParamInfo<golden::Golden>& param) {
+                           std::string n;
+                           for (const char* c = param.param.file; *c; ++c)
+                             n += (*c == '-') ? '_' : *c;
+                           return n;
+                         });
+
+}  // namespace
