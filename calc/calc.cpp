@@ -28,8 +28,17 @@ int16_t calcpattern(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
                           : roundeven(p.rowsperunit * p.collarlength * 1.17f);
 
   if (calcbody(p, plan, msg) == 0) return 0;
+  // Rows cannot be negative, and the armhole must hold its own shaping.
+  if (plan.armholerows < 0 || plan.armholeshaperows > plan.armholerows) {
+    tell(msg, armholetooshallow);
+    return 0;
+  }
+  if (plan.rowstoarmhole < 0) {
+    tell(msg, bodytooshort);
+    return 0;
+  }
   if (calcneck(p, plan, msg) == 0) return 0;
-  calcsleeve(p, plan, msg);
+  if (calcsleeve(p, plan, msg) == 0) return 0;
 
   if (is(p.neckline, "A") || is(p.neckline, "B")) {
     add32(plan.collaryarn, int64_t{plan.collarrows} * 2 * plan.armholests);

@@ -39,3 +39,19 @@ inline constexpr const char* necktooshallow =
 // A V neck as wide as the distance between the shoulders has no side
 // decreases to shape it.
 inline constexpr const char* vnecktoowide = " ERROR. Front neck too wide for V neckline shaping.";
+// A round neck wider than the distance between the shoulders would need a
+// negative number of side decreases.
+inline constexpr const char* necktoowide = " ERROR. Front neck too wide for the shoulder width.";
+// A raglan front neck whose sides hold fewer stitches than the raglan
+// decreases still to come.
+inline constexpr const char* ragnecktoowide =
+    " ERROR. Front neck too wide or too deep for raglan shaping.";
+// An armhole too shallow for its cast-off and decreases, or a body too short
+// for its armhole and shoulder rows.
+inline constexpr const char* armholetooshallow =
+    " ERROR. Armhole is too shallow for the shaping requested.";
+inline constexpr const char* bodytooshort =
+    " ERROR. Body is too short for the armhole and shoulder shaping.";
+// A sleeve cap lower than the underarm shaping it must continue.
+inline constexpr const char* captooshallow =
+    " ERROR. Sleeve cap is too shallow for the shaping requested.";

@@ -116,6 +116,10 @@ int16_t calcneck(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   // The raglan decreases still to come also narrow the neck side, and 2
   // stitches remain at the top.
   if (raglan) plan.neckdecs = plan.necksidests - (plan.capdecs - k) - 2;
+  if (plan.neckdecs < 0 && (is(p.neckline, "R") || raglan)) {
+    tell(msg, raglan ? ragnecktoowide : necktoowide);
+    return 0;
+  }
 
   if (is(p.neckline, "V")) {
     if (vneck(p, plan, msg) == 0) return 0;

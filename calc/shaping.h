@@ -27,11 +27,13 @@ void castoffsteps(PiecePlan& plan, int16_t sts, int16_t steps);
 // shaped.
 int16_t calcneck(const Pattern& p, PiecePlan& plan, const MsgFn& msg);
 
-// Sleeve ribbing, widths, increases and rows, then the sleeve top.
-void calcsleeve(const Pattern& p, PiecePlan& plan, const MsgFn& msg);
+// Sleeve ribbing, widths, increases and rows, then the sleeve top; 0 when
+// the sleeve cap cannot be shaped.
+int16_t calcsleeve(const Pattern& p, PiecePlan& plan, const MsgFn& msg);
 
-// Top of a set-in sleeve (the cap) or of a raglan sleeve.
-void sleevetopstep(const Pattern& p, PiecePlan& plan, const MsgFn& msg);
+// Top of a set-in sleeve (the cap) or of a raglan sleeve; 0 when a set-in
+// cap is too shallow for its decreases.
+int16_t sleevetopstep(const Pattern& p, PiecePlan& plan, const MsgFn& msg);
 
 // Sends text to msg when a callback is connected.
 inline void tell(const MsgFn& msg, const char* text) {

@@ -39,13 +39,13 @@ void sleeveincreases(const Pattern& p, PiecePlan& plan) {
 
 }  // namespace
 
-void calcsleeve(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
+int16_t calcsleeve(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   plan.sleeveribsts = trunc16(p.stsperunit * p.sleeverib + 2.0);
   // Around an armhole or a cap the band is ribbed: it takes 17 % more.
   bool nosleeve = is(p.sleeve, "C") || is(p.sleeve, "I");
   if (nosleeve) plan.sleeveribsts = trunc16(plan.sleeveribsts * 1.17f);
   add32(plan.ribyarn, int64_t{plan.sleeveribsts} * 2 * plan.sleeveribrows);
-  if (nosleeve) return;
+  if (nosleeve) return 1;
 
   if (is(p.shoulder, "D")) {
     // A drop-shoulder sleeve is the armhole less one inch at the top.
@@ -61,15 +61,19 @@ void calcsleeve(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
 
   sleeveincreases(p, plan);
   add32(plan.bodyyarn, int64_t{plan.sleevetopsts + plan.sleevebotsts} * plan.sleeverows);
-  sleevetopstep(p, plan, msg);
+  return sleevetopstep(p, plan, msg);
 }
 
-void sleevetopstep(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
+int16_t sleevetopstep(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   if (is(p.shoulder, "S")) {
     // The cap is lower than the armhole depth by a twelfth of the size.
     plan.caprows = roundeven(p.rowsperunit * (p.armhole / 2 - p.stdsize * p.unitfactor / 12));
     plan.capdecs = plan.caprows / 2 - plan.armholedecs - 1;
     plan.captopsts = plan.sleevetopsts - 2 * (plan.armholeoff + plan.armholedecs + plan.capdecs);
+    if (plan.capdecs < 0 || plan.captopsts < 0) {
+      tell(msg, captooshallow);
+      return 0;
+    }
     add32(plan.bodyyarn, int64_t{plan.sleevetopsts + plan.captopsts} * plan.caprows);
   } else if (is(p.shoulder, "R")) {
     plan.caprows = plan.armholerows;
@@ -83,6 +87,7 @@ void sleevetopstep(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
     }
     add32(plan.bodyyarn, int64_t{plan.sleevetopsts + plan.captopsts} * plan.armholerows);
   }
+  return 1;
 }
 
 bool raglantoowide(const Pattern& p, const PiecePlan& plan) {

@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PiecePlan, MetricSleeveKeepsTwoInchesInCentimetres) {
   Pattern p = metric(pullover());
+  p.bodylength = 60.0f;  // long enough for the 46 cm armhole
   p.sleevelength = 45.0f;
   p.sleeveribdepth = 5.0f;
   p.armhole = 46.0f;
