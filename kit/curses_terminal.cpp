@@ -23,6 +23,8 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // filled before the handlers are installed and only read by them.
 struct SignalRestore {
   volatile sig_atomic_t active = 0;
+  int out_fd = STDOUT_FILENO;
+  int in_fd = STDIN_FILENO;
   struct termios saved {};  // terminal modes before curses took over
   bool have_saved = false;
   char reset[256] = {};  // escape sequences that end full-screen mode
@@ -36,10 +38,10 @@ void restore_from_signal() {
   if (!g_restore.active) return;
   g_restore.active = 0;
   if (g_restore.reset_len > 0) {
-    ssize_t ignored = write(STDOUT_FILENO, g_restore.reset, g_restore.reset_len);
+    ssize_t ignored = write(g_restore.out_fd, g_restore.reset, g_restore.reset_len);
     (void)ignored;
   }
-  if (g_restore.have_saved) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_restore.saved);
+  if (g_restore.have_saved) tcsetattr(g_restore.in_fd, TCSADRAIN, &g_restore.saved);
 }
 
 void on_signal(int sig) {
@@ -110,29 +112,43 @@ struct CursesTerminal::State {
   Screen want;  // the screen last asked for
 };
 
-std::string check_terminal() {
+namespace {
+
+std::string check_terminal(int out_fd, int in_fd) {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0')
     return "TERM is not set; run the program in a terminal (80 x 25 or larger).";
   if (std::strcmp(term, "dumb") == 0)
     return "the terminal type \"dumb\" cannot show full-screen windows.";
-  if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal.";
-  if (!isatty(STDIN_FILENO)) return "standard input is not a terminal.";
+  if (!isatty(out_fd)) return "standard output is not a terminal.";
+  if (!isatty(in_fd)) return "standard input is not a terminal.";
   return "";
 }
 
+}  // namespace
+
+std::string check_terminal() {
+  return check_terminal(STDOUT_FILENO, STDIN_FILENO);
+}
+
 std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
-  error = check_terminal();
+  return open(error, stdout, stdin);
+}
+
+std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error, FILE* out, FILE* in) {
+  error = check_terminal(fileno(out), fileno(in));
   if (!error.empty()) return nullptr;
   if (g_restore.active) {
     error = "the terminal is already in use.";
     return nullptr;
   }
   std::setlocale(LC_ALL, "");
-  g_restore.have_saved = tcgetattr(STDIN_FILENO, &g_restore.saved) == 0;
+  g_restore.out_fd = fileno(out);
+  g_restore.in_fd = fileno(in);
+  g_restore.have_saved = tcgetattr(g_restore.in_fd, &g_restore.saved) == 0;
   // newterm, unlike initscr, answers an unknown terminal type with nullptr
   // instead of printing and exiting.
-  SCREEN* scr = newterm(nullptr, stdout, stdin);
+  SCREEN* scr = newterm(nullptr, out, in);
   if (scr == nullptr) {
     error = std::string("the terminal type \"") + std::getenv("TERM") + "\" is not known.";
     return nullptr;
@@ -149,6 +165,10 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
   set_escdelay(25);
   if (has_colors()) {
     start_color();
+    // Blank cells of the terminal's own colours can be cleared with one
+    // escape sequence; without this curses paints them in white on black,
+    // space by space, on terminals that cannot erase in a colour.
+    use_default_colors();
     st.colours = true;
     st.sixteen = COLORS >= 16;
   }
@@ -241,6 +261,62 @@ chtype curses_attr(CursesTerminal::State& st, uint8_t a) {
   return out;
 }
 
+// A span of a row in the line-drawing character set (any locale).
+void drawspan_acs(CursesTerminal::State& st, const Screen& screen, int r, int first, int last) {
+  std::array<chtype, kScreenCols> line;
+  for (int c = first; c <= last; ++c) {
+    const Cell& cell = screen.at(r, c);
+    line[c - first] = curses_char(cell.ch) | curses_attr(st, cell.attr);
+  }
+  mvaddchnstr(r, first, line.data(), last - first + 1);
+}
+
+wchar_t unicode_char(unsigned char ch) {
+  switch (ch) {
+    case kBoxTopLeft:
+      return L'\u250C';
+    case kBoxTopRight:
+      return L'\u2510';
+    case kBoxBottomLeft:
+      return L'\u2514';
+    case kBoxBottomRight:
+      return L'\u2518';
+    case kBoxHorizontal:
+      return L'\u2500';
+    case kBoxVertical:
+      return L'\u2502';
+    case kFullBlock:
+      return L'\u2588';
+  }
+  if (ch < 32 || ch > 126) return L'?';
+  return ch;
+}
+
+// The same for a UTF-8 terminal: plain characters as in any locale, the
+// borders and the full block as Unicode characters. This also avoids
+// switching in and out of the line-drawing set, which costs more than the
+// characters themselves.
+void drawspan_utf8(CursesTerminal::State& st, const Screen& screen, int r, int first, int last) {
+  std::array<cchar_t, kScreenCols> wide;
+  int c = first;
+  while (c <= last) {
+    int end = c;
+    const bool plain = screen.at(r, c).ch < 128;
+    while (end <= last && (screen.at(r, end).ch < 128) == plain) ++end;
+    if (plain) {
+      drawspan_acs(st, screen, r, c, end - 1);
+    } else {
+      for (int i = c; i < end; ++i) {
+        const chtype a = curses_attr(st, screen.at(r, i).attr);
+        const wchar_t wc[2] = {unicode_char(screen.at(r, i).ch), L'\0'};
+        setcchar(&wide[i - c], wc, a & ~A_COLOR, static_cast<short>(PAIR_NUMBER(a)), nullptr);
+      }
+      mvadd_wchnstr(r, c, wide.data(), end - c);
+    }
+    c = end;
+  }
+}
+
 bool too_small() {
   return LINES < kScreenRows || COLS < kScreenCols;
 }
@@ -271,27 +347,15 @@ void CursesTerminal::draw(const Screen& screen) {
     st.last.fill(0xFF, 0);
     st.full = false;
   }
-  std::array<chtype, kScreenCols> line;
   for (int r = 0; r < kScreenRows; ++r) {
     int first = 0, last = kScreenCols - 1;
     while (first <= last && screen.at(r, first) == st.last.at(r, first)) ++first;
     if (first > last) continue;
     while (screen.at(r, last) == st.last.at(r, last)) --last;
-    for (int c = first; c <= last; ++c) {
-      const Cell& cell = screen.at(r, c);
-      line[c - first] = curses_char(cell.ch) | curses_attr(st, cell.attr);
-    }
-    mvaddchnstr(r, first, line.data(), last - first + 1);
-    // The line-drawing set's "block" is often a small rectangle; a UTF-8
-    // terminal gets the real full block.
     if (st.utf8)
-      for (int c = first; c <= last; ++c)
-        if (screen.at(r, c).ch == kFullBlock) {
-          const chtype a = line[c - first] & A_ATTRIBUTES;
-          cchar_t block;
-          setcchar(&block, L"\u2588", a & ~A_COLOR, static_cast<short>(PAIR_NUMBER(a)), nullptr);
-          mvadd_wch(r, c, &block);
-        }
+      drawspan_utf8(st, screen, r, first, last);
+    else
+      drawspan_acs(st, screen, r, first, last);
   }
   st.last.cells = screen.cells;
   const int vis = screen.cursor_visible ? 1 : 0;

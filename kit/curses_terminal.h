@@ -1,6 +1,7 @@
 // The real terminal, through ncursesw.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ class CursesTerminal : public Terminal {
   // Take over the terminal, or nullptr with the reason in `error` (nothing
   // written to the terminal then). Only one may exist at a time.
   static std::unique_ptr<CursesTerminal> open(std::string& error);
+  // The same on another terminal (a pseudo-terminal, for measuring).
+  static std::unique_ptr<CursesTerminal> open(std::string& error, FILE* out, FILE* in);
   ~CursesTerminal() override;
 
   void draw(const Screen& screen) override;

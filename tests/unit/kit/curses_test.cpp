@@ -1,0 +1,181 @@
+// The curses terminal on a pseudo-terminal: key sequences as a terminal
+// sends them come back as PC key words, and a terminal below 80 x 25 gets
+// the message instead of the screen.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "kit/curses_terminal.h"
+#include "kit/keys.h"
+#include "kit/kit.h"
+
+extern "C" char* tigetstr(const char*);
+
+// ncurses keeps some tables for the life of the process by design.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libtinfo\nleak:libncursesw\n";
+}
+
+namespace {
+
+// Helper threads block the resize signal, so that it interrupts the main
+// thread's wait for a key as it would in the program.
+void only_main_thread_resizes() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGWINCH);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+class PtyTest : public ::testing::Test {
+ protected:
+  int master = -1, slave = -1;
+  FILE* out = nullptr;
+  FILE* in = nullptr;
+  std::thread reader;
+  std::mutex mu;
+  std::string received;  // everything the program wrote to the terminal
+  std::string saved_term;
+  bool had_term = false;
+
+  void open(int rows, int cols) {
+    if (const char* t = std::getenv("TERM")) {
+      had_term = true;
+      saved_term = t;
+    }
+    setenv("TERM", "xterm", 1);
+    struct winsize ws {};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(cols);
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+    out = fdopen(dup(slave), "w");
+    in = fdopen(dup(slave), "r");
+    reader = std::thread([this] {
+      only_main_thread_resizes();
+      char buf[4096];
+      for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;) {
+        std::lock_guard<std::mutex> lock(mu);
+        received.append(buf, static_cast<size_t>(n));
+      }
+    });
+  }
+  void send(const std::string& bytes) {
+    ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  bool wait_for(const std::string& text) {
+    for (int i = 0; i < 200; ++i) {
+      {
+        std::lock_guard<std::mutex> lock(mu);
+        if (received.find(text) != std::string::npos) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  void TearDown() override {
+    if (master < 0) return;
+    fclose(out);
+    fclose(in);
+    close(slave);
+    close(master);
+    reader.join();
+    if (had_term)
+      setenv("TERM", saved_term.c_str(), 1);
+    else
+      unsetenv("TERM");
+  }
+};
+
+TEST_F(PtyTest, TerminalKeySequencesBecomePcKeyWords) {
+  open(25, 80);
+  std::string error;
+  auto term = CursesTerminal::open(error, out, in);
+  ASSERT_NE(term, nullptr) << error;
+  EXPECT_TRUE(term->has_colours());
+  // Keys as this terminal type sends them (its description's strings).
+  struct Cap {
+    const char* name;
+    uint16_t key;
+  };
+  const Cap caps[] = {
+      {"kcuu1", kKeyUp},  {"kcud1", kKeyDown},    {"kcub1", kKeyLeft}, {"kcuf1", kKeyRight},
+      {"kpp", kKeyPgUp},  {"knp", kKeyPgDn},      {"khome", kKeyHome}, {"kend", kKeyEnd},
+      {"kdch1", kKeyDel}, {"kich1", kKeyIns},     {"kf1", kKeyF1},     {"kf2", kKeyF2},
+      {"kf10", kKeyF10},  {"kcbt", kKeyShiftTab},
+  };
+  for (const Cap& c : caps) {
+    const char* seq = tigetstr(c.name);
+    ASSERT_TRUE(seq != nullptr && seq != reinterpret_cast<char*>(-1)) << c.name;
+    send(seq);
+    EXPECT_EQ(term->readkey(), c.key) << c.name;
+  }
+  struct Byte {
+    const char* bytes;
+    uint16_t key;
+  };
+  const Byte bytes[] = {
+      {"\r", kKeyEnter}, {"\x7f", kKeyBackspace}, {"\b", kKeyBackspace}, {"\t", kKeyTab},
+      {" ", kKeySpace},  {"q", 0x1071},           {"Q", 0x1051},         {"\x1b", kKeyEsc},
+  };
+  for (const Byte& b : bytes) {
+    send(b.bytes);
+    EXPECT_EQ(term->readkey(), b.key) << int(b.bytes[0]);
+  }
+  term->restore();
+}
+
+TEST_F(PtyTest, SmallTerminalShowsMessageUntilItGrows) {
+  open(20, 60);
+  std::string error;
+  auto term = CursesTerminal::open(error, out, in);
+  ASSERT_NE(term, nullptr) << error;
+  Kit kit(*term);
+  Window* w = wn_open(kit, 0, 0, 0, 78, 23, 0x05, 0x52);
+  wn_puts(w, 5, 5, "SCREEN CONTENT");
+  kit_show(kit);
+  EXPECT_TRUE(wait_for("needs 80 x 25"));
+  {
+    std::lock_guard<std::mutex> lock(mu);
+    EXPECT_EQ(received.find("SCREEN CONTENT"), std::string::npos);
+  }
+  // The terminal grows: the same screen is drawn, then keys flow again.
+  // (The pseudo-terminal is not this process's own terminal, so the resize
+  // signal is sent by hand.) A key sent while still too small is ignored.
+  send("y");
+  struct winsize ws {};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  ioctl(master, TIOCSWINSZ, &ws);
+  static bool left;
+  left = false;
+  term->set_leave_handler([] { left = true; });
+  std::thread later([this] {
+    only_main_thread_resizes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(getpid(), SIGWINCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    send("x");
+    // Should the resize go unnoticed, Esc at the message ends the wait.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    send("\x1b");
+  });
+  const uint16_t key = term->readkey();
+  EXPECT_FALSE(left);
+  EXPECT_EQ(key, 0x2D78);
+  if (!left) {
+    EXPECT_EQ(term->readkey(), kKeyEsc);
+  }
+  later.join();
+  EXPECT_TRUE(wait_for("SCREEN CONTENT"));
+  term->restore();
+}
+
+}  // namespace
