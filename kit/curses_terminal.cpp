@@ -210,6 +210,10 @@ void CursesTerminal::bell() {
   beep();
 }
 
+void CursesTerminal::flushkeys() {
+  flushinp();
+}
+
 namespace {
 
 chtype curses_char(unsigned char ch) {

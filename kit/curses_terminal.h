@@ -25,6 +25,7 @@ class CursesTerminal : public Terminal {
   void draw(const Screen& screen) override;
   uint16_t readkey() override;
   void bell() override;
+  void flushkeys() override;
   bool has_colours() const override;
   void restore() override;
 

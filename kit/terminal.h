@@ -19,6 +19,8 @@ class Terminal {
   // Wait for a key and return its key word.
   virtual uint16_t readkey() = 0;
   virtual void bell() = 0;
+  // Throw away keys typed but not yet read.
+  virtual void flushkeys() {}
   // False for a display without colours (a monochrome display).
   virtual bool has_colours() const = 0;
   // Give the terminal back as it was before the program started; harmless
@@ -53,6 +55,7 @@ class MemoryTerminal : public Terminal {
   void draw(const Screen& screen) override;
   uint16_t readkey() override;  // throws OutOfKeys when the script is empty
   void bell() override { ++bells_; }
+  // Typed-ahead keys are the test's script: they are kept.
   bool has_colours() const override { return colours_; }
   void restore() override { restored_ = true; }
 

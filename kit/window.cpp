@@ -154,24 +154,20 @@ void wn_vprintf(Window* w, const char* fmt, va_list ap) {
   std::vsnprintf(buf, sizeof buf, fmt, ap);
   const int off = w->border ? 1 : 0;
   for (const char* p = buf; *p != '\0'; ++p) {
-    if (*p == '\n') {
+    if (*p != '\n' && w->cur_col >= w->width) {  // a full row wraps
       w->cur_col = 0;
       ++w->cur_row;
-    } else {
-      if (w->cur_col >= w->width) {
-        w->cur_col = 0;
-        ++w->cur_row;
-      }
-      if (w->cur_row >= w->height) {
-        scrollup(w);
-        w->cur_row = w->height - 1;
-      }
-      w->cell(w->cur_row + off, w->cur_col + off) = {static_cast<unsigned char>(*p), w->atrib};
-      ++w->cur_col;
     }
     if (w->cur_row >= w->height) {
       scrollup(w);
       w->cur_row = w->height - 1;
+    }
+    if (*p == '\n') {
+      w->cur_col = 0;
+      ++w->cur_row;
+    } else {
+      w->cell(w->cur_row + off, w->cur_col + off) = {static_cast<unsigned char>(*p), w->atrib};
+      ++w->cur_col;
     }
   }
   touch(w);

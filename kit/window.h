@@ -68,6 +68,8 @@ void kit_show(Kit& kit);
 uint16_t getkey(Kit& kit);
 // Sound the bell.
 void bell(Kit& kit);
+// Throw away keys typed ahead (after a refused character).
+void kit_flushkeys(Kit& kit);
 // Whether the display has colours (false: monochrome).
 bool kit_has_colours(const Kit& kit);
 // Give the terminal back (normal end of the program, fatal error).
