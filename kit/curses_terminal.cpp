@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// SIGABRT too: an uncaught exception must not leave the terminal in raw mode.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
 
 // What a signal handler needs to give the terminal back. Signal handlers
 // cannot reach an object, so this one record lives at file scope; it is
