@@ -143,7 +143,9 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error, FILE* o
     error = "the terminal is already in use.";
     return nullptr;
   }
-  std::setlocale(LC_ALL, "");
+  // Only the character set follows the user's locale: numbers must keep the
+  // decimal point in the printout and the pattern file whatever the locale.
+  std::setlocale(LC_CTYPE, "");
   g_restore.out_fd = fileno(out);
   g_restore.in_fd = fileno(in);
   g_restore.have_saved = tcgetattr(g_restore.in_fd, &g_restore.saved) == 0;
