@@ -1,6 +1,7 @@
 // The designs printed to tests/golden/, each named after its file.
 #pragma once
 
+#include <ostream>
 #include <vector>
 
 #include "tests/support/design.h"
@@ -141,6 +142,11 @@ inline std::vector<Golden> designs() {
         .bodyneedle = 4.0f,
         .ribneedle = 3.25f}},
   };
+}
+
+// Names a design in test failures.
+inline void PrintTo(const Golden& g, std::ostream* os) {
+  *os << g.file;
 }
 
 // The pattern of a golden design, its measurements adjusted.

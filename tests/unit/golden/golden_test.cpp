@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "golden_designs.h"
+#include "ledger.h"
 #include "print/driver.h"
 
 namespace {
@@ -71,18 +73,31 @@ TEST(GoldenDifference, NamesTheFirstDifferingLine) {
             "line 3:\n  golden:   \"<end of file>\"\n  printout: \"\\rc\"");
 }
 
-class GoldenPrintout : public testing::TestWithParam<golden::Golden> {};
-
-TEST_P(GoldenPrintout, MatchesReviewedFile) {
-  const golden::Golden& g = GetParam();
+std::string printed(const golden::Golden& g) {
   Pattern p = golden::patternof(g);
   PrintRequest req;
   req.todaydate = kDate;
   std::string out, messages;
-  ASSERT_EQ(makeprintout(
+  EXPECT_EQ(makeprintout(
                 p, req, [&](const char* m) { messages += std::string(m) + "\n"; }, {}, out),
             1)
       << "refused: " << messages;
+  return out;
+}
+
+class GoldenPrintout : public testing::TestWithParam<golden::Golden> {};
+
+TEST_P(GoldenPrintout, CountsAddUp) {
+  std::vector<std::string> faults = ledger::check(printed(GetParam()));
+  std::string all;
+  for (const std::string& f : faults) all += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << all;
+}
+
+TEST_P(GoldenPrintout, MatchesReviewedFile) {
+  const golden::Golden& g = GetParam();
+  std::string out = printed(g);
+  ASSERT_FALSE(out.empty());
 
   const std::string path = goldenpath(g);
   if (updating()) {
@@ -103,5 +118,44 @@ INSTANTIATE_TEST_SUITE_P(Designs, GoldenPrintout, testing::ValuesIn(golden::desi
                              n += (*c == '-') ? '_' : *c;
                            return n;
                          });
+
+}  // namespace
+
+namespace {
+
+// The counts checker finds a count that no longer adds up: each edit below
+// changes one number of a golden printout.
+TEST(CountsChecker, FindsAChangedCount) {
+  const struct {
+    const char* file;
+    const char* from;
+    const char* to;
+  } edits[] = {
+      {"hand-setin-vneck-pullover", "until 27 sts remain", "until 26 sts remain"},
+      {"hand-setin-vneck-pullover", "9 sts at beg of next 6 rows", "9 sts at beg of next 4 rows"},
+      {"hand-setin-vneck-pullover", "7th row 12 \n\r     times", "7th row 11 \n\r     times"},
+      {"hand-setin-round-cowl", "18 sts from front neck", "17 sts from front neck"},
+      {"machine-drop-round-pullover-ribbing-last", "2 sts onto 20 needles",
+       "2 sts onto 21 needles"},
+      {"machine-drop-round-pullover-ribbing-last", "3rd row 39 times", "3rd row 38 times"},
+      {"machine-drop-round-pullover-ribbing-last", "seam on 53 sts", "seam on 52 sts"},
+      {"machine-drop-inset-sleeves", "K2tog)* 15 times", "K2tog)* 14 times"},
+      {"machine-raglan-cardigan-single-band", "every row 10 times", "every row 9 times"},
+      {"hand-setin-vneck-shawl-collar", "further 7 sts", "further 6 sts"},
+  };
+  for (const auto& e : edits) {
+    const golden::Golden* g = nullptr;
+    std::vector<golden::Golden> all = golden::designs();
+    for (const golden::Golden& d : all)
+      if (std::string(d.file) == e.file) g = &d;
+    ASSERT_NE(g, nullptr) << e.file;
+    std::string out = printed(*g);
+    ASSERT_TRUE(ledger::check(out).empty()) << e.file;
+    std::size_t at = out.find(e.from);
+    ASSERT_NE(at, std::string::npos) << e.file << ": " << e.from;
+    out.replace(at, std::strlen(e.from), e.to);
+    EXPECT_FALSE(ledger::check(out).empty()) << e.file << ": " << e.to;
+  }
+}
 
 }  // namespace

@@ -1,0 +1,431 @@
+// Follows the stitch counts of a whole printout the way a knitter would:
+// every piece from its cast-on through its increases, cast-offs and
+// decreases, checking each count the text states, and the counts that one
+// section takes from another (the front's shoulders against the back's, the
+// collar's pick-up against the holders, a ribbing's hook-up against its
+// piece). Returns what does not add up.
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/printout.h"
+
+namespace ledger {
+
+using Match = std::smatch;
+
+inline int num(const Match& m, int g) {
+  return std::stoi(m[g].str());
+}
+
+// Calls each rule whose pattern matches, in the order the matches appear in
+// the text.
+struct Rule {
+  std::regex pattern;
+  std::function<void(const Match&)> apply;
+};
+
+inline void follow(const std::string& text, const std::vector<Rule>& rules) {
+  struct Hit {
+    std::size_t at;
+    std::size_t rule;
+    Match m;
+  };
+  std::vector<Hit> hits;
+  for (std::size_t r = 0; r < rules.size(); ++r)
+    for (std::sregex_iterator it(text.begin(), text.end(), rules[r].pattern), end; it != end; ++it)
+      hits.push_back({static_cast<std::size_t>(it->position()), r, *it});
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const Hit& a, const Hit& b) { return a.at < b.at; });
+  for (const Hit& h : hits) rules[h.rule].apply(h.m);
+}
+
+// The stitches an even-decrease phrase ("K 6 K2tog *(K 7 K2tog)* 15 times,
+// K 5") works and leaves: in and out. "to end" works what is left of from.
+struct Worked {
+  int in = 0, out = 0;
+};
+
+inline Worked evenlyphrase(std::string phrase, int from) {
+  for (std::size_t i; (i = phrase.find("*(")) != std::string::npos;) phrase.replace(i, 2, " ( ");
+  for (std::size_t i; (i = phrase.find(")*")) != std::string::npos;) phrase.replace(i, 2, " ) ");
+  for (char& c : phrase)
+    if (c == ',' || c == '.') c = ' ';
+  std::vector<std::string> t;
+  std::istringstream words(phrase);
+  for (std::string w; words >> w;) t.push_back(w);
+  std::vector<Worked> stack(1);
+  auto isnum = [](const std::string& w) { return !w.empty() && std::isdigit((unsigned char)w[0]); };
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    Worked& top = stack.back();
+    const std::string& w = t[i];
+    int tog = (w.size() == 5 && w.compare(2, 3, "tog") == 0) ? w[1] - '0' : 0;
+    if (tog) {
+      int n = 1;
+      if (i + 2 < t.size() && isnum(t[i + 1]) && t[i + 2] == "times")
+        n = std::stoi(t[i + 1]), i += 2;
+      top.in += tog * n;
+      top.out += n;
+    } else if ((w == "K" || w == "P") && i + 2 < t.size() && t[i + 1] == "to" &&
+               t[i + 2] == "end") {
+      int rest = from - stack[0].in;
+      top.in += rest;
+      top.out += rest;
+      i += 2;
+    } else if ((w == "K" || w == "P") && i + 1 < t.size() && isnum(t[i + 1])) {
+      int n = std::stoi(t[++i]);
+      top.in += n;
+      top.out += n;
+    } else if (w.size() > 1 && (w[0] == 'K' || w[0] == 'P') && isnum(w.substr(1))) {
+      int n = std::stoi(w.substr(1));
+      top.in += n;
+      top.out += n;
+    } else if (w == "(") {
+      stack.push_back({});
+    } else if (w == ")" && stack.size() > 1 && i + 2 < t.size() && isnum(t[i + 1])) {
+      Worked g = stack.back();
+      stack.pop_back();
+      int n = std::stoi(t[i + 1]);
+      stack.back().in += g.in * n;
+      stack.back().out += g.out * n;
+      i += 2;
+    }
+  }
+  return stack[0];
+}
+
+struct Checker {
+  std::vector<std::string> faults;
+  // What the back leaves for the other pieces.
+  int backbody = 0;      // stitches above the ribbing
+  int backtop = 0;       // stitches above the armhole shaping
+  int backneck = -1;     // stitches left for the back of the neck
+  int shoulder = -1;     // stitches of each shoulder
+  int raglandecs = 0;    // raglan decreases at each edge
+  int armholeoff = 0;    // stitches cast off at each underarm
+  int frontbody = 0;     // front (cardigan: one front) stitches above the ribbing
+  int frontcentre = -1;  // front neck stitches set aside
+  int sleevebottom = 0, sleevetopcastoff = -1;
+  int bandsts = 0;
+
+  void expect(bool ok, const std::string& what) {
+    if (!ok) faults.push_back(what);
+  }
+  void same(int printed, int counted, const std::string& where) {
+    expect(printed == counted,
+           where + ": printed " + std::to_string(printed) + ", counted " + std::to_string(counted));
+  }
+
+  // Cast-on, increases, cast-offs and armhole decreases of a piece worked
+  // from the bottom up; sts is the running count.
+  std::vector<Rule> piecerules(int& sts, int& body, const std::string& piece) {
+    return {
+        {std::regex("Cast on (\\d+) sts (on|in) "),
+         [&](const Match& m) { sts = body = num(m, 1); }},
+        {std::regex("Inc (\\d+) sts? evenly across the row to (\\d+) sts? total"),
+         [&, piece](const Match& m) {
+           same(num(m, 2), sts + num(m, 1), piece + " increase");
+           sts = body = num(m, 2);
+         }},
+        {std::regex("[Cc]ast (on|off) (\\d+) sts at beg of next (\\d+) rows"),
+         [&](const Match& m) { sts += (m[1] == "on" ? 1 : -1) * num(m, 2) * num(m, 3); }},
+        {std::regex("Knit (\\d+) rows, while (dec|inc) one st at each end"),
+         [&](const Match& m) { sts += (m[2] == "inc" ? 1 : -1) * num(m, 1); }},
+        {std::regex("(\\d+) sts remaining|Total (\\d+) sts\\.|rows with (\\d+) sts\\."),
+         [&, piece](const Match& m) {
+           for (int g : {1, 2, 3})
+             if (m[g].matched) same(num(m, g), sts, piece + " \"" + m.str() + "\"");
+         }},
+    };
+  }
+
+  void back(const std::string& text) {
+    int sts = 0;
+    std::vector<Rule> rules = piecerules(sts, backbody, "back");
+    auto top = [&] {
+      if (backtop == 0) backtop = sts;
+    };
+    rules.push_back({std::regex("Shoulder shaping|Back neck\\.|Boat neck ribbing|\\d+\\. Total"),
+                     [&](const Match&) { top(); }});
+    rules.push_back({std::regex("Armhole shaping\\. +Cast off (\\d+) sts"),
+                     [&](const Match& m) { armholeoff = num(m, 1); }});
+    rules.push_back({std::regex("every (3rd |2nd |)row +(\\d+) times"), [&](const Match& m) {
+                       sts -= 2 * num(m, 2);
+                       raglandecs += num(m, 2);
+                     }});
+    rules.push_back({std::regex("Shoulder shaping\\. +Cast off (\\d+) sts at beg of next (\\d+) "
+                                "rows(?:, then cast off (\\d+) sts at beg of next (\\d+) rows)?"),
+                     [&](const Match& m) {
+                       shoulder = num(m, 1) * num(m, 2) / 2;
+                       if (m[3].matched) shoulder += num(m, 3) * num(m, 4) / 2;
+                     }});
+    rules.push_back({std::regex("Back neck\\. Cast off (\\d+) sts at beg of next 2 rows"),
+                     [&](const Match& m) { shoulder = num(m, 1); }});
+    rules.push_back(
+        {std::regex("(?:Thread|Cast off) centre (\\d+) sts(?: onto WY)?\\. (\\d+) sts each side"),
+         [&](const Match& m) {
+           same(num(m, 1) + 2 * num(m, 2), sts, "back neck and shoulders");
+           backneck = num(m, 1);
+           shoulder = num(m, 2);
+         }});
+    rules.push_back({std::regex("(?:Place|Cast off) remaining (\\d+) sts|with (\\d+) sts remaining "
+                                "for back of neck"),
+                     [&](const Match& m) {
+                       int n = m[1].matched ? num(m, 1) : num(m, 2);
+                       same(n, sts, "back neck");
+                       backneck = n;
+                     }});
+    follow(text, rules);
+  }
+
+  void front(const std::string& text, bool cardigan, bool raglan) {
+    int sts = 0;
+    frontbody = cardigan ? 0 : backbody;
+    // A cardigan front's cast-on and increases; its armhole is "as for back".
+    std::vector<Rule> rules;
+    if (cardigan) {
+      std::vector<Rule> piece = piecerules(sts, frontbody, "front");
+      rules.assign(piece.begin(), piece.begin() + 2);
+    }
+    int side = -1, divided = -1, decs = 0, until = -1;
+    auto divide = [&](int each, int centre) {
+      side = each;
+      frontcentre = centre;
+      divided = cardigan ? each + centre : 2 * each + centre;
+    };
+    rules.push_back(
+        {std::regex(
+             "Work both sides at the same time\\. +Work (\\d+) sts\\. With a second "
+             "ball of yarn, (?:cast off center +(\\d+) sts, and )?work remaining (\\d+) sts"),
+         [&](const Match& m) {
+           same(num(m, 3), num(m, 1), "front neck sides");
+           divide(num(m, 1), m[2].matched ? num(m, 2) : 0);
+         }});
+    rules.push_back({std::regex("Work (\\d+) sts\\. Slip the next (\\d+) sts to a holder\\. With a "
+                                "second ball of yarn, work remaining (\\d+) sts"),
+                     [&](const Match& m) {
+                       same(num(m, 3), num(m, 1), "front neck sides");
+                       divide(num(m, 1), num(m, 2));
+                     }});
+    rules.push_back({std::regex("Work (\\d+) sts\\. Slip last (\\d+) sts to holder"),
+                     [&](const Match& m) { divide(num(m, 1), num(m, 2)); }});
+    rules.push_back(
+        {std::regex("(?:Cast off center (\\d+) sts\\. )?(\\d+) sts each side\\. Place LH"),
+         [&](const Match& m) { divide(num(m, 2), m[1].matched ? num(m, 1) : 0); }});
+    rules.push_back(
+        {std::regex("Thread (centre|left) (\\d+) sts to WY\\.(?: (\\d+) sts each side)?"),
+         [&](const Match& m) {
+           if (m[3].matched)
+             divide(num(m, 3), num(m, 2));
+           else
+             frontcentre = num(m, 2);  // the side count follows from the armhole step
+         }});
+    int remaining = -1;
+    rules.push_back(
+        {std::regex("with (\\d+) sts remaining"), [&](const Match& m) { remaining = num(m, 1); }});
+    rules.push_back(
+        {std::regex("Dec 1 st at neck edge (?:\\((?:right|left) end\\) )?every row (\\d+) "
+                    "times(?:, then dec 1 st at neck edge every other row (\\d+))?"),
+         [&](const Match& m) { decs = num(m, 1) + (m[2].matched ? num(m, 2) : 0); }});
+    rules.push_back({std::regex("next and every following (?:\\d+\\w\\w )?row (\\d+) times more"),
+                     [&](const Match& m) { decs = num(m, 1) + 1; }});
+    rules.push_back(
+        {std::regex("until (\\d+) sts remain"), [&](const Match& m) { until = num(m, 1); }});
+    follow(text, rules);
+
+    const int body = cardigan ? frontbody : backbody;
+    const int top = cardigan ? backtop / 2 + 1 : backtop;
+    if (side < 0 && frontcentre >= 0 && remaining >= 0)
+      divide(remaining - frontcentre, frontcentre);
+    if (side < 0 && cardigan) {  // a cardigan V neck is not divided: the whole front shapes
+      side = divided = remaining >= 0 ? remaining : top;
+      frontcentre = 0;
+    }
+    if (side < 0) {
+      faults.push_back("front: no neck division found");
+      return;
+    }
+    if (remaining >= 0) same(remaining, divided, "front stitches at the neck");
+    expect(divided <= std::max(body, top), "front: more stitches at the neck than the piece has");
+    if (raglan) {
+      // The raglan decreases made at each edge by the division, those still
+      // to come along the neck side; 2 sts are left at the top.
+      int made = cardigan ? body - armholeoff - divided : (body - 2 * armholeoff - divided) / 2;
+      expect(made >= 0 && made <= raglandecs, "front: raglan decreases at the neck out of range");
+      same(side - decs - (raglandecs - made), 2, "front raglan neck side");
+      return;
+    }
+    // Armhole shaping still to come at each side, then the neck decreases.
+    int pending = cardigan ? divided - top : (divided - top) / 2;
+    int end = side - pending - decs;
+    if (until >= 0) same(until, end, "front neck shaping");
+    if (shoulder >= 0) same(end, shoulder, "front shoulder against the back's");
+  }
+
+  void sleeves(const std::string& text) {
+    int sts = 0, body = 0;
+    std::vector<Rule> rules = piecerules(sts, body, "sleeve");
+    int startrows = -1, incrows = -1;
+    rules.push_back(
+        {std::regex("\\( *(\\d+) rows\\), excluding ribbing|2\\. Knit (\\d+) rows even"),
+         [&](const Match& m) {
+           if (startrows < 0) startrows = m[1].matched ? num(m, 1) : num(m, 2);
+         }});
+    rules.push_back(
+        {std::regex("Inc one st at each end of next row(?:, then every following "
+                    "(?:(\\d+)\\w\\w )?row (\\d+) times to (\\d+) sts \\( *(\\d+) rows total\\))?"),
+         [&](const Match& m) {
+           sleevebottom = body;
+           if (!m[3].matched) {
+             sts += 2;
+             return;
+           }
+           int every = m[1].matched ? num(m, 1) : 1;
+           sts += 2 * (num(m, 2) + 1);
+           same(num(m, 3), sts, "sleeve increases");
+           incrows = num(m, 4);
+           same(incrows, startrows + 1 + num(m, 2) * every, "sleeve increase rows");
+         }});
+    rules.push_back({std::regex("Knit a further (\\d+) rows even\\. +Total (\\d+) rows\\. +COR"),
+                     [&](const Match& m) { same(num(m, 2), incrows + num(m, 1), "sleeve rows"); }});
+    rules.push_back({std::regex("Dec as for back raglan armhole shaping"),
+                     [&](const Match&) { sts -= 2 * raglandecs; }});
+    rules.push_back({std::regex("Cast off remaining (\\d+) sts"), [&](const Match& m) {
+                       same(num(m, 1), sts, "sleeve top");
+                       sleevetopcastoff = num(m, 1);
+                     }});
+    // A sleeve grafted onto the body and worked down.
+    int toprows = 0, decrows = 0;
+    rules.push_back({std::regex("armhole markers on (\\d+) needles"),
+                     [&](const Match& m) { sts = num(m, 1); }});
+    rules.push_back(
+        {std::regex("Knit (\\d+) more rows\\."), [&](const Match& m) { toprows = num(m, 1); }});
+    rules.push_back(
+        {std::regex("Dec 1 st each end of next row(?:, then every following (?:(\\d+)\\w\\w )?row "
+                    "(\\d+) times, until (\\d+) sts remain)?"),
+         [&](const Match& m) {
+           int n = m[2].matched ? num(m, 2) : 0;
+           sts -= 2 * (n + 1);
+           if (m[3].matched) same(num(m, 3), sts, "grafted sleeve decreases");
+           decrows = 1 + n * (m[1].matched ? num(m, 1) : 1);
+         }});
+    rules.push_back({std::regex("Knit (\\d+) more rows without decreases\\. +Total (\\d+) rows"),
+                     [&](const Match& m) {
+                       same(num(m, 2), toprows + decrows + num(m, 1), "grafted sleeve rows");
+                       sleevebottom = sts;
+                     }});
+    follow(text, rules);
+    if (sleevebottom == 0) sleevebottom = sts;  // no increases or decreases
+  }
+
+  // A ribbing section: its stitches hooked up or picked up from the piece
+  // edge of edge stitches.
+  void ribbing(const std::string& text, int edge, const std::string& what) {
+    follow(
+        text,
+        {
+            {std::regex("hook up first row onto (\\d+) needles, putting 2 sts onto (\\d+) needles "
+                        "evenly spaced across the row, and (one st|3 sts) on all other needles"),
+             [&](const Match& m) {
+               int r = num(m, 1), x = num(m, 2), k = m[3] == "one st" ? 1 : 3;
+               same(2 * x + k * (r - x), edge, what + " hook-up");
+             }},
+            {std::regex("Pick up (\\d+) sts\\. Dec to (\\d+) by: (.*?)(?= \\d+\\. |$)"),
+             [&](const Match& m) {
+               same(num(m, 1), edge, what + " pick-up");
+               Worked w = evenlyphrase(m[3], num(m, 1));
+               same(w.in, num(m, 1), what + " decrease phrase, stitches worked");
+               same(w.out, num(m, 2), what + " decrease phrase, stitches left");
+             }},
+            {std::regex("Pick up and knit (\\d+) sts\\."),
+             [&](const Match& m) { same(num(m, 1), edge, what); }},
+        });
+  }
+
+  void collar(const std::string& text) {
+    int sum = 0, decto = 0;
+    follow(text,
+           {
+               {std::regex("(\\d+) sts from ([a-z ]+?)(?=,|\\.| and)"),
+                [&](const Match& m) {
+                  int n = num(m, 1);
+                  sum += n;
+                  std::string from = m[2];
+                  if (from == "back neck holder") same(n, backneck, "collar: back neck");
+                  if (from == "back neck edge to center")
+                    same(n, backneck / 2, "collar: half back neck");
+                  if (from.find("front neck holder") != std::string::npos)
+                    same(n, frontcentre, "collar: front holder");
+                  if (from.find("sleeve") != std::string::npos)
+                    same(n, sleevetopcastoff - 2, "collar: sleeve top");
+                }},
+               {std::regex("Total (\\d+) sts\\."),
+                [&](const Match& m) { same(num(m, 1), sum, "collar pick-up total"); }},
+               {std::regex("Dec to (\\d+) by: (.*?)(?= MOSS|$)"),
+                [&](const Match& m) {
+                  decto = num(m, 1);
+                  Worked w = evenlyphrase(m[2], sum);
+                  same(w.in, sum, "collar decrease phrase, stitches worked");
+                  same(w.out, num(m, 1), "collar decrease phrase, stitches left");
+                }},
+               // Short rows of a shawl collar by hand: the back part first, then
+               // the neckline stitches of both sides a few at each turn.
+               {std::regex(
+                    "slip the first (\\d+) sts of the right neckline onto the right needle\\. "
+                    "Join the yarn and work the next (\\d+) sts .*? a further (\\d+) sts\\.\\)\\* "
+                    "Repeat (\\d+) times(?:\\. Repeat this procedure, adding (\\d+) sts at the "
+                    "end of the row (\\d+) times)?"),
+                [&](const Match& m) {
+                  int side = num(m, 1);
+                  same(2 * side + num(m, 2), decto, "shawl collar short rows, stitches");
+                  int added =
+                      num(m, 3) * (num(m, 4) + 1) + (m[5].matched ? num(m, 5) * num(m, 6) : 0);
+                  same(added, 2 * side, "shawl collar short rows, stitches added");
+                }},
+           });
+  }
+
+  void check(const std::string& out) {
+    bool cardigan = false, raglan = false;
+    for (const printout::Section& s : printout::sections(out)) {
+      std::string text = printout::flat(s.body);
+      const std::string& h = s.heading;
+      auto starts = [&](const char* p) { return h.rfind(p, 0) == 0; };
+      if (starts("BACK:") || starts("BACK AND FRONT: Work")) {
+        back(text);
+        raglan = raglandecs > 0;
+      } else if (starts("FRONT:")) {
+        cardigan = h.find("Cardigan") != std::string::npos;
+        front(text, cardigan, raglan);
+      } else if (starts("SLEEVES:")) {
+        sleeves(text);
+      } else if (starts("BACK AND FRONT RIBBING:") || starts("BACK RIBBING:")) {
+        ribbing(text, backbody, "back ribbing");
+      } else if (starts("FRONT RIBBINGS:")) {
+        ribbing(text, frontbody, "front ribbing");
+      } else if (starts("SLEEVE RIBBING:")) {
+        ribbing(text, sleevebottom, "sleeve ribbing");
+      } else if (h.find("COLLAR: by") != std::string::npos) {
+        collar(text);
+      } else if (h.find("Graft shoulder seam") != std::string::npos) {
+        std::smatch m;
+        if (std::regex_search(h, m, std::regex("on +(\\d+) sts")))
+          same(num(m, 1), shoulder, "graft");
+      }
+    }
+  }
+};
+
+inline std::vector<std::string> check(const std::string& out) {
+  Checker c;
+  c.check(out);
+  return c.faults;
+}
+
+}  // namespace ledger
