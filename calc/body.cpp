@@ -106,6 +106,10 @@ int16_t armholestep(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   // Set-in shoulder, or a drop shoulder without sleeves: cast off, then
   // decrease every other row down to the width across the shoulders.
   plan.armholests = roundeven(p.stsperunit * (p.backwidth - 2 * armband)) + 2;
+  // A back as wide across the shoulders as the body (a close fit on a broad
+  // back) keeps its width: the armhole has no cast-off and no decreases,
+  // rather than a negative cast-off.
+  if (plan.armholests > plan.backsts) plan.armholests = plan.backsts;
   if (2 * plan.armholeoff + plan.armholests > plan.backsts)
     plan.armholeoff = (plan.backsts - plan.armholests) / 2;
   plan.armholedecs = (plan.backsts - plan.armholests) / 2 - plan.armholeoff;

@@ -74,3 +74,25 @@ TEST(ImpossibleShaping, UsualDesignsStillPrint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Skintight fits can ask for a back wider across the shoulders than the body:
+// the armhole is then worked without shaping instead of casting off a
+// negative number of stitches.
+TEST(ArmholeShaping, BackWidthBeyondTheBodyKeepsTheBodyWidth) {
+  for (const char* sleeve : {"F", "I"}) {
+    Pattern p = pullover();
+    set(p.shoulder, "S");
+    set(p.sleeve, sleeve);
+    p.backwidth = 25.0f;  // well over 98 stitches across, with or without bands
+    Result r = calc(p);
+    ASSERT_EQ(r.result, 1) << sleeve;
+    EXPECT_EQ(r.plan.armholests, r.plan.backsts) << sleeve;
+    EXPECT_EQ(r.plan.armholeoff, 0) << sleeve;
+    EXPECT_EQ(r.plan.armholedecs, 0) << sleeve;
+    EXPECT_EQ(r.plan.armholeshaperows, 2) << sleeve;
+  }
+}
+
+}  // namespace
