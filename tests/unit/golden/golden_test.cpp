@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "golden_designs.h"
-#include "ledger.h"
 #include "print/driver.h"
+#include "tests/support/ledger.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -27,9 +28,17 @@ inline int num(const Match& m, int g) {
 // Calls each rule whose pattern matches, in the order the matches appear in
 // the text.
 struct Rule {
-  std::regex pattern;
+  const std::regex* pattern;
   std::function<void(const Match&)> apply;
 };
+
+// A pattern compiled once for the whole test program.
+inline const std::regex* re(const std::string& pattern) {
+  static std::map<std::string, std::regex> compiled;
+  auto it = compiled.find(pattern);
+  if (it == compiled.end()) it = compiled.emplace(pattern, std::regex(pattern)).first;
+  return &it->second;
+}
 
 inline void follow(const std::string& text, const std::vector<Rule>& rules) {
   struct Hit {
@@ -39,7 +48,7 @@ inline void follow(const std::string& text, const std::vector<Rule>& rules) {
   };
   std::vector<Hit> hits;
   for (std::size_t r = 0; r < rules.size(); ++r)
-    for (std::sregex_iterator it(text.begin(), text.end(), rules[r].pattern), end; it != end; ++it)
+    for (std::sregex_iterator it(text.begin(), text.end(), *rules[r].pattern), end; it != end; ++it)
       hits.push_back({static_cast<std::size_t>(it->position()), r, *it});
   std::stable_sort(hits.begin(), hits.end(),
                    [](const Hit& a, const Hit& b) { return a.at < b.at; });
@@ -126,18 +135,17 @@ struct Checker {
   // from the bottom up; sts is the running count.
   std::vector<Rule> piecerules(int& sts, int& body, const std::string& piece) {
     return {
-        {std::regex("Cast on (\\d+) sts (on|in) "),
-         [&](const Match& m) { sts = body = num(m, 1); }},
-        {std::regex("Inc (\\d+) sts? evenly across the row to (\\d+) sts? total"),
+        {re("Cast on (\\d+) sts (on|in) "), [&](const Match& m) { sts = body = num(m, 1); }},
+        {re("Inc (\\d+) sts? evenly across the row to (\\d+) sts? total"),
          [&, piece](const Match& m) {
            same(num(m, 2), sts + num(m, 1), piece + " increase");
            sts = body = num(m, 2);
          }},
-        {std::regex("[Cc]ast (on|off) (\\d+) sts at beg of next (\\d+) rows"),
+        {re("[Cc]ast (on|off) (\\d+) sts at beg of next (\\d+) rows"),
          [&](const Match& m) { sts += (m[1] == "on" ? 1 : -1) * num(m, 2) * num(m, 3); }},
-        {std::regex("Knit (\\d+) rows, while (dec|inc) one st at each end"),
+        {re("Knit (\\d+) rows, while (dec|inc) one st at each end"),
          [&](const Match& m) { sts += (m[2] == "inc" ? 1 : -1) * num(m, 1); }},
-        {std::regex("(\\d+) sts remaining|Total (\\d+) sts\\.|rows with (\\d+) sts\\."),
+        {re("(\\d+) sts remaining|Total (\\d+) sts\\.|rows with (\\d+) sts\\."),
          [&, piece](const Match& m) {
            for (int g : {1, 2, 3})
              if (m[g].matched) same(num(m, g), sts, piece + " \"" + m.str() + "\"");
@@ -151,31 +159,31 @@ struct Checker {
     auto top = [&] {
       if (backtop == 0) backtop = sts;
     };
-    rules.push_back({std::regex("Shoulder shaping|Back neck\\.|Boat neck ribbing|\\d+\\. Total"),
+    rules.push_back({re("Shoulder shaping|Back neck\\.|Boat neck ribbing|\\d+\\. Total"),
                      [&](const Match&) { top(); }});
-    rules.push_back({std::regex("Armhole shaping\\. +Cast off (\\d+) sts"),
+    rules.push_back({re("Armhole shaping\\. +Cast off (\\d+) sts"),
                      [&](const Match& m) { armholeoff = num(m, 1); }});
-    rules.push_back({std::regex("every (3rd |2nd |)row +(\\d+) times"), [&](const Match& m) {
+    rules.push_back({re("every (3rd |2nd |)row +(\\d+) times"), [&](const Match& m) {
                        sts -= 2 * num(m, 2);
                        raglandecs += num(m, 2);
                      }});
-    rules.push_back({std::regex("Shoulder shaping\\. +Cast off (\\d+) sts at beg of next (\\d+) "
-                                "rows(?:, then cast off (\\d+) sts at beg of next (\\d+) rows)?"),
+    rules.push_back({re("Shoulder shaping\\. +Cast off (\\d+) sts at beg of next (\\d+) "
+                        "rows(?:, then cast off (\\d+) sts at beg of next (\\d+) rows)?"),
                      [&](const Match& m) {
                        shoulder = num(m, 1) * num(m, 2) / 2;
                        if (m[3].matched) shoulder += num(m, 3) * num(m, 4) / 2;
                      }});
-    rules.push_back({std::regex("Back neck\\. Cast off (\\d+) sts at beg of next 2 rows"),
+    rules.push_back({re("Back neck\\. Cast off (\\d+) sts at beg of next 2 rows"),
                      [&](const Match& m) { shoulder = num(m, 1); }});
     rules.push_back(
-        {std::regex("(?:Thread|Cast off) centre (\\d+) sts(?: onto WY)?\\. (\\d+) sts each side"),
+        {re("(?:Thread|Cast off) centre (\\d+) sts(?: onto WY)?\\. (\\d+) sts each side"),
          [&](const Match& m) {
            same(num(m, 1) + 2 * num(m, 2), sts, "back neck and shoulders");
            backneck = num(m, 1);
            shoulder = num(m, 2);
          }});
-    rules.push_back({std::regex("(?:Place|Cast off) remaining (\\d+) sts|with (\\d+) sts remaining "
-                                "for back of neck"),
+    rules.push_back({re("(?:Place|Cast off) remaining (\\d+) sts|with (\\d+) sts remaining "
+                        "for back of neck"),
                      [&](const Match& m) {
                        int n = m[1].matched ? num(m, 1) : num(m, 2);
                        same(n, sts, "back neck");
@@ -200,52 +208,49 @@ struct Checker {
       divided = cardigan ? each + centre : 2 * each + centre;
     };
     rules.push_back(
-        {std::regex(
-             "Work both sides at the same time\\. +Work (\\d+) sts\\. With a second "
-             "ball of yarn, (?:cast off center +(\\d+) sts, and )?work remaining (\\d+) sts"),
+        {re("Work both sides at the same time\\. +Work (\\d+) sts\\. With a second "
+            "ball of yarn, (?:cast off center +(\\d+) sts, and )?work remaining (\\d+) sts"),
          [&](const Match& m) {
            same(num(m, 3), num(m, 1), "front neck sides");
            divide(num(m, 1), m[2].matched ? num(m, 2) : 0);
          }});
-    rules.push_back({std::regex("Work (\\d+) sts\\. Slip the next (\\d+) sts to a holder\\. With a "
-                                "second ball of yarn, work remaining (\\d+) sts"),
+    rules.push_back({re("Work (\\d+) sts\\. Slip the next (\\d+) sts to a holder\\. With a "
+                        "second ball of yarn, work remaining (\\d+) sts"),
                      [&](const Match& m) {
                        same(num(m, 3), num(m, 1), "front neck sides");
                        divide(num(m, 1), num(m, 2));
                      }});
-    rules.push_back({std::regex("Work (\\d+) sts\\. Slip last (\\d+) sts to holder"),
+    rules.push_back({re("Work (\\d+) sts\\. Slip last (\\d+) sts to holder"),
                      [&](const Match& m) { divide(num(m, 1), num(m, 2)); }});
-    rules.push_back(
-        {std::regex("(?:Cast off center (\\d+) sts\\. )?(\\d+) sts each side\\. Place LH"),
-         [&](const Match& m) { divide(num(m, 2), m[1].matched ? num(m, 1) : 0); }});
-    rules.push_back(
-        {std::regex("Thread (centre|left) (\\d+) sts to WY\\.(?: (\\d+) sts each side)?"),
-         [&](const Match& m) {
-           if (m[3].matched)
-             divide(num(m, 3), num(m, 2));
-           else
-             frontcentre = num(m, 2);  // the side count follows from the armhole step
-         }});
+    rules.push_back({re("(?:Cast off center (\\d+) sts\\. )?(\\d+) sts each side\\. Place LH"),
+                     [&](const Match& m) { divide(num(m, 2), m[1].matched ? num(m, 1) : 0); }});
+    rules.push_back({re("Thread (centre|left) (\\d+) sts to WY\\.(?: (\\d+) sts each side)?"),
+                     [&](const Match& m) {
+                       if (m[3].matched)
+                         divide(num(m, 3), num(m, 2));
+                       else
+                         frontcentre = num(m, 2);  // the side count follows from the armhole step
+                     }});
     int remaining = -1;
     rules.push_back(
-        {std::regex("with (\\d+) sts remaining"), [&](const Match& m) { remaining = num(m, 1); }});
-    rules.push_back(
-        {std::regex("Dec 1 st at neck edge (?:\\((?:right|left) end\\) )?every row (\\d+) "
-                    "times(?:, then dec 1 st at neck edge every other row (\\d+))?"),
-         [&](const Match& m) { decs = num(m, 1) + (m[2].matched ? num(m, 2) : 0); }});
-    rules.push_back({std::regex("next and every following (?:\\d+\\w\\w )?row (\\d+) times more"),
+        {re("with (\\d+) sts remaining"), [&](const Match& m) { remaining = num(m, 1); }});
+    rules.push_back({re("Dec 1 st at neck edge (?:\\((?:right|left) end\\) )?every row (\\d+) "
+                        "times(?:, then dec 1 st at neck edge every other row (\\d+))?"),
+                     [&](const Match& m) { decs = num(m, 1) + (m[2].matched ? num(m, 2) : 0); }});
+    rules.push_back({re("next and every following (?:\\d+\\w\\w )?row (\\d+) times more"),
                      [&](const Match& m) { decs = num(m, 1) + 1; }});
-    rules.push_back(
-        {std::regex("until (\\d+) sts remain"), [&](const Match& m) { until = num(m, 1); }});
+    rules.push_back({re("until (\\d+) sts remain"), [&](const Match& m) { until = num(m, 1); }});
     follow(text, rules);
 
     const int body = cardigan ? frontbody : backbody;
     const int top = cardigan ? backtop / 2 + 1 : backtop;
-    if (side < 0 && frontcentre >= 0 && remaining >= 0)
-      divide(remaining - frontcentre, frontcentre);
-    if (side < 0 && cardigan) {  // a cardigan V neck is not divided: the whole front shapes
-      side = divided = remaining >= 0 ? remaining : top;
-      frontcentre = 0;
+    // A machine neck threads its centre off without a count of the sides,
+    // and a cardigan V neck is not divided at all: the sides hold what the
+    // armhole step left, or the width above the armhole.
+    if (side < 0 && (frontcentre >= 0 || cardigan)) {
+      if (frontcentre < 0) frontcentre = 0;
+      int onneedle = remaining >= 0 ? remaining : top;
+      divide(cardigan ? onneedle - frontcentre : (onneedle - frontcentre) / 2, frontcentre);
     }
     if (side < 0) {
       faults.push_back("front: no neck division found");
@@ -272,18 +277,18 @@ struct Checker {
     int sts = 0, body = 0;
     std::vector<Rule> rules = piecerules(sts, body, "sleeve");
     int startrows = -1, incrows = -1;
+    rules.push_back({re("\\( *(\\d+) rows\\), excluding ribbing|2\\. Knit (\\d+) rows even"),
+                     [&](const Match& m) {
+                       if (startrows < 0) startrows = m[1].matched ? num(m, 1) : num(m, 2);
+                     }});
     rules.push_back(
-        {std::regex("\\( *(\\d+) rows\\), excluding ribbing|2\\. Knit (\\d+) rows even"),
-         [&](const Match& m) {
-           if (startrows < 0) startrows = m[1].matched ? num(m, 1) : num(m, 2);
-         }});
-    rules.push_back(
-        {std::regex("Inc one st at each end of next row(?:, then every following "
-                    "(?:(\\d+)\\w\\w )?row (\\d+) times to (\\d+) sts \\( *(\\d+) rows total\\))?"),
+        {re("Inc one st at each end of next row(?:, then every following "
+            "(?:(\\d+)\\w\\w )?row (\\d+) times to (\\d+) sts \\( *(\\d+) rows total\\))?"),
          [&](const Match& m) {
            sleevebottom = body;
            if (!m[3].matched) {
              sts += 2;
+             incrows = startrows + 1;
              return;
            }
            int every = m[1].matched ? num(m, 1) : 1;
@@ -292,67 +297,67 @@ struct Checker {
            incrows = num(m, 4);
            same(incrows, startrows + 1 + num(m, 2) * every, "sleeve increase rows");
          }});
-    rules.push_back({std::regex("Knit a further (\\d+) rows even\\. +Total (\\d+) rows\\. +COR"),
+    rules.push_back({re("Knit a further (\\d+) rows even\\. +Total (\\d+) rows\\. +COR"),
                      [&](const Match& m) { same(num(m, 2), incrows + num(m, 1), "sleeve rows"); }});
-    rules.push_back({std::regex("Dec as for back raglan armhole shaping"),
+    rules.push_back({re("Dec as for back raglan armhole shaping"),
                      [&](const Match&) { sts -= 2 * raglandecs; }});
-    rules.push_back({std::regex("Cast off remaining (\\d+) sts"), [&](const Match& m) {
+    rules.push_back({re("Cast off remaining (\\d+) sts"), [&](const Match& m) {
                        same(num(m, 1), sts, "sleeve top");
                        sleevetopcastoff = num(m, 1);
                      }});
     // A sleeve grafted onto the body and worked down.
     int toprows = 0, decrows = 0;
-    rules.push_back({std::regex("armhole markers on (\\d+) needles"),
-                     [&](const Match& m) { sts = num(m, 1); }});
+    bool grafted = false;
+    rules.push_back({re("armhole markers on (\\d+) needles"), [&](const Match& m) {
+                       sts = num(m, 1);
+                       grafted = true;
+                     }});
+    rules.push_back({re("Knit (\\d+) more rows\\."), [&](const Match& m) { toprows = num(m, 1); }});
     rules.push_back(
-        {std::regex("Knit (\\d+) more rows\\."), [&](const Match& m) { toprows = num(m, 1); }});
-    rules.push_back(
-        {std::regex("Dec 1 st each end of next row(?:, then every following (?:(\\d+)\\w\\w )?row "
-                    "(\\d+) times, until (\\d+) sts remain)?"),
+        {re("Dec 1 st each end of next row(?:, then every following (?:(\\d+)\\w\\w )?row "
+            "(\\d+) times, until (\\d+) sts remain)?"),
          [&](const Match& m) {
            int n = m[2].matched ? num(m, 2) : 0;
            sts -= 2 * (n + 1);
            if (m[3].matched) same(num(m, 3), sts, "grafted sleeve decreases");
            decrows = 1 + n * (m[1].matched ? num(m, 1) : 1);
          }});
-    rules.push_back({std::regex("Knit (\\d+) more rows without decreases\\. +Total (\\d+) rows"),
-                     [&](const Match& m) {
-                       same(num(m, 2), toprows + decrows + num(m, 1), "grafted sleeve rows");
-                       sleevebottom = sts;
-                     }});
+    rules.push_back(
+        {re("Knit (\\d+) more rows without decreases\\. +Total (\\d+) rows"), [&](const Match& m) {
+           same(num(m, 2), toprows + decrows + num(m, 1), "grafted sleeve rows");
+           sleevebottom = sts;
+         }});
     follow(text, rules);
-    if (sleevebottom == 0) sleevebottom = sts;  // no increases or decreases
+    if (sleevebottom == 0) sleevebottom = grafted ? sts : body;  // no increases or decreases
   }
 
   // A ribbing section: its stitches hooked up or picked up from the piece
   // edge of edge stitches.
   void ribbing(const std::string& text, int edge, const std::string& what) {
-    follow(
-        text,
-        {
-            {std::regex("hook up first row onto (\\d+) needles, putting 2 sts onto (\\d+) needles "
-                        "evenly spaced across the row, and (one st|3 sts) on all other needles"),
-             [&](const Match& m) {
-               int r = num(m, 1), x = num(m, 2), k = m[3] == "one st" ? 1 : 3;
-               same(2 * x + k * (r - x), edge, what + " hook-up");
-             }},
-            {std::regex("Pick up (\\d+) sts\\. Dec to (\\d+) by: (.*?)(?= \\d+\\. |$)"),
-             [&](const Match& m) {
-               same(num(m, 1), edge, what + " pick-up");
-               Worked w = evenlyphrase(m[3], num(m, 1));
-               same(w.in, num(m, 1), what + " decrease phrase, stitches worked");
-               same(w.out, num(m, 2), what + " decrease phrase, stitches left");
-             }},
-            {std::regex("Pick up and knit (\\d+) sts\\."),
-             [&](const Match& m) { same(num(m, 1), edge, what); }},
-        });
+    follow(text, {
+                     {re("hook up first row onto (\\d+) needles, putting 2 sts onto (\\d+) needles "
+                         "evenly spaced across the row, and (one st|3 sts) on all other needles"),
+                      [&](const Match& m) {
+                        int r = num(m, 1), x = num(m, 2), k = m[3] == "one st" ? 1 : 3;
+                        same(2 * x + k * (r - x), edge, what + " hook-up");
+                      }},
+                     {re("Pick up (\\d+) sts\\. Dec to (\\d+) by: (.*?)(?= \\d+\\. |$)"),
+                      [&](const Match& m) {
+                        same(num(m, 1), edge, what + " pick-up");
+                        Worked w = evenlyphrase(m[3], num(m, 1));
+                        same(w.in, num(m, 1), what + " decrease phrase, stitches worked");
+                        same(w.out, num(m, 2), what + " decrease phrase, stitches left");
+                      }},
+                     {re("Pick up and knit (\\d+) sts\\."),
+                      [&](const Match& m) { same(num(m, 1), edge, what); }},
+                 });
   }
 
   void collar(const std::string& text) {
     int sum = 0, decto = 0;
     follow(text,
            {
-               {std::regex("(\\d+) sts from ([a-z ]+?)(?=,|\\.| and)"),
+               {re("(\\d+) sts from ([a-z ]+?)(?=,|\\.| and)"),
                 [&](const Match& m) {
                   int n = num(m, 1);
                   sum += n;
@@ -365,9 +370,9 @@ struct Checker {
                   if (from.find("sleeve") != std::string::npos)
                     same(n, sleevetopcastoff - 2, "collar: sleeve top");
                 }},
-               {std::regex("Total (\\d+) sts\\."),
+               {re("Total (\\d+) sts\\."),
                 [&](const Match& m) { same(num(m, 1), sum, "collar pick-up total"); }},
-               {std::regex("Dec to (\\d+) by: (.*?)(?= MOSS|$)"),
+               {re("Dec to (\\d+) by: (.*?)(?= MOSS|$)"),
                 [&](const Match& m) {
                   decto = num(m, 1);
                   Worked w = evenlyphrase(m[2], sum);
@@ -376,11 +381,10 @@ struct Checker {
                 }},
                // Short rows of a shawl collar by hand: the back part first, then
                // the neckline stitches of both sides a few at each turn.
-               {std::regex(
-                    "slip the first (\\d+) sts of the right neckline onto the right needle\\. "
-                    "Join the yarn and work the next (\\d+) sts .*? a further (\\d+) sts\\.\\)\\* "
-                    "Repeat (\\d+) times(?:\\. Repeat this procedure, adding (\\d+) sts at the "
-                    "end of the row (\\d+) times)?"),
+               {re("slip the first (\\d+) sts of the right neckline onto the right needle\\. "
+                   "Join the yarn and work the next (\\d+) sts .*? a further (\\d+) sts\\.\\)\\* "
+                   "Repeat (\\d+) times(?:\\. Repeat this procedure, adding (\\d+) sts at the "
+                   "end of the row (\\d+) times)?"),
                 [&](const Match& m) {
                   int side = num(m, 1);
                   same(2 * side + num(m, 2), decto, "shawl collar short rows, stitches");

@@ -1,0 +1,293 @@
+// Every design the size and style checks accept, over all style combinations,
+// both units and the four method combinations, either prints completely or is
+// refused with one of the calculation's messages. Each style combination is
+// printed in every unit and method, with a size, length, ease and gauge
+// chosen in turn from a list; TOLVANIK_SWEEP_ALL=1 prints every one of them
+// with every combination instead (minutes under the sanitizers).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/calc.h"
+#include "entry/stylecheck.h"
+#include "print/driver.h"
+#include "tests/support/design.h"
+#include "tests/support/ledger.h"
+#include "tests/support/printout.h"
+
+namespace {
+
+struct Method {
+  const char* body;
+  const char* rib;
+  const char* ribfirst;
+};
+const Method kMethods[] = {{"M", "M", "F"}, {"M", "M", "L"}, {"M", "H", "L"}, {"H", "H", "L"}};
+
+// What varies besides the styles: sex and size, length, ease and gauge.
+struct Variant {
+  const char* sex;
+  int16_t size;
+  const char* length;
+  const char* ease;
+  float gaugests, gaugerows;
+};
+
+std::vector<Variant> variants() {
+  const struct {
+    const char* sex;
+    int16_t size;
+  } sizes[] = {{"W", 30}, {"W", 36}, {"W", 48}, {"M", 32}, {"M", 42},
+               {"M", 52}, {"C", 20}, {"C", 26}, {"C", 32}};
+  const char* lengths[] = {"R", "H"};
+  const char* eases[] = {"S", "M", "O"};
+  const float gauges[][2] = {{14, 20}, {20, 28}, {32, 44}};
+  std::vector<Variant> v;
+  for (auto& s : sizes)
+    for (const char* l : lengths)
+      for (const char* e : eases)
+        for (auto& g : gauges) v.push_back({s.sex, s.size, l, e, g[0], g[1]});
+  return v;
+}
+
+struct Styles {
+  const char* shoulder;
+  const char* sleeve;
+  const char* neckline;
+  const char* collar;
+  const char* garmstyle;
+};
+
+std::vector<Styles> stylecombinations() {
+  std::vector<Styles> all;
+  for (const char* sh : {"D", "S", "R"})
+    for (const char* sl : {"F", "T", "S", "C", "I"})
+      for (const char* n : {"R", "V", "Q", "S", "B", "A"})
+        for (const char* c : {"B", "D", "R", "C", "T", "S"})
+          for (const char* g : {"P", "C"}) all.push_back({sh, sl, n, c, g});
+  return all;
+}
+
+design::Choice choiceof(const Styles& s, const Variant& v, const Method& m, const char* units) {
+  design::Choice c;
+  c.sex = v.sex;
+  c.size = v.size;
+  c.ease = v.ease;
+  c.garmlength = v.length;
+  c.garmstyle = s.garmstyle;
+  c.shoulder = s.shoulder;
+  c.sleeve = s.sleeve;
+  c.neckline = s.neckline;
+  c.collar = s.collar;
+  c.units = units;
+  c.bodymethod = m.body;
+  c.ribmethod = m.rib;
+  c.ribfirst = m.ribfirst;
+  c.needletype = is(units, "M") ? "M" : "A";
+  c.gaugests = v.gaugests;
+  c.gaugerows = v.gaugerows;
+  return c;
+}
+
+std::string describe(const design::Choice& c) {
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "%s%d ease %s length %s %s shoulder %s sleeve %s neck %s collar %s, %s, "
+                "body %s rib %s %s, %g x %g",
+                c.sex, c.size, c.ease, c.garmlength, c.garmstyle, c.shoulder, c.sleeve, c.neckline,
+                c.collar, c.units, c.bodymethod, c.ribmethod, c.ribfirst, c.gaugests, c.gaugerows);
+  return text;
+}
+
+bool startswith(const std::string& s, const char* prefix) {
+  return s.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+bool contains(const std::string& s, const char* part) {
+  return s.find(part) != std::string::npos;
+}
+
+// The headings a printed design must have, each as the start of its text.
+std::vector<std::string> expectedheadings(const Pattern& p) {
+  const bool boat = is(p.neckline, "A") || is(p.neckline, "B");
+  const bool cardigan = is(p.garmstyle, "C");
+  const bool machine = !is(p.bodymethod, "H");
+  const bool nosleeves = is(p.sleeve, "I") || is(p.sleeve, "C");
+  std::vector<std::string> h;
+  h.push_back(boat ? "BACK AND FRONT: Work 2 pieces the same." : "BACK:");
+  if (!boat) h.push_back("FRONT:");
+  if (machine && is(p.ribfirst, "L")) {
+    h.push_back(cardigan ? "BACK RIBBING:" : "BACK AND FRONT RIBBING:");
+    if (cardigan) h.push_back("FRONT RIBBINGS:");
+  }
+  if (!nosleeves) h.push_back("SLEEVES:");
+  if (machine && !nosleeves && (is(p.ribfirst, "L") || is(p.shoulder, "D")))
+    h.push_back("SLEEVE RIBBING:");
+  h.push_back(boat ? "SHOULDER SEAMS:" : "SHOULDER SEAM");
+  if (!boat && !(cardigan && is(p.neckline, "V"))) h.push_back("COLLAR: by");
+  if (cardigan) {
+    h.push_back("BUTTON BAND:");
+    h.push_back("BUTTONHOLE BAND:");
+  }
+  h.push_back("FINISHING:");
+  h.push_back("NOTES:");
+  return h;
+}
+
+// What is wrong with a whole printout: a missing section, a section with no
+// numbered step, a printout that does not end with the page eject.
+std::vector<std::string> incomplete(const Pattern& p, const std::string& out) {
+  std::vector<std::string> faults;
+  if (out.empty() || out.back() != '\f') faults.push_back("no page eject at the end");
+  std::vector<printout::Section> all = printout::sections(out);
+  for (const std::string& want : expectedheadings(p)) {
+    bool found = false;
+    for (const printout::Section& s : all) {
+      found = found || startswith(s.heading, want.c_str()) ||
+              (want == "SHOULDER SEAM" && contains(s.heading, want.c_str())) ||
+              (want == "COLLAR: by" && contains(s.heading, want.c_str()));
+    }
+    if (!found) faults.push_back("no section " + want);
+  }
+  bool pieces = false;
+  for (const printout::Section& s : all) {
+    pieces = pieces || startswith(s.heading, "BACK");
+    // Sections without steps of their own: the notes page, and the heading
+    // lines of a grafted shoulder seam.
+    bool stepless = s.heading == "NOTES:" || contains(s.heading, "SHOULDER SEAM: Graft") ||
+                    contains(s.heading, "SHOULDER SEAMS: Graft") ||
+                    contains(s.heading, "SHOULDER SEAM: as for");
+    if (!pieces || stepless) continue;
+    if (!contains(s.body, "\n\r  1.") && !contains(s.body, "\n\r  1-2"))
+      faults.push_back("section " + s.heading + " has no step 1");
+  }
+  return faults;
+}
+
+// Printed numbers with a minus sign: a minus directly before a digit that
+// does not follow a digit ("1-2" is a step range, "1.5 - 2 in" a span).
+std::vector<std::string> negativecounts(const std::string& out) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+    if (out[i] != '-' || !std::isdigit(static_cast<unsigned char>(out[i + 1]))) continue;
+    if (i > 0 && std::isdigit(static_cast<unsigned char>(out[i - 1]))) continue;
+    std::size_t from = out.rfind('\n', i);
+    from = from == std::string::npos ? 0 : from + 1;
+    std::size_t to = out.find('\n', i);
+    std::string line = out.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    if (!line.empty() && line[0] == '\r') line.erase(0, 1);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    found.push_back(line);
+  }
+  return found;
+}
+
+bool knownrefusal(const std::string& m) {
+  for (const char* r :
+       {raglanflat, raglansteep, scooptoonarrow, necktooshallow, vnecktoowide, necktoowide,
+        ragnecktoowide, armholetooshallow, bodytooshort, captooshallow})
+    if (m == r) return true;
+  return false;
+}
+
+struct Tally {
+  int accepted = 0, printed = 0, refused = 0;
+  // The stitch ledger reads every printout of a full sweep, and every
+  // ledgerevery-th one otherwise (it is slow under the sanitizers).
+  int ledgered = 0, ledgerevery = 1;
+  std::vector<std::string> faults;
+  void fault(const std::string& design, const std::string& what) {
+    faults.push_back(design + ": " + what);
+  }
+};
+
+void sweepone(const design::Choice& c, Tally& t) {
+  Pattern p;
+  const std::string name = describe(c);
+  if (!design::build(c, "Sweep", p)) {
+    t.fault(name, "no size table row");
+    return;
+  }
+  if (stylecheck(p, [](const char*) {}) != 1) return;
+  ++t.accepted;
+  std::vector<std::string> messages;
+  std::string out;
+  PrintRequest req;
+  req.todaydate = "January 1, 1992   ";
+  int16_t ok = makeprintout(
+      p, req, [&](const char* m) { messages.emplace_back(m); }, {}, out);
+  if (!ok) {
+    ++t.refused;
+    if (messages.size() != 1 || !knownrefusal(messages[0]))
+      t.fault(name, "refused with " + (messages.empty() ? "no message" : messages.back()));
+    return;
+  }
+  ++t.printed;
+  for (const std::string& m : messages)
+    if (m != raglanwarning) t.fault(name, "printed after the message " + m);
+  for (const std::string& f : incomplete(p, out)) t.fault(name, f);
+  for (const std::string& line : negativecounts(out)) t.fault(name, "negative count: " + line);
+  if (t.ledgered++ % t.ledgerevery == 0)
+    for (const std::string& f : ledger::check(out)) t.fault(name, "counts: " + f);
+}
+
+std::string listed(const std::vector<std::string>& faults, std::size_t most) {
+  std::string text;
+  for (std::size_t i = 0; i < faults.size() && i < most; ++i) text += "  " + faults[i] + "\n";
+  if (faults.size() > most) text += "  ... " + std::to_string(faults.size() - most) + " more\n";
+  return text;
+}
+
+TEST(Sweep, EveryAcceptedDesignPrintsCompletelyOrIsRefused) {
+  // A hand-knitted shawl collar on a machine-knitted body reads the needle
+  // table from the current directory, as the program does.
+  ASSERT_EQ(chdir(TOLVANIK_SOURCE_DIR "/data"), 0);
+  const bool all = std::getenv("TOLVANIK_SWEEP_ALL") != nullptr;
+  const std::vector<Variant> vs = variants();
+  Tally t;
+  t.ledgerevery = all ? 1 : 8;
+  std::size_t index = 0;
+  for (const Styles& s : stylecombinations()) {
+    for (const char* units : {"I", "M"}) {
+      for (const Method& m : kMethods) {
+        ++index;
+        if (all) {
+          for (const Variant& v : vs) sweepone(choiceof(s, v, m, units), t);
+        } else {
+          // Neighbouring combinations take variants far apart in the list.
+          const Variant& v = vs[(index * 97) % vs.size()];
+          sweepone(choiceof(s, v, m, units), t);
+        }
+      }
+    }
+  }
+  EXPECT_GT(t.printed, 1000);
+  EXPECT_GT(t.refused, 0);
+  EXPECT_TRUE(t.faults.empty()) << t.faults.size() << " faults in " << t.accepted
+                                << " accepted designs:\n"
+                                << listed(t.faults, all ? t.faults.size() : 40);
+  std::printf("%d accepted designs: %d printed, %d refused\n", t.accepted, t.printed, t.refused);
+}
+
+// The checks above find what they are meant to find.
+TEST(Sweep, ChecksFindTheirFaults) {
+  EXPECT_EQ(negativecounts("\n\r  3. Cast off -2 sts.\n\r  1-2  Follow 1.5 - 2 in"),
+            std::vector<std::string>{"  3. Cast off -2 sts."});
+  Pattern p;
+  ASSERT_TRUE(design::build({.shoulder = "D", .sleeve = "C"}, "Check", p));
+  std::vector<std::string> faults = incomplete(
+      p, "\n\n\r  BACK:\n\r  =====\n\r  1. Cast on.\n\n\r  FRONT:\n\r  ======\n\n\r  NOTES:");
+  EXPECT_EQ(faults,
+            (std::vector<std::string>{"no page eject at the end", "no section SHOULDER SEAM",
+                                      "no section COLLAR: by",
+                                      "no section FINISHING:", "section FRONT: has no step 1"}));
+}
+
+}  // namespace
