@@ -170,7 +170,9 @@ TEST_F(PtyTest, SmallTerminalShowsMessageUntilItGrows) {
   const uint16_t key = term->readkey();
   EXPECT_FALSE(left);
   EXPECT_EQ(key, 0x2D78);
-  if (!left) {
+  // The Esc is still to come only when the x was taken; otherwise reading
+  // again would wait for a key that is never sent.
+  if (!left && key == 0x2D78) {
     EXPECT_EQ(term->readkey(), kKeyEsc);
   }
   later.join();
