@@ -259,11 +259,14 @@ struct Checker {
     if (remaining >= 0) same(remaining, divided, "front stitches at the neck");
     expect(divided <= std::max(body, top), "front: more stitches at the neck than the piece has");
     if (raglan) {
-      // The raglan decreases made at each edge by the division, those still
-      // to come along the neck side; 2 sts are left at the top.
-      int made = cardigan ? body - armholeoff - divided : (body - 2 * armholeoff - divided) / 2;
-      expect(made >= 0 && made <= raglandecs, "front: raglan decreases at the neck out of range");
-      same(side - decs - (raglandecs - made), 2, "front raglan neck side");
+      // What each neck side still loses after the division (the underarm
+      // cast-off too when the neck is divided below the armhole, the raglan
+      // decreases not yet made); 2 sts are left at the top.
+      int tocome = cardigan ? divided - (body - armholeoff - raglandecs)
+                            : (divided - (body - 2 * armholeoff - 2 * raglandecs)) / 2;
+      expect(tocome >= 0 && tocome <= armholeoff + raglandecs,
+             "front: raglan decreases at the neck out of range");
+      same(side - decs - tocome, 2, "front raglan neck side");
       return;
     }
     // Armhole shaping still to come at each side, then the neck decreases.

@@ -208,12 +208,120 @@ struct Tally {
   }
 };
 
-void sweepone(const design::Choice& c, Tally& t) {
+// A measurement moved to a limit that the finished measurements screen
+// allows, for the style it applies to.
+struct Limit {
+  const char* name;
+  void (*set)(Pattern&);
+};
+
+bool vneck(const Pattern& p) {
+  return is(p.neckline, "V");
+}
+
+const Limit kLimits[] = {
+    {"deepest front neck",
+     [](Pattern& p) {
+       p.frontneckdepth = vneck(p) ? 0.8f * (p.bodylength - p.bodyribdepth) : 0.45f * p.armhole;
+     }},
+    {"shallowest front neck",
+     [](Pattern& p) { p.frontneckdepth = vneck(p) ? 0.25f * p.armhole : 0.0f; }},
+    {"widest front neck",
+     [](Pattern& p) {
+       if (vneck(p))
+         p.frontneckwidth = is(p.garmstyle, "C") ? 0.0f : 0.8f * p.backneck;
+       else if (is(p.neckline, "Q"))
+         p.frontneckwidth = p.backneck = 0.9f * p.backwidth;
+       else
+         p.frontneckwidth = p.backneck;
+     }},
+    {"no front neck width",
+     [](Pattern& p) {
+       p.frontneckwidth = 0;
+       if (is(p.neckline, "Q")) p.backneck = 0;
+     }},
+    {"shortest collar",
+     [](Pattern& p) {
+       p.collarlength = is(p.collar, "S") ? 0.5f * p.frontneckwidth + p.unitfactor : 0.0f;
+     }},
+    {"longest collar",
+     [](Pattern& p) { p.collarlength = (is(p.collar, "C") ? 25.0f : 10.0f) * p.unitfactor; }},
+    {"longest cap or shortest sleeve",
+     [](Pattern& p) {
+       if (is(p.sleeve, "C")) p.sleevelength = p.sleeveribdepth + 5.0f * p.unitfactor;
+       if (is(p.sleeve, "S")) p.sleevelength = p.sleeveribdepth + p.unitfactor;
+       if (is(p.sleeve, "F") || is(p.sleeve, "T"))
+         p.sleevelength = p.sleeveribdepth + 6.0f * p.unitfactor;
+     }},
+    {"no ribbing",
+     [](Pattern& p) {
+       p.bodyribdepth = 0;
+       p.sleeveribdepth = 0;
+     }},
+    {"narrowest ribbing",
+     [](Pattern& p) {
+       p.bodyrib = 0.5f * p.chest;
+       if (!is(p.sleeve, "I") && !is(p.sleeve, "C")) p.sleeverib = 4.0f * p.unitfactor;
+     }},
+    {"widest sleeve and back",
+     [](Pattern& p) {
+       p.sleevetop = p.sleevebottom = p.armhole;
+       p.backwidth = 0.5f * p.chest;
+     }},
+};
+
+// The limits of the finished measurements screen for the measurements the
+// list above moves (a design outside them cannot be entered).
+bool withinlimits(const Pattern& p) {
+  const float u = p.unitfactor;
+  auto in = [](float x, float lo, float hi) { return x >= lo - 1e-4f && x <= hi + 1e-4f; };
+  const bool v = vneck(p), q = is(p.neckline, "Q"),
+             boat = is(p.neckline, "A") || is(p.neckline, "B");
+  const bool inset = is(p.sleeve, "I"), cap = is(p.sleeve, "C");
+  if ((is(p.shoulder, "S") || inset) && !in(p.backwidth, 0.25f * p.chest, 0.5f * p.chest))
+    return false;
+  if (!boat) {
+    float widest = v   ? (is(p.garmstyle, "C") ? 0.0f : 0.8f * p.backneck)
+                   : q ? 0.9f * p.backwidth
+                       : p.backneck;
+    if (!in(p.frontneckwidth, 0, widest)) return false;
+    float lo = v ? 0.25f * p.armhole : 0.0f;
+    float hi = v ? 0.8f * (p.bodylength - p.bodyribdepth) : 0.45f * p.armhole;
+    if (!in(p.frontneckdepth, lo, hi)) return false;
+  }
+  if (!is(p.neckline, "A")) {
+    float lo = is(p.neckline, "B") ? 0.4f * p.backwidth : p.frontneckwidth;
+    if (!in(p.backneck, lo, q ? lo + 0.05f : 0.9f * p.backwidth)) return false;
+  }
+  float collarlo = is(p.collar, "S") ? 0.5f * p.frontneckwidth + u : 0.0f;
+  if (!in(p.collarlength, collarlo, (is(p.collar, "C") ? 25.0f : 10.0f) * u)) return false;
+  if (inset || cap) {
+    if (!in(p.sleeverib, p.armhole / 2, 1.5f * p.armhole)) return false;
+  } else {
+    if (!in(p.sleeverib, 4 * u, p.sleevebottom)) return false;
+    if (!in(p.sleevebottom, p.sleeverib, p.armhole)) return false;
+    if (!is(p.shoulder, "D") && !in(p.sleevetop, p.sleevebottom, p.armhole)) return false;
+  }
+  if (!inset) {
+    float lo = cap ? 0.0f : is(p.sleeve, "S") ? u : 6 * u;
+    float hi = cap ? 5 * u : is(p.sleeve, "S") ? 20 * u : 40 * u;
+    if (!in(p.sleevelength - p.sleeveribdepth, lo, hi)) return false;
+  }
+  float ribhi = inset ? (p.backwidth - p.backneck) / 2 - u : p.sleevelength;
+  return in(p.sleeveribdepth, 0, ribhi);
+}
+
+void sweepone(const design::Choice& c, Tally& t, const Limit* limit = nullptr) {
   Pattern p;
-  const std::string name = describe(c);
+  std::string name = describe(c);
   if (!design::build(c, "Sweep", p)) {
     t.fault(name, "no size table row");
     return;
+  }
+  if (limit) {
+    limit->set(p);
+    name += std::string(", ") + limit->name;
+    if (!withinlimits(p)) return;
   }
   if (stylecheck(p, [](const char*) {}) != 1) return;
   ++t.accepted;
@@ -245,6 +353,13 @@ std::string listed(const std::vector<std::string>& faults, std::size_t most) {
   return text;
 }
 
+void report(const Tally& t, bool all) {
+  EXPECT_TRUE(t.faults.empty()) << t.faults.size() << " faults in " << t.accepted
+                                << " accepted designs:\n"
+                                << listed(t.faults, all ? t.faults.size() : 40);
+  std::printf("%d accepted designs: %d printed, %d refused\n", t.accepted, t.printed, t.refused);
+}
+
 TEST(Sweep, EveryAcceptedDesignPrintsCompletelyOrIsRefused) {
   // A hand-knitted shawl collar on a machine-knitted body reads the needle
   // table from the current directory, as the program does.
@@ -270,10 +385,36 @@ TEST(Sweep, EveryAcceptedDesignPrintsCompletelyOrIsRefused) {
   }
   EXPECT_GT(t.printed, 1000);
   EXPECT_GT(t.refused, 0);
-  EXPECT_TRUE(t.faults.empty()) << t.faults.size() << " faults in " << t.accepted
-                                << " accepted designs:\n"
-                                << listed(t.faults, all ? t.faults.size() : 40);
-  std::printf("%d accepted designs: %d printed, %d refused\n", t.accepted, t.printed, t.refused);
+  report(t, all);
+}
+
+// The same designs with one measurement at a limit of the finished
+// measurements screen, each combination taking the limits in turn.
+TEST(Sweep, MeasurementsAtTheirLimitsPrintOrAreRefused) {
+  ASSERT_EQ(chdir(TOLVANIK_SOURCE_DIR "/data"), 0);
+  const bool all = std::getenv("TOLVANIK_SWEEP_ALL") != nullptr;
+  const std::vector<Variant> vs = variants();
+  const std::size_t nlimits = sizeof kLimits / sizeof kLimits[0];
+  Tally t;
+  t.ledgerevery = all ? 1 : 8;
+  std::size_t index = 0;
+  for (const Styles& s : stylecombinations()) {
+    for (const char* units : {"I", "M"}) {
+      for (const Method& m : kMethods) {
+        ++index;
+        if (all) {
+          for (const Limit& l : kLimits)
+            for (std::size_t v = index % 5; v < vs.size(); v += 5)
+              sweepone(choiceof(s, vs[v], m, units), t, &l);
+        } else {
+          const Variant& v = vs[(index * 89) % vs.size()];
+          sweepone(choiceof(s, v, m, units), t, &kLimits[index % nlimits]);
+        }
+      }
+    }
+  }
+  EXPECT_GT(t.printed, 500);
+  report(t, all);
 }
 
 // The checks above find what they are meant to find.
