@@ -360,29 +360,36 @@ void report(const Tally& t, bool all) {
   std::printf("%d accepted designs: %d printed, %d refused\n", t.accepted, t.printed, t.refused);
 }
 
+// Calls f(styles, units, method, n) for every style combination in both
+// units and the four method combinations, n counting them from 1.
+template <class F>
+void eachcombination(F f) {
+  std::size_t n = 0;
+  for (const Styles& s : stylecombinations())
+    for (const char* units : {"I", "M"})
+      for (const Method& m : kMethods) f(s, units, m, ++n);
+}
+
+bool sweepall() {
+  return std::getenv("TOLVANIK_SWEEP_ALL") != nullptr;
+}
+
 TEST(Sweep, EveryAcceptedDesignPrintsCompletelyOrIsRefused) {
   // A hand-knitted shawl collar on a machine-knitted body reads the needle
   // table from the current directory, as the program does.
   ASSERT_EQ(chdir(TOLVANIK_SOURCE_DIR "/data"), 0);
-  const bool all = std::getenv("TOLVANIK_SWEEP_ALL") != nullptr;
+  const bool all = sweepall();
   const std::vector<Variant> vs = variants();
   Tally t;
   t.ledgerevery = all ? 1 : 8;
-  std::size_t index = 0;
-  for (const Styles& s : stylecombinations()) {
-    for (const char* units : {"I", "M"}) {
-      for (const Method& m : kMethods) {
-        ++index;
-        if (all) {
-          for (const Variant& v : vs) sweepone(choiceof(s, v, m, units), t);
-        } else {
-          // Neighbouring combinations take variants far apart in the list.
-          const Variant& v = vs[(index * 97) % vs.size()];
-          sweepone(choiceof(s, v, m, units), t);
-        }
-      }
+  eachcombination([&](const Styles& s, const char* units, const Method& m, std::size_t n) {
+    if (all) {
+      for (const Variant& v : vs) sweepone(choiceof(s, v, m, units), t);
+    } else {
+      // Neighbouring combinations take variants far apart in the list.
+      sweepone(choiceof(s, vs[(n * 97) % vs.size()], m, units), t);
     }
-  }
+  });
   EXPECT_GT(t.printed, 1000);
   EXPECT_GT(t.refused, 0);
   report(t, all);
@@ -392,27 +399,20 @@ TEST(Sweep, EveryAcceptedDesignPrintsCompletelyOrIsRefused) {
 // measurements screen, each combination taking the limits in turn.
 TEST(Sweep, MeasurementsAtTheirLimitsPrintOrAreRefused) {
   ASSERT_EQ(chdir(TOLVANIK_SOURCE_DIR "/data"), 0);
-  const bool all = std::getenv("TOLVANIK_SWEEP_ALL") != nullptr;
+  const bool all = sweepall();
   const std::vector<Variant> vs = variants();
   const std::size_t nlimits = sizeof kLimits / sizeof kLimits[0];
   Tally t;
   t.ledgerevery = all ? 1 : 8;
-  std::size_t index = 0;
-  for (const Styles& s : stylecombinations()) {
-    for (const char* units : {"I", "M"}) {
-      for (const Method& m : kMethods) {
-        ++index;
-        if (all) {
-          for (const Limit& l : kLimits)
-            for (std::size_t v = index % 5; v < vs.size(); v += 5)
-              sweepone(choiceof(s, vs[v], m, units), t, &l);
-        } else {
-          const Variant& v = vs[(index * 89) % vs.size()];
-          sweepone(choiceof(s, v, m, units), t, &kLimits[index % nlimits]);
-        }
-      }
+  eachcombination([&](const Styles& s, const char* units, const Method& m, std::size_t n) {
+    if (all) {
+      for (const Limit& l : kLimits)
+        for (std::size_t v = n % 5; v < vs.size(); v += 5)
+          sweepone(choiceof(s, vs[v], m, units), t, &l);
+    } else {
+      sweepone(choiceof(s, vs[(n * 89) % vs.size()], m, units), t, &kLimits[n % nlimits]);
     }
-  }
+  });
   EXPECT_GT(t.printed, 500);
   report(t, all);
 }
