@@ -22,6 +22,11 @@ inline void deepcap(Pattern& p) {
   p.sleevelength = 3.5f;
 }
 
+// A V neck 14 in deep: it starts below the armhole.
+inline void deepvneck(Pattern& p) {
+  p.frontneckdepth = 14.0f;
+}
+
 inline std::vector<Golden> designs() {
   return {
       {"hand-setin-vneck-pullover", "Set-in V neck", {.neckline = "V"}},
@@ -130,6 +135,19 @@ inline std::vector<Golden> designs() {
         .gaugerows = 40.0f,
         .bodyneedle = 6.0f,
         .ribneedle = 3.0f}},
+      {"hand-setin-deep-vneck-pullover", "Deep V neck", {.neckline = "V"}, deepvneck},
+      {"machine-setin-deep-vneck-pullover",
+       "Deep V machine",
+       {.neckline = "V",
+        .bodymethod = "M",
+        .ribmethod = "M",
+        .ribfirst = "F",
+        .gaugests = 28.0f,
+        .gaugerows = 40.0f,
+        .bodyneedle = 6.0f,
+        .ribneedle = 3.0f},
+       deepvneck},
+      {"hand-setin-vneck-cardigan", "V cardigan", {.size = 40, .garmstyle = "C", .neckline = "V"}},
       {"hand-raglan-round-pullover-centimetres",
        "Child raglan cm",
        {.sex = "C",
