@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, GoldenPrintout, testing::ValuesIn(golden::desi
 
 namespace {
 
-// The counts checker finds a count that no longer adds up: each edit below
-// changes one number of a golden printout.
+// The counts checker finds a stitch or row count that no longer adds up:
+// each edit below changes one number of a golden printout.
 TEST(CountsChecker, FindsAChangedCount) {
   const struct {
     const char* file;
@@ -142,6 +142,12 @@ TEST(CountsChecker, FindsAChangedCount) {
       {"machine-drop-inset-sleeves", "K2tog)* 15 times", "K2tog)* 14 times"},
       {"machine-raglan-cardigan-single-band", "every row 10 times", "every row 9 times"},
       {"hand-setin-vneck-shawl-collar", "further 7 sts", "further 6 sts"},
+      {"machine-setin-vneck-shawl-collar", "further 74 rows", "further 75 rows"},
+      {"machine-setin-vneck-shawl-collar", "Then knit 4 row(s)", "Then knit 5 row(s)"},
+      {"machine-setin-vneck-shawl-collar", "Knit 48 rows, while", "Knit 46 rows, while"},
+      {"machine-drop-round-pullover-ribbing-last", "Knit 15 rows even", "Knit 14 rows even"},
+      {"machine-setin-deep-vneck-pullover", "(At row 124)", "(At row 122)"},
+      {"machine-raglan-cardigan-single-band", "Knit 16 rows even", "Knit 18 rows even"},
   };
   for (const auto& e : edits) {
     const golden::Golden* g = nullptr;
