@@ -2,16 +2,16 @@
 // both units and the four method combinations, either prints completely or is
 // refused with one of the calculation's messages. Each style combination is
 // printed in every unit and method, with a size, length, ease and gauge
-// chosen in turn from a list; TOLVANIK_SWEEP_ALL=1 prints every one of them
-// with every combination instead (minutes under the sanitizers).
+// chosen in turn from a list, and every eighth printout is read through the
+// stitch and row ledgers. TOLVANIK_SWEEP_ALL=1 prints every combination with
+// every variant and reads them all (over a million designs: about twelve
+// minutes in a release build, far longer under the sanitizers).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
