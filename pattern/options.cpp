@@ -13,8 +13,7 @@ constexpr OptionTable table(const OptionEntry (&entries)[N]) {
   return OptionTable{entries, N};
 }
 
-const OptionEntry sexes[] = {
-    {"W", "Woman", "Woman"}, {"M", "Man", "Man"}, {"C", "Child", "Child"}};
+const OptionEntry sexes[] = {{"W", "Woman", "Woman"}, {"M", "Man", "Man"}, {"C", "Child", "Child"}};
 const OptionEntry eases[] = {{"S", "Skintight", "Skintight"},
                              {"T", "Tight", "Tight"},
                              {"M", "Moderate", "Moderate"},
@@ -35,44 +34,44 @@ const OptionEntry sleeves[] = {{"F", "Full", "Full length"},
                                {"S", "Short", "Short"},
                                {"C", "Cap", "Cap"},
                                {"I", "Inset", "Inset"}};
-const OptionEntry necklines[] = {{"R", "Round", "Round (crew) neck"},
-                                 {"V", "V", "V-neckline"},
-                                 {"Q", "Square", "Square neck"},
-                                 {"S", "Scoop", "Scoop neck"},
-                                 {"B", "Butted Boat", "Butted boat neck"},
-                                 {"A", "Overlapped Boat", "Overlapped boat neck"}};
-const OptionEntry collars[] = {{"B", "Single Band", "Single Band"},
-                               {"D", "Double Band", "Double band"},
-                               {"R", "Rolled Edge", "Rolled edge"},
-                               {"C", "Cowl", "Cowl collar"},
-                               {"T", "Turtleneck", "Turtleneck"},
-                               {"S", "Shawl", "Shawl collar"}};
-const OptionEntry ribstitches[] = {{"R", "K1P1 Ribbing", "K1P1 Ribbing"},
-                                   {"2", "K2P2 Ribbing", "K2P2 Ribbing"},
-                                   {"M", "Moss Stitch", "Moss Stitch"},
-                                   {"S", "Stocking Stitch", "Stocking Stitch"},
-                                   {"G", "Garter Stitch", "Garter Stitch"},
-                                   {"P", "Picot Edge", "Picot Edge"},
-                                   {"O", "Own Finish", "Own Finish"}};
+const OptionEntry necklines[] = {
+    {"R", "Round", "Round (crew) neck"},      {"V", "V", "V-neckline"},
+    {"Q", "Square", "Square neck"},           {"S", "Scoop", "Scoop neck"},
+    {"B", "Butted Boat", "Butted boat neck"}, {"A", "Overlapped Boat", "Overlapped boat neck"}};
+const OptionEntry collars[] = {
+    {"B", "Single Band", "Single Band"}, {"D", "Double Band", "Double band"},
+    {"R", "Rolled Edge", "Rolled edge"}, {"C", "Cowl", "Cowl collar"},
+    {"T", "Turtleneck", "Turtleneck"},   {"S", "Shawl", "Shawl collar"}};
+const OptionEntry ribstitches[] = {
+    {"R", "K1P1 Ribbing", "K1P1 Ribbing"},   {"2", "K2P2 Ribbing", "K2P2 Ribbing"},
+    {"M", "Moss Stitch", "Moss Stitch"},     {"S", "Stocking Stitch", "Stocking Stitch"},
+    {"G", "Garter Stitch", "Garter Stitch"}, {"P", "Picot Edge", "Picot Edge"},
+    {"O", "Own Finish", "Own Finish"}};
 const OptionEntry colours[] = {{"M", "Magenta", "Magenta"},
                                {"G", "Green", "Green"},
                                {"Y", "Yellow", "Yellow"},
                                {"N", "None", "None"}};
-const OptionEntry units[] = {{"I", "ins", "Imperial: inches"},
-                             {"M", "cms", "Metric: centimeters"}};
+const OptionEntry units[] = {{"I", "ins", "Imperial: inches"}, {"M", "cms", "Metric: centimeters"}};
 const OptionEntry methods[] = {{"M", "Machine", "Machine"}, {"H", "Hand", "Hand"}};
 const OptionEntry needletypes[] = {{"M", "Metric", "Metric"},
                                    {"A", "American", "American"},
                                    {"C", "Canadian", "Canadian/Old U.K."}};
-const OptionEntry brands[] = {
-    {"BO", "Bond", "Bond"},           {"BR", "Brother", "Brother"},
-    {"EL", "Elna", "Elna"},           {"KK", "KnitKing", "KnitKing"},
-    {"KM", "Knitmaster", "Knitmaster"}, {"KS", "KnitSmarT", "KnitSmarT"},
-    {"PA", "Passap", "Passap"},       {"PF", "Pfaff", "Pfaff"},
-    {"PH", "Phildar", "Phildar"},     {"SV", "Silver", "Silver"},
-    {"SI", "Singer", "Singer"},       {"ST", "Studio", "Studio"},
-    {"TA", "Tacony", "Tacony"},       {"TO", "Toyota", "Toyota"},
-    {"WI", "White", "White"},         {"OT", "Other", "Other"}};
+const OptionEntry brands[] = {{"BO", "Bond", "Bond"},
+                              {"BR", "Brother", "Brother"},
+                              {"EL", "Elna", "Elna"},
+                              {"KK", "KnitKing", "KnitKing"},
+                              {"KM", "Knitmaster", "Knitmaster"},
+                              {"KS", "KnitSmarT", "KnitSmarT"},
+                              {"PA", "Passap", "Passap"},
+                              {"PF", "Pfaff", "Pfaff"},
+                              {"PH", "Phildar", "Phildar"},
+                              {"SV", "Silver", "Silver"},
+                              {"SI", "Singer", "Singer"},
+                              {"ST", "Studio", "Studio"},
+                              {"TA", "Tacony", "Tacony"},
+                              {"TO", "Toyota", "Toyota"},
+                              {"WI", "White", "White"},
+                              {"OT", "Other", "Other"}};
 const OptionEntry ribfirsts[] = {{"F", "First", "First"}, {"L", "Last", "Last"}};
 
 }  // namespace

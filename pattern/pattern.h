@@ -103,4 +103,6 @@ struct Pattern {
 extern Pattern curpatt;
 
 // True when the one-letter (or two-letter) code field equals code exactly.
-inline bool is(const char* field, const char* code) { return std::strcmp(field, code) == 0; }
+inline bool is(const char* field, const char* code) {
+  return std::strcmp(field, code) == 0;
+}

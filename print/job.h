@@ -15,9 +15,9 @@ struct PrintJob {
   const Pattern& patt;
   const PiecePlan& plan;
 
-  int16_t byhand = 0;     // body knitted by hand
-  int16_t stepno = 0;     // number of the next numbered step of the section
-  char vneckstart = ' ';  // V neck: 'E' at, 'D' below, 'S' above the armhole start
+  int16_t byhand = 0;        // body knitted by hand
+  int16_t stepno = 0;        // number of the next numbered step of the section
+  char vneckstart = ' ';     // V neck: 'E' at, 'D' below, 'S' above the armhole start
   int16_t backshldstep = 5;  // step number the back printed for its shoulder shaping
 
   // Front neck division (set by neckdivcounts).

@@ -1,6 +1,7 @@
+#include "pattern/options.h"
+
 #include <gtest/gtest.h>
 
-#include "pattern/options.h"
 #include "pattern/pattern.h"
 
 TEST(Options, FindsCodesExactly) {
