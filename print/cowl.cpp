@@ -14,7 +14,8 @@ void cowlnote(PrintJob& j) {
   pattout(e, kCont5, "Optionally, the collar may be knit in any ribbing,");
   pattout(e, kCont5, "pattern, or garter stitch, instead of stocking stitch.");
   pattout(e, kNewLine, "       2. The collar is knit in one piece, on the garment, with a seam");
-  pattout(e, kCont5, "on the left side.");
+  // The seam lies at the shoulder sewn after the collar is knitted.
+  pattout(e, kCont5, "on the %s side.", j.secondside);
   if (j.collarbyhand) {
     pattout(e, kCont5, "You may prefer to work on a circular needle, and eliminate the seam.");
   }
@@ -49,8 +50,11 @@ void cowlmachine(PrintJob& j) {
 // the step number already set there.
 void cowlseam(PrintJob& j) {
   PageEngine& e = j.page;
+  collarstate(j);
+  // The shoulder still open is the one the collar seam lies at: the other
+  // was sewn before the collar was knitted.
   if (j.byhand || !is(j.patt.shoulder, "D")) {
-    pattout(e, kCont, "Use backstitch to sew right shoulder and armhole seams.");
+    pattout(e, kCont, "Use backstitch to sew %s shoulder and armhole seams.", j.secondside);
   }
   pattout(e, kNewLine, "%1d. Use invisible seam to sew the cowl collar seam.", stepnext(j));
   pattout(e, kCont, "For the first");

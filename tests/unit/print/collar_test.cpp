@@ -294,7 +294,7 @@ TEST(Cowl, ByHandHasTwoStepsAndItsSeamInTheFinishing) {
   };
   r = print(p, seam);
   EXPECT_EQ(r.text,
-            "Use backstitch to sew right shoulder and armhole seams. 2. Use invisible seam to sew "
+            "Use backstitch to sew left shoulder and armhole seams. 2. Use invisible seam to sew "
             "the cowl collar seam. For the first 1.5 - 2 in (until the collar starts to roll "
             "out) join so that the bulk of the seam is on the inside, then join the remainder of "
             "the seam on the reverse side.");
@@ -317,6 +317,37 @@ TEST(Cowl, ByMachineRehangsAndKnitsTheRows) {
             std::string::npos)
       << r.text;
   EXPECT_EQ(r.text.find("circular needle"), std::string::npos);
+}
+
+// The note and the finishing name the shoulder left open for the collar seam:
+// by hand the right seam is sewn first, by machine the left one.
+TEST(Cowl, SeamLiesAtTheShoulderSewnLast) {
+  struct Case {
+    Pattern p;
+    int16_t form;
+    const char* sewnfirst;
+    const char* seamside;
+  };
+  for (const Case& c : {Case{woman36("S", "R", "C"), 2, "right", "left"},
+                        Case{woman36("S", "R", "C", "P", "M"), 2, "left", "right"},
+                        Case{woman36("D", "R", "C", "P", "M"), 1, "left", "right"}}) {
+    const Printed r = seams(c.p, c.form);
+    const std::string first =
+        std::string(c.sewnfirst) == "right" ? "RIGHT SHOULDER SEAM:" : "LEFT SHOULDER SEAM:";
+    EXPECT_NE(r.text.find(first), std::string::npos) << r.text;
+    EXPECT_NE(r.text.find(std::string("with a seam on the ") + c.seamside + " side."),
+              std::string::npos)
+        << r.text;
+    const Printed fin = print(c.p, [](PrintJob& j) {
+      j.stepno = 2;
+      cowlseam(j);
+    });
+    if (c.form == 2) {
+      EXPECT_EQ(fin.text.rfind(std::string("Use backstitch to sew ") + c.seamside + " shoulder", 0),
+                0u)
+          << fin.text;
+    }
+  }
 }
 
 TEST(BoatNeck, RibsTheTopThenJoinsTheShoulders) {
