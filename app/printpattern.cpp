@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/msgline.h"
+#include "kit/msgline.h"
 #include "app/notices.h"
 #include "print/driver.h"
 #include "print/printfile.h"

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "pattern/replacefile.h"  // writeall
+
 // The print file name of a pattern: the name without leading and trailing
 // blanks, every character other than an ASCII letter, a digit, '-' or '_'
 // replaced by '_', then ".prn" ("Merel-Nov 91" gives "Merel-Nov_91.prn").
@@ -20,7 +22,3 @@ bool writeprintfile(const std::string& path, const std::string& bytes, std::stri
 // created and removed again. The existing file at path, if any, is left
 // alone. Returns true when it can; otherwise false with err set as above.
 bool canwriteprintfile(const std::string& path, std::string& err);
-
-// Writes bytes to an open file descriptor (standard output), retrying short
-// writes. Returns true when every byte was written.
-bool writeall(int fd, const std::string& bytes);

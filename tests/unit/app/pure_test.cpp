@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/colours.h"
-#include "app/copyn.h"
+#include "entry/copyn.h"
 #include "app/date.h"
 #include "pattern/fatal.h"
 

@@ -1,4 +1,4 @@
-#include "app/msgline.h"
+#include "kit/msgline.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "app/copyn.h"
+#include "entry/copyn.h"
 
 #include <cstdio>
 #include <cstring>

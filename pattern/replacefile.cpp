@@ -1,0 +1,112 @@
+#include "pattern/replacefile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// A new file beside path, created exclusively; fd < 0 when none could be made.
+struct TempFile {
+  std::string name;
+  int fd = -1;
+  int code = 0;  // errno of the failed creation
+};
+
+std::string dirof(const std::string& path) {
+  std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+TempFile maketemp(const std::string& path) {
+  const std::string dir = dirof(path);
+  const std::string base = path.substr(dir.size());
+  TempFile t;
+  for (int n = 0; n < 100; ++n) {
+    char tail[40];
+    std::snprintf(tail, sizeof tail, ".%ld.%d.tmp", static_cast<long>(getpid()), n);
+    t.name = dir + "." + base + tail;
+    t.fd = open(t.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (t.fd >= 0 || errno != EEXIST) break;
+  }
+  if (t.fd < 0) t.code = errno;
+  return t;
+}
+
+// Flushes the directory holding path, so the rename itself survives a crash.
+void syncdir(const std::string& path) {
+  std::string dir = dirof(path);
+  if (dir.empty()) dir = ".";
+  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+std::string writefailure(const std::string& path, int code) {
+  return "Cannot write " + path + ": " + std::strerror(code) + ".";
+}
+
+bool writeall(int fd, const std::string& bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t k = write(fd, p, left);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) {
+      if (k == 0) errno = EIO;
+      return false;
+    }
+    p += k;
+    left -= static_cast<std::size_t>(k);
+  }
+  return true;
+}
+
+bool replacefile(const std::string& path, const std::string& bytes, std::string& err) {
+  TempFile t = maketemp(path);
+  if (t.fd < 0) {
+    err = writefailure(path, t.code);
+    return false;
+  }
+  errno = 0;
+  bool ok = writeall(t.fd, bytes) && fsync(t.fd) == 0;
+  int code = ok ? 0 : (errno != 0 ? errno : EIO);
+  if (close(t.fd) != 0 && ok) {
+    ok = false;
+    code = errno;
+  }
+  if (ok && rename(t.name.c_str(), path.c_str()) != 0) {
+    ok = false;
+    code = errno;
+  }
+  if (!ok) {
+    unlink(t.name.c_str());
+    err = writefailure(path, code);
+    return false;
+  }
+  syncdir(path);
+  return true;
+}
+
+bool canreplacefile(const std::string& path, std::string& err) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    err = writefailure(path, EISDIR);
+    return false;
+  }
+  TempFile t = maketemp(path);
+  if (t.fd < 0) {
+    err = writefailure(path, t.code);
+    return false;
+  }
+  close(t.fd);
+  unlink(t.name.c_str());
+  return true;
+}
