@@ -1,0 +1,161 @@
+// Rewrites of the designer defaults file under a kill and on a full disk:
+// the data file is always the old or the new one, whole.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "defaultsfile.h"
+#include "tables/defaults.h"
+
+namespace {
+
+// The file with the second designer's scheme set to colour.
+std::string filewith(const char* colour) {
+  return line("RESERVED", "M") + line("ANNA", "M") + line("BERT", colour) + line("CARL", "G");
+}
+
+// Rewrites BERT's record again and again, switching the scheme between
+// "Y" and "N", each time as "Change designer defaults" does; never returns.
+[[noreturn]] void rewriteforever(DefaultsStore store) {
+  for (int i = 0;; ++i) {
+    Pattern p;
+    std::strcpy(p.designer, "BERT");
+    const char* colour = i % 2 ? "Y" : "N";
+    changedefaults(
+        p, store,
+        [&](Pattern& q) {
+          std::strcpy(q.scrcolour, colour);
+          return int16_t{1};
+        },
+        MsgFn{});
+  }
+}
+
+TEST_F(DefaultsFile, KillDuringARewriteLeavesTheOldOrTheNewFile) {
+  const std::string yellow = filewith("Y"), none = filewith("N");
+  write(data(), yellow);
+  std::mt19937 random(20240611u);
+  std::uniform_int_distribution<int> pause(0, 3000);  // microseconds
+  int sawyellow = 0, sawnone = 0;
+  for (int kill = 0; kill < 300; ++kill) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0) << std::strerror(errno);
+    if (child == 0) rewriteforever(store);
+    usleep(static_cast<useconds_t>(pause(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+
+    const std::string now = read(data());
+    ASSERT_TRUE(now == yellow || now == none) << "after kill " << kill << ":\n" << now;
+    sawyellow += now == yellow;
+    sawnone += now == none;
+  }
+  // Both versions were seen: the kills did land among finished rewrites.
+  EXPECT_GT(sawyellow, 0);
+  EXPECT_GT(sawnone, 0);
+}
+
+// A small file system of its own, filled to the last block.
+class FullDisk : public DefaultsFile {
+ protected:
+  void SetUp() override {
+    DefaultsFile::SetUp();
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+    if (mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
+      GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    mounted = true;
+  }
+  void TearDown() override {
+    if (mounted) umount(dir.c_str());
+    DefaultsFile::TearDown();
+  }
+  // Takes every free block with filler files.
+  void fill() {
+    std::string block(4096, 'x');
+    for (int i = 0;; ++i) {
+      std::string path = (dir / ("filler" + std::to_string(i))).string();
+      std::FILE* f = std::fopen(path.c_str(), "w");
+      ASSERT_NE(f, nullptr);
+      bool full =
+          std::fwrite(block.data(), 1, block.size(), f) != block.size() || std::fflush(f) != 0;
+      std::fclose(f);
+      if (full) {
+        std::filesystem::remove(path);
+        break;
+      }
+    }
+    std::FILE* f = std::fopen((dir / "probe").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(std::fputc('x', f) == EOF || std::fflush(f) != 0) << "the disk is not full";
+    std::fclose(f);
+    std::filesystem::remove(dir / "probe");
+  }
+  int16_t change() {
+    Pattern p;
+    std::strcpy(p.designer, "BERT");
+    return changedefaults(
+        p, store,
+        [](Pattern& q) {
+          std::strcpy(q.scrcolour, "N");
+          return int16_t{1};
+        },
+        msg());
+  }
+  bool mounted = false;
+};
+
+TEST_F(FullDisk, NoRoomForTheWorkFile) {
+  write(data(), filewith("Y"));
+  fill();
+  EXPECT_EQ(change(), 0);
+  EXPECT_EQ(read(data()), filewith("Y"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], " ERROR.  Cannot write " + work() + ": No space left on device.");
+}
+
+TEST_F(FullDisk, NoRoomForTheNewDataFile) {
+  // The work file of an earlier rewrite has its block; the new one fits in
+  // it, the temporary file beside the data file finds none.
+  write(data(), filewith("Y"));
+  write(work(), filewith("Y"));
+  fill();
+  EXPECT_EQ(change(), 0);
+  EXPECT_EQ(read(data()), filewith("Y"));
+  EXPECT_EQ(read(work()), filewith("N"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], " ERROR.  Cannot write " + data() + ": No space left on device.");
+  int temps = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    temps += e.path().filename().string().ends_with(".tmp");
+  EXPECT_EQ(temps, 0);
+}
+
+TEST_F(FullDisk, NewDesignerIsToldAndGoesOnWithTheDefaultsUnsaved) {
+  write(data(), filewith("Y"));
+  fill();
+  DesignerScreens screens;
+  screens.askname = [](Pattern& p) {
+    std::snprintf(p.designer, sizeof p.designer, "%-19s", "DORA");
+    return int16_t{1};
+  };
+  screens.newdesigner = [](Pattern& p) {
+    std::strcpy(p.scrcolour, "G");
+    return int16_t{1};
+  };
+  Pattern p;
+  EXPECT_EQ(identifydesigner(p, store, screens, msg()), 1);
+  EXPECT_STREQ(p.scrcolour, "G");
+  EXPECT_EQ(read(data()), filewith("Y"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], " ERROR.  Cannot write " + work() + ": No space left on device.");
+}
+
+}  // namespace
