@@ -6,7 +6,7 @@
 
 #include "pattern/store.h"
 #include "print/driver.h"
-#include "tests/fixtures/designs.h"
+#include "tests/support/design.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ void printall(benchmark::State& state, const Pattern& p) {
 }
 
 void BM_HandPullover(benchmark::State& state) {
-  printall(state, fixtures::handpattern());
+  printall(state, design::merel());
 }
 BENCHMARK(BM_HandPullover);
 
 void BM_MachineCardigan(benchmark::State& state) {
   Pattern p;
   std::string err;
-  const std::string file = std::string(TOLVANIK_SOURCE_DIR) + "/tests/fixtures/vns_patt.dat";
+  const std::string file = std::string(TOLVANIK_SOURCE_DIR) + "/tests/support/vns_patt.dat";
   if (loadpatternbyname(file.c_str(), "Full Cardigan", p, err) != pattfound) {
     state.SkipWithError(("cannot load the fixture design: " + err).c_str());
     return;

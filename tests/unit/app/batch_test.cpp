@@ -14,7 +14,8 @@
 
 #include "app/date.h"
 #include "print/driver.h"
-#include "tests/fixtures/designs.h"
+#include "tests/support/design.h"
+#include "tests/support/heading.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class BatchPrint : public testing::Test {
     char tmpl[] = "/tmp/tolvanik-batch-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
-    fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "tests/fixtures/vns_patt.dat",
+    fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "tests/support/vns_patt.dat",
                   dir / "vns_patt.dat");
     fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_ndl.dat", dir / "vns_ndl.dat");
   }
@@ -96,12 +97,12 @@ TEST_F(BatchPrint, WritesTheHeadingAndFinishingOfTheStoredPatternToStandardOutpu
   std::string date = datetext();
   if (date != before && out.find(date) == std::string::npos) date = before;  // run at midnight
   EXPECT_EQ(err, "");
-  std::string heading = fixtures::handheading(date);
+  std::string heading = heading::merel(date);
   EXPECT_EQ(out.substr(0, heading.size()), heading);
-  ASSERT_GT(out.size(), fixtures::handfinishing.size());
-  EXPECT_EQ(out.substr(out.size() - fixtures::handfinishing.size()), fixtures::handfinishing);
+  ASSERT_GT(out.size(), heading::merelfinishing.size());
+  EXPECT_EQ(out.substr(out.size() - heading::merelfinishing.size()), heading::merelfinishing);
   // The same bytes as the interactive print's routine gives the design.
-  EXPECT_EQ(out, printout(fixtures::handpattern(), date));
+  EXPECT_EQ(out, printout(design::merel(), date));
   EXPECT_TRUE(newfiles().empty());
 }
 
@@ -109,7 +110,7 @@ TEST_F(BatchPrint, YarnAmountWhenAsked) {
   ASSERT_EQ(run("'Merel-Nov 91' --yarn 200 200 --output -"), 0) << err;
   EXPECT_NE(out.find("\n\r     One ball knits 200 stitches by 200 rows."), std::string::npos);
   std::string date = out.substr(out.find("1.20") + 4 + 19, 18);
-  EXPECT_EQ(out, printout(fixtures::handpattern(), date, 200, 200));
+  EXPECT_EQ(out, printout(design::merel(), date, 200, 200));
 }
 
 TEST_F(BatchPrint, WritesThePrintFileNamedAfterThePatternOrTheFileGiven) {
@@ -117,7 +118,7 @@ TEST_F(BatchPrint, WritesThePrintFileNamedAfterThePatternOrTheFileGiven) {
   EXPECT_EQ(out, "Printout written to Merel-Nov_91.prn\n");
   EXPECT_EQ(newfiles(), std::vector<std::string>{"Merel-Nov_91.prn"});
   std::string printed = slurp(dir / "Merel-Nov_91.prn");
-  EXPECT_EQ(printed.substr(0, 60), fixtures::handheading("").substr(0, 60));
+  EXPECT_EQ(printed.substr(0, 60), heading::merel("").substr(0, 60));
   EXPECT_EQ(printed.back(), '\f');
 
   // A second print replaces it whole; --output names another file.

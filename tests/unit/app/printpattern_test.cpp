@@ -10,7 +10,7 @@
 
 #include "print/driver.h"
 #include "shell_fixture.h"
-#include "tests/fixtures/designs.h"
+#include "tests/support/design.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class PrintPattern : public ShellTest {
     fs::current_path(dir);
     openmain();
     std::snprintf(sh.todaydate, sizeof sh.todaydate, "%s", "May 3, 1992       ");
-    patt = fixtures::handpattern();
+    patt = design::merel();
   }
   void TearDown() override {
     fs::current_path(home);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/colours.h"
-#include "entry/copyn.h"
 #include "app/date.h"
+#include "entry/copyn.h"
 #include "pattern/fatal.h"
 
 namespace {

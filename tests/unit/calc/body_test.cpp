@@ -4,9 +4,13 @@
 
 #include <limits>
 
-#include "designs.h"
+#include "tests/support/design.h"
+#include "tests/support/plan.h"
 
 namespace {
+
+using design::pullover;
+using design::set;
 
 TEST(RoundEven, CountsAnyHundredthAndRoundsUpToEven) {
   struct Case {

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "designs.h"
+#include "tests/support/design.h"
+#include "tests/support/plan.h"
 
 namespace {
+
+using design::pullover;
+using design::set;
 
 struct Impossible {
   const char* name;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "designs.h"
+#include "tests/support/design.h"
+#include "tests/support/plan.h"
 
 namespace {
+
+using design::pullover;
+using design::set;
 
 const char* const scoop =
     " ERROR. Not enough difference between front/back neck widths to shape scoop.";

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "designs.h"
+#include "tests/support/design.h"
+#include "tests/support/plan.h"
 
 namespace {
+
+using design::pullover;
+using design::set;
 
 // Raglan at 2 rows per inch: an armhole of n inches is n rows deep. 5 sts per
 // inch, size 36: 5 sts cast off at each underarm, 88 sts above. A back neck
@@ -118,7 +122,7 @@ TEST(RaglanTooWide, LimitGrowsWithTheSize) {
                  Case{28, false, 13, true}, Case{37, false, 12, false}, Case{37, false, 13, true},
                  Case{38, false, 14, false}, Case{38, false, 15, true}, Case{38, true, 14, false},
                  Case{38, true, 15, true}}) {
-    Pattern p = c.metric ? metric(pullover()) : pullover();
+    Pattern p = c.metric ? design::metricgauge(pullover()) : pullover();
     set(p.shoulder, "R");
     p.stdsize = c.size;
     PiecePlan plan;

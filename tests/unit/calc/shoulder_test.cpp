@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "calc/shaping.h"
-#include "designs.h"
+#include "tests/support/design.h"
+#include "tests/support/plan.h"
 
 namespace {
+
+using design::pullover;
+using design::set;
 
 TEST(ShoulderSteps, ByShoulderWidthAndGauge) {
   struct Case {
@@ -43,7 +47,7 @@ TEST(ShoulderSteps, ByShoulderWidthAndGauge) {
            Case{2.5f, true, 15, 2},
            Case{1.5f, true, 13, 1},
        }) {
-    Pattern p = c.metric ? metric(pullover()) : pullover();
+    Pattern p = c.metric ? design::metricgauge(pullover()) : pullover();
     p.stsperunit = c.sts;
     PiecePlan plan;
     plan.shouldersts = c.shouldersts;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "designs.h"
+#include "tests/support/design.h"
+#include "tests/support/plan.h"
 
 namespace {
+
+using design::pullover;
+using design::set;
 
 struct SleeveCase {
   const char* name;
@@ -56,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SleeveCase>& i) { return std::string(i.param.name); });
 
 TEST(PiecePlan, MetricSleeveKeepsTwoInchesInCentimetres) {
-  Pattern p = metric(pullover());
+  Pattern p = design::metricgauge(pullover());
   p.bodylength = 60.0f;  // long enough for the 46 cm armhole
   p.sleevelength = 45.0f;
   p.sleeveribdepth = 5.0f;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/design.h"
+
 namespace {
 
 struct Style {
@@ -18,15 +20,13 @@ struct Style {
 };
 
 Pattern make(const Style& s) {
-  Pattern p;
-  std::strcpy(p.sex, s.sex);
-  p.stdsize = s.size;
-  std::strcpy(p.garmstyle, s.garmstyle);
-  std::strcpy(p.shoulder, s.shoulder);
-  std::strcpy(p.sleeve, s.sleeve);
-  std::strcpy(p.neckline, s.neckline);
-  std::strcpy(p.collar, s.collar);
-  return p;
+  return design::codes({.sex = s.sex,
+                        .size = s.size,
+                        .garmstyle = s.garmstyle,
+                        .shoulder = s.shoulder,
+                        .sleeve = s.sleeve,
+                        .neckline = s.neckline,
+                        .collar = s.collar});
 }
 
 struct Case {

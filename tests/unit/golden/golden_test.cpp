@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "golden_designs.h"
 #include "print/driver.h"
+#include "tests/support/goldens.h"
 #include "tests/support/ledger.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "pattern/patternops.h"
 #include "pattern/store.h"
 #include "recordfile.h"
+#include "tests/support/design.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ Pattern roundtrip(const Pattern& p, std::string* line = nullptr) {
 constexpr std::size_t linelength = 358 + 58 + 3;
 
 TEST(Record, CurrentVersionRoundTrip) {
-  Pattern p = samplepattern();
+  Pattern p = design::everyfield();
   std::string line;
   Pattern q = roundtrip(p, &line);
   EXPECT_EQ(line.size(), linelength);
@@ -83,7 +84,7 @@ TEST(Record, BlankAndLeadingBlankTextsReadBackExactly) {
       {"~Red", pad(" Red", 29)},  // a leading "~" reads back as a blank
   };
   for (const Case& c : cases) {
-    Pattern p = samplepattern();
+    Pattern p = design::everyfield();
     std::strcpy(p.yarnname, c.typed);
     std::strcpy(p.startdate, c.typed);
     std::strcpy(p.designer, c.typed);
@@ -98,7 +99,7 @@ TEST(Record, BlankAndLeadingBlankTextsReadBackExactly) {
 }
 
 TEST(Record, EmptyYarnNameIsWrittenAsPlaceholder) {
-  Pattern p = samplepattern();
+  Pattern p = design::everyfield();
   p.yarnname[0] = '\0';
   PattRecord r;
   patttorecord(p, r);
@@ -116,7 +117,7 @@ TEST(Record, ReservedFieldsCarryOverFromTheRecordReadLast) {
   PattRecord r;
   ASSERT_EQ(readrecordv1(f, r), recordread);
   std::fclose(f);
-  patttorecord(samplepattern(), r);  // save another pattern from the same buffer
+  patttorecord(design::everyfield(), r);  // save another pattern from the same buffer
   f = filewith(recordline(r));
   PattRecord back;
   ASSERT_EQ(readrecord(f, 1, back, {}), recordread);
@@ -228,7 +229,7 @@ TEST(Record, FormatCheckOnRecordZero) {
 
 // A record that cannot be read is reported, and the buffer keeps what it had.
 TEST(Record, DamagedRecordsAreReportedNotLoaded) {
-  Pattern p = samplepattern();
+  Pattern p = design::everyfield();
   PattRecord good;
   patttorecord(p, good);
   std::string line = recordline(good);
@@ -275,7 +276,7 @@ TEST(Record, EndOfFileBeforeARecord) {
 }
 
 TEST(Record, OutOfRangeValuesKeepTheLineReadable) {
-  Pattern p = samplepattern();
+  Pattern p = design::everyfield();
   p.stdsize = 123;
   p.resvint = -5000;
   p.bodyneedle = 150.0f;

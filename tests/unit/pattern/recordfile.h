@@ -1,5 +1,4 @@
-// Helpers of the record tests: a pattern with a distinct value in every
-// field, scratch files, and hand-made record lines of the older versions.
+// Helpers of the record tests: scratch files, and hand-made record lines of the older versions.
 #pragma once
 
 #include <cstdio>
@@ -9,49 +8,6 @@
 
 #include "pattern/pattern.h"
 #include "pattern/record.h"
-
-inline Pattern samplepattern() {
-  Pattern p;
-  std::strcpy(p.pattname, "ARAN WINTER");
-  std::strcpy(p.designer, "MEREL TOBIN");
-  std::strcpy(p.bodymethod, "H");
-  std::strcpy(p.ribmethod, "H");
-  std::strcpy(p.needletype, "A");
-  std::strcpy(p.machbrand, "KM");
-  std::strcpy(p.ribfirst, "L");
-  std::strcpy(p.units, "M");
-  std::strcpy(p.sex, "C");
-  p.stdsize = 24;
-  std::strcpy(p.ease, "T");
-  std::strcpy(p.garmtype, "V");
-  std::strcpy(p.garmstyle, "C");
-  std::strcpy(p.garmlength, "H");
-  std::strcpy(p.shoulder, "R");
-  std::strcpy(p.resvstyle, "Q");
-  std::strcpy(p.sleeve, "T");
-  std::strcpy(p.neckline, "V");
-  std::strcpy(p.collar, "S");
-  std::strcpy(p.ribstitch, "2");
-  std::strcpy(p.knitfor, "Tobin bear");
-  std::strcpy(p.startdate, "Nov 3, 1991");
-  std::strcpy(p.finishdate, "Dec 24, 1991");
-  std::strcpy(p.yarnname, "Fisherman 100% wool");
-  std::strcpy(p.yarncolour, "Natural");
-  std::strcpy(p.yarncontent, "Wool");
-  std::strcpy(p.washing, "Hand wash cold");
-  p.resvint = 7;
-  p.bodyneedle = 4.5f;
-  p.ribneedle = 3.75f;
-  p.gaugests = 22.5f;
-  p.gaugerows = 30.0f;
-  float v = 60.5f;
-  for (float* m :
-       {&p.chest, &p.bodylength, &p.bodyribdepth, &p.bodyrib, &p.backwidth, &p.sleevelength,
-        &p.sleeveribdepth, &p.sleeverib, &p.armhole, &p.sleevetop, &p.sleevebottom, &p.backneck,
-        &p.frontneckwidth, &p.frontneckdepth, &p.collarlength})
-    *m = (v -= 3.5f);
-  return p;
-}
 
 // A scratch file holding text, rewound for reading; closed by the caller.
 inline std::FILE* filewith(const std::string& text) {

@@ -9,6 +9,7 @@
 
 #include "pattern/patternops.h"
 #include "recordfile.h"
+#include "tests/support/design.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class StoreFile : public ::testing::Test {
   }
 
   static std::string record(const char* name, float chest) {
-    Pattern p = samplepattern();
+    Pattern p = design::everyfield();
     std::snprintf(p.pattname, sizeof p.pattname, "%s", name);
     p.chest = chest;
     PattRecord r;
@@ -57,7 +58,7 @@ TEST(Store, NamesMatchIgnoringCaseOverFifteenCharacters) {
 // last, whatever the pattern in memory had.
 TEST(Store, LoadAppliesTheDefaultsReadLast) {
   PattRecord r;
-  patttorecord(samplepattern(), r);
+  patttorecord(design::everyfield(), r);
   DefaultsExtras last;
   std::strcpy(last.scrcolour, "G");
   std::strcpy(last.dfltresv1, "777");

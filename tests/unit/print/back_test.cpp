@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "piecetext.h"
+#include "tests/support/design.h"
+#include "tests/support/ledger.h"
+#include "tests/support/piece.h"
+#include "tests/support/printout.h"
 
-using namespace writertext;
-using piecetext::design;
-using piecetext::Piece;
-using piecetext::Style;
+using namespace printout;
+using design::Style;
+using design::styled;
+using design::woman36;
 
 namespace {
 
@@ -28,7 +31,7 @@ class BackSteps : public testing::TestWithParam<StepCase> {};
 
 TEST_P(BackSteps, NumbersItsStepsAndRecordsTheShoulderStep) {
   const StepCase& c = GetParam();
-  Piece piece(design(c.style));
+  Piece piece(styled(c.style));
   ASSERT_EQ(piece.ok, 1);
   EXPECT_EQ(stepnumbers(piece.back), c.steps) << piece.back;
   EXPECT_EQ(piece.job.backshldstep, c.shoulderstep);
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "back of neck"}));
 
 TEST(BackSteps, BoatNeckRibbingTakesTheNextNumberAndSkipsTheBackNeck) {
-  Piece piece(design({"S", "F", "B", "P", "H"}));
+  Piece piece(styled({"S", "F", "B", "P", "H"}));
   ASSERT_EQ(piece.ok, 1);
   const std::string text = flat(piece.back);
   EXPECT_NE(text.find("5. Boat neck ribbing."), std::string::npos) << text;
@@ -102,9 +105,10 @@ TEST(BackSteps, BoatNeckRibbingTakesTheNextNumberAndSkipsTheBackNeck) {
 class BackStitches : public testing::TestWithParam<Style> {};
 
 TEST_P(BackStitches, AddUpToEveryPrintedCount) {
-  Piece piece(design(GetParam()));
+  Piece piece(styled(GetParam()));
   ASSERT_EQ(piece.ok, 1);
-  piecetext::Ledger l = piecetext::followback(flat(piece.back));
+  ledger::Checker l;
+  l.back(flat(piece.back));
   EXPECT_TRUE(l.faults.empty()) << testing::PrintToString(l.faults) << "\n" << flat(piece.back);
 }
 
@@ -136,7 +140,7 @@ TEST(BackNeck, DropShoulderBackNeckByNecklineAndMethod) {
                 "remaining 30 sts loosely."},
            Case{{"D", "F", "R", "P", "H"}, "Place remaining 30 sts on holder."},
        }) {
-    Piece piece(design(c.style));
+    Piece piece(styled(c.style));
     ASSERT_EQ(piece.ok, 1);
     const std::string text = flat(piece.back);
     EXPECT_NE(text.find(c.neck), std::string::npos) << text;
@@ -144,8 +148,8 @@ TEST(BackNeck, DropShoulderBackNeckByNecklineAndMethod) {
 }
 
 TEST(BackNeck, SetInBackNeckIsCastOffOnlyForAVNeckCardigan) {
-  Piece cardigan(design({"S", "F", "V", "C", "M"}));
-  Piece pullover(design({"S", "F", "V", "P", "M"}));
+  Piece cardigan(styled({"S", "F", "V", "C", "M"}));
+  Piece pullover(styled({"S", "F", "V", "P", "M"}));
   EXPECT_NE(flat(cardigan.back).find("for back of neck. Cast off loosely."), std::string::npos);
   EXPECT_NE(flat(pullover.back).find("for back of neck. Place sts on holder."), std::string::npos);
 }
@@ -236,7 +240,7 @@ TEST(CapShape, CastOnAndIncreasesMakeTheCap) {
 }
 
 TEST(CapShape, ACapTooShortToCastOnIsMarked) {
-  Pattern p = design({"D", "C", "R", "P", "H"});
+  Pattern p = styled({"D", "C", "R", "P", "H"});
   p.sleevelength = p.sleeveribdepth;  // no cap beyond its ribbing
   Piece piece(p);
   ASSERT_EQ(piece.ok, 1);

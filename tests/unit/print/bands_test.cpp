@@ -5,9 +5,11 @@
 #include <string>
 
 #include "print/pieces.h"
-#include "writertext.h"
+#include "tests/support/design.h"
+#include "tests/support/printout.h"
 
-using namespace writertext;
+using namespace printout;
+using design::woman36;
 
 namespace {
 

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "calc/calc.h"
-#include "tests/fixtures/designs.h"
+#include "tests/support/design.h"
+#include "tests/support/heading.h"
 
 namespace {
 
-using fixtures::handpattern;
-using fixtures::sp;
+using design::merel;
+using heading::sp;
 
 // A job as makeprintout sets it up, for calling one section directly.
 struct Job {
@@ -49,14 +50,14 @@ std::vector<std::string> linesbetween(const std::string& out, const std::string&
 }
 
 TEST(PrintHeading, HandKnittedPulloverByteForByte) {
-  Job t(handpattern());
+  Job t(merel());
   printheading(t.j);
-  EXPECT_EQ(t.j.page.out, fixtures::handheading("May 3, 1992       "));
+  EXPECT_EQ(t.j.page.out, heading::merel("May 3, 1992       "));
   EXPECT_EQ(t.j.page.pageno, 1);
 }
 
 TEST(PrintHeading, MachineBodyWithHandRibbing) {
-  Pattern p = handpattern();
+  Pattern p = merel();
   std::snprintf(p.bodymethod, sizeof p.bodymethod, "M");
   std::snprintf(p.needletype, sizeof p.needletype, "M");
   p.bodyneedle = 4.0f;  // keyplate 4 on the machine
@@ -71,7 +72,7 @@ TEST(PrintHeading, MachineBodyWithHandRibbing) {
 }
 
 TEST(PrintHeading, CanadianNeedlesAndCentimetres) {
-  Pattern p = handpattern();
+  Pattern p = merel();
   std::snprintf(p.needletype, sizeof p.needletype, "C");
   std::snprintf(p.units, sizeof p.units, "M");
   std::snprintf(p.unitsname, sizeof p.unitsname, "cms");
@@ -100,7 +101,7 @@ class MeasurementTable : public testing::TestWithParam<TableCase> {};
 
 TEST_P(MeasurementTable, Columns) {
   const TableCase& c = GetParam();
-  Pattern p = handpattern();
+  Pattern p = merel();
   std::snprintf(p.neckline, sizeof p.neckline, "%s", c.neckline);
   std::snprintf(p.shoulder, sizeof p.shoulder, "%s", c.shoulder);
   std::snprintf(p.sleeve, sizeof p.sleeve, "%s", c.sleeve);
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TableCase>& i) { return std::string(i.param.name); });
 
 TEST(PrintFinishing, ShoulderPlacketOfChildsRoundNeckPullover) {
-  Pattern p = handpattern();
+  Pattern p = merel();
   p.stdsize = 24;
   Job t(p);
   printfinishing(t.j, 0);
@@ -190,7 +191,7 @@ TEST(PrintFinishing, NoPlacketFromSize26OrForCardigansAndNoSleeveSeams) {
     int16_t stdsize;
   };
   for (Case c : {Case{"P", "R", 26}, Case{"C", "R", 24}, Case{"P", "V", 24}}) {
-    Pattern p = handpattern();
+    Pattern p = merel();
     std::snprintf(p.garmstyle, sizeof p.garmstyle, "%s", c.garmstyle);
     std::snprintf(p.neckline, sizeof p.neckline, "%s", c.neckline);
     std::snprintf(p.sleeve, sizeof p.sleeve, "I");
@@ -222,7 +223,7 @@ TEST(PrintYarn, BallsOf200By200) {
   // 40000 stitch-rows a ball, beyond 16 bits: 3.0864 -> 3.1, 0.5864 -> 0.6,
   // 0.125 -> 0.1 (0.05 added, then cut to one decimal); the total adds the
   // rounded figures.
-  EXPECT_EQ(yarnlines(handpattern(), 123456, 23456, 5000, 200, 200),
+  EXPECT_EQ(yarnlines(merel(), 123456, 23456, 5000, 200, 200),
             (std::vector<std::string>{
                 " OF YARN REQUIRED TO KNIT GARMENT:", "  ========================================",
                 "     One ball knits 200 stitches by 200 rows.",
@@ -233,7 +234,7 @@ TEST(PrintYarn, BallsOf200By200) {
 }
 
 TEST(PrintYarn, CardiganNoteOnTheCollarLine) {
-  Pattern p = handpattern();
+  Pattern p = merel();
   std::snprintf(p.garmstyle, sizeof p.garmstyle, "C");
   // 2400 a ball: 25.0; 4.95 is a hair below in single precision, so with
   // 0.05 added it still cuts to 4.9; 0.44 -> 0.4.
@@ -249,7 +250,7 @@ TEST(PrintYarn, CardiganNoteOnTheCollarLine) {
 
 TEST(PrintYarn, ABallOfNoStitchesOrRowsPrintsNoFigures) {
   for (auto [sts, rows] : {std::pair<int16_t, int16_t>{0, 80}, {30, 0}, {0, 0}}) {
-    std::vector<std::string> lines = yarnlines(handpattern(), 60000, 11880, 1056, sts, rows);
+    std::vector<std::string> lines = yarnlines(merel(), 60000, 11880, 1056, sts, rows);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[3], "     Number of balls needed: not known when a ball knits 0 sts or rows.");
   }
@@ -274,7 +275,7 @@ TEST(VneckStart, AtBelowOrAboveTheArmhole) {
 }
 
 TEST(MakePrintout, RefusedDesignPrintsNothing) {
-  Pattern p = handpattern();
+  Pattern p = merel();
   std::snprintf(p.neckline, sizeof p.neckline, "S");  // scoop as wide as the back neck
   p.frontneckwidth = p.backwidth;
   std::vector<std::string> msgs;
@@ -297,7 +298,7 @@ TEST(MakePrintout, RefusedDesignPrintsNothing) {
 }
 
 TEST(MakePrintout, CancelledCheckPrintsNothingAndTwoRunsGiveTheSameBytes) {
-  Pattern p = handpattern();
+  Pattern p = merel();
   PrintRequest req;
   req.todaydate = "May 3, 1992       ";
   MsgFn msg = [](const char* m) { ADD_FAILURE() << m; };
@@ -315,8 +316,8 @@ TEST(MakePrintout, CancelledCheckPrintsNothingAndTwoRunsGiveTheSameBytes) {
   Job t(p);
   printheading(t.j);
   EXPECT_EQ(out.substr(0, t.j.page.out.size()), t.j.page.out);
-  ASSERT_GT(out.size(), fixtures::handfinishing.size());
-  EXPECT_EQ(out.substr(out.size() - fixtures::handfinishing.size()), fixtures::handfinishing);
+  ASSERT_GT(out.size(), heading::merelfinishing.size());
+  EXPECT_EQ(out.substr(out.size() - heading::merelfinishing.size()), heading::merelfinishing);
   EXPECT_EQ(out.find("AMOUNT OF YARN"), std::string::npos);
   req.withyarn = 1;
   req.ballsts = 30;

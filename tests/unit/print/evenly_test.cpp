@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "print/phrases.h"
-#include "printed_text.h"
+#include "tests/support/printout.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ Phrase printevenly(int16_t from, int16_t to, const char* letter = "K") {
   PiecePlan plan;
   PrintJob j(p, plan);
   evenly(j, from, to, letter);
-  Phrase ph{printtest::flat(printtest::take(j)), {}};
+  Phrase ph{printout::flat(printout::take(j)), {}};
   std::size_t by = ph.text.find(" by: ");
   if (by == std::string::npos) return ph;
   ph.row = RowReader(ph.text.substr(by + 5), letter[0]).read();

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "piecetext.h"
+#include "tests/support/design.h"
+#include "tests/support/piece.h"
+#include "tests/support/printout.h"
 
-using namespace writertext;
-using piecetext::design;
-using piecetext::Piece;
-using piecetext::Style;
+using namespace printout;
+using design::Style;
+using design::styled;
+using design::woman36;
 
 namespace {
 
@@ -24,7 +26,7 @@ testing::AssertionResult holds(const std::string& text, const std::string& part)
 
 // A design whose front neck is `depth` inches deep.
 Pattern deep(const Style& s, float depth) {
-  Pattern p = design(s);
+  Pattern p = styled(s);
   p.frontneckdepth = depth;
   return p;
 }
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Round neck above the armhole: the armhole step leads to the neck.
         FrontCase{"hand set-in round",
-                  design({"S", "F", "R", "P", "H"}),
+                  styled({"S", "F", "R", "P", "H"}),
                   {3, 4, 5},
                   {"FRONT: ====== 1-2 Follow steps 1, 2 as for back. 3. Armhole. Dec for armhole "
                    "at both ends, as for back. Continue until armhole measures 6.0 in ( 42 rows) "
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "remain. 6. Work even"},
                   {"Continue armhole", "AT THE SAME TIME", "until 23 sts remain. 5."}},
         FrontCase{"hand V neck below the armhole, in centimetres",
-                  piecetext::metric(deep({"S", "F", "V", "P", "H"}, 10.0f)),
+                  design::metric(deep({"S", "F", "V", "P", "H"}, 10.0f)),
                   {3, 4, 5, 6},
                   {"1-2 Follow steps 1, 2 as for back for 29 cm (82 rows) from ribbing.",
                    "5. Armhole. (Work measures 32 cm from ribbing). Dec for armhole at both ends, "
@@ -127,13 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "23 sts. Continue armhole shaping. 5. Work even"},
                   {"AT THE SAME TIME", "Dec 1 st at neck edge"}},
         FrontCase{"scoop neck",
-                  design({"S", "F", "S", "P", "H"}),
+                  styled({"S", "F", "S", "P", "H"}),
                   {3, 4, 5},
                   {"Dec 1 st at neck edge every row 3 times, then dec 1 st at neck edge every "
                    "other row 4 times, until 23 sts remain."},
                   {}},
         FrontCase{"machine raglan round neck",
-                  design({"R", "F", "R", "P", "M"}),
+                  styled({"R", "F", "R", "P", "M"}),
                   {3, 4, 5, 6, 7},
                   {"1-2 Follow steps 1, 2 as for back. COR. 3. Armhole. Dec for armhole at both "
                    "ends, as for back. Continue until 132 rows total, with 54 sts remaining. "
@@ -145,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "rows). Cast off remaining 2 st."},
                   {}},
         FrontCase{"machine drop shoulder round neck",
-                  design({"D", "F", "R", "P", "M"}),
+                  styled({"D", "F", "R", "P", "M"}),
                   {3, 4, 5, 6, 7},
                   {"3. Armhole. Mark this row at both ends for armhole. Work 36 rows (132 rows "
                    "total). 4. Shape neck.",
@@ -155,14 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Cap sleeves: the front casts the cap on as the back did, and the
         // shoulder is the back's step 4.
         FrontCase{"machine set-in with cap sleeves",
-                  design({"S", "C", "R", "P", "M"}),
+                  styled({"S", "C", "R", "P", "M"}),
                   {3, 4, 5, 6, 7},
                   {"3. Armhole. Cast on cap sleeve at both ends, as for back. Continue until 132 "
                    "rows total, with 124 sts remaining.",
                    "Shoulder shaping. Cast off as for back step 4."},
                   {}},
         FrontCase{"hand set-in with cap sleeves",
-                  design({"S", "C", "R", "P", "H"}),
+                  styled({"S", "C", "R", "P", "H"}),
                   {3, 4, 5},
                   {"Shoulder shaping. Cast off as for back step 4."},
                   {"step 5"}}));
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cardigans, FrontText,
     testing::Values(
         FrontCase{"hand V-neck cardigan",
-                  design({"S", "F", "V", "C", "H"}),
+                  styled({"S", "F", "V", "C", "H"}),
                   {1, 2, 3, 4, 5, 6},
                   {"FRONT: Cardigan right side worked first. ====== 1. Cast on 45 sts",
                    "3. Armhole. Dec for armhole at left end, as for back.",
@@ -182,21 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "6. Left cardigan front. Work as for right side, reversing shapings."},
                   {"Divide for neck", "center"}},
         FrontCase{"machine V-neck cardigan",
-                  design({"S", "F", "V", "C", "M"}),
+                  styled({"S", "F", "V", "C", "M"}),
                   {1, 2, 3, 4, 5, 6},
                   {"2. Knit 90 rows. COR. 3. Armhole. Dec for armhole at right end, as for "
                    "back. Continue until 102 rows total, with 39 sts remaining.",
                    "Dec 1 st at neck edge (left end) next and every following 3rd row 15 times"},
                   {"Divide for neck", "LH needles"}},
         FrontCase{"hand round-neck cardigan",
-                  design({"S", "F", "R", "C", "H"}),
+                  styled({"S", "F", "R", "C", "H"}),
                   {1, 2, 3, 4, 5, 6},
                   {"4. Shape neck. Wrong side of work facing. Work 30 sts. Slip last 9 sts to "
                    "holder. Next row. Dec 1 st at neck edge (right end) every row 7 times, until "
                    "23 sts remain."},
                   {"second ball"}},
         FrontCase{"machine round-neck cardigan",
-                  design({"D", "F", "R", "C", "M"}),
+                  styled({"D", "F", "R", "C", "M"}),
                   {1, 2, 3, 4, 5, 6},
                   {"4. Shape neck. COR. Thread left 9 sts to WY. Dec 1 st at neck edge (left "
                    "end) every row 7 times, until 34 sts remain.",
@@ -209,7 +211,7 @@ TEST(FrontStitches, DivisionAndDecreasesAddUp) {
   for (const Style& s : {Style{"S", "F", "R", "P", "H"}, Style{"D", "F", "S", "P", "H"},
                          Style{"S", "I", "R", "P", "H"}, Style{"S", "C", "Q", "P", "H"},
                          Style{"S", "F", "R", "C", "H"}, Style{"D", "F", "S", "C", "H"}}) {
-    Piece piece(design(s));
+    Piece piece(styled(s));
     ASSERT_EQ(piece.ok, 1);
     const std::string text = flat(piece.front);
     const int centre = is(s.garmstyle, "C") ? countof(text, "Slip last (\\d+) sts")

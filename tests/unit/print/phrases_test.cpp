@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "printed_text.h"
+#include "tests/support/printout.h"
 
 namespace {
 
-using printtest::flat;
-using printtest::paragraphs;
-using printtest::printedlines;
-using printtest::take;
-using printtest::takeall;
+using printout::flat;
+using printout::lines;
+using printout::paragraphs;
+using printout::take;
+using printout::takeall;
 
 // Metric needles 3.25 mm for the ribbing and 4 mm for the body, 7 rows an inch.
 struct Phrases : testing::Test {
@@ -139,7 +139,7 @@ TEST_F(Phrases, NeckCloseByShoulder) {
   std::strcpy(p.shoulder, "S");
   j.backshldstep = 4;
   neckclose(j, 20);
-  std::vector<std::string> lines = printedlines(take(j));
+  std::vector<std::string> lines = printout::lines(take(j));
   EXPECT_EQ(lines.back(), "     Shoulder shaping.  Cast off as for back step 4.");
   EXPECT_EQ(j.stepno, 9);
 }

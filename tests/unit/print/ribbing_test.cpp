@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "calc/calc.h"
-#include "printed_text.h"
+#include "tests/support/printout.h"
 
 namespace {
 
-using printtest::flat;
-using printtest::paragraphs;
-using printtest::takeall;
+using printout::flat;
+using printout::paragraphs;
+using printout::takeall;
 
 // A machine on keyplate 5 for the body and 3 for the ribbing.
 struct Machine : testing::Test {
@@ -198,7 +198,7 @@ std::vector<std::string> ribbingheadings(const std::string& out) {
   std::vector<std::string> found;
   const std::regex heading("\n\n\r  ((BACK AND FRONT|BACK|FRONT|SLEEVE) RIBBINGS?:[^\n]*)");
   for (std::sregex_iterator it(out.begin(), out.end(), heading), end; it != end; ++it)
-    found.push_back(printtest::squeeze((*it)[1]));
+    found.push_back(printout::squeeze((*it)[1]));
   return found;
 }
 

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc.h"
 #include "print/pieces.h"
-#include "writertext.h"
+#include "tests/support/design.h"
+#include "tests/support/printout.h"
 
-using namespace writertext;
+using namespace printout;
+using design::woman36;
 
 namespace {
 

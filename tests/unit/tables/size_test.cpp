@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "pattern/fatal.h"
+#include "tests/support/design.h"
 
 namespace {
+
+using design::set;
 
 // Rows chosen so that the defaults can be worked out by hand. W 38 has a
 // waist and hips wider than its size and a thin upper arm; M 40 spans two
@@ -43,16 +46,6 @@ class SizeTable : public ::testing::Test {
     std::FILE* f = std::fopen(path.c_str(), "w");
     std::fputs(text.c_str(), f);
     std::fclose(f);
-  }
-
-  static void set(char* code, const char* value) { std::strcpy(code, value); }
-
-  static Pattern centimetres(Pattern p) {
-    set(p.units, "M");
-    p.unitfactor = 2.54f;
-    p.stsperunit = 2.0f;
-    p.rowsperunit = 2.8f;
-    return p;
   }
 };
 
@@ -93,7 +86,7 @@ TEST_F(SizeTable, WomanThirtySixInInches) {
 }
 
 TEST_F(SizeTable, WomanThirtySixInCentimetres) {
-  Pattern p = centimetres(Pattern{});
+  Pattern p = design::metricgauge(Pattern{});
   ASSERT_EQ(dfltmeasure(p, plan, row, msg, path.c_str()), 1);
   EXPECT_FLOAT_EQ(row.szwaistlen, 40.64f);  // the row is converted
   EXPECT_FLOAT_EQ(p.easeamt, 8.89f);
@@ -116,7 +109,7 @@ TEST_F(SizeTable, WomanThirtySixInCentimetres) {
 
 TEST_F(SizeTable, ChildSizesBelowTwentySixGainACentimetre) {
   for (auto [size, chest] : {std::pair{24, 65.0f}, {26, 70.0f}}) {
-    Pattern p = centimetres(Pattern{});
+    Pattern p = design::metricgauge(Pattern{});
     set(p.sex, "C");
     p.stdsize = static_cast<int16_t>(size);
     ASSERT_EQ(dfltmeasure(p, plan, row, msg, path.c_str()), 1);
