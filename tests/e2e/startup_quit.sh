@@ -7,9 +7,10 @@ set -u
 bin=$(readlink -f "$1")
 src=$(readlink -f "$2")
 
+# Exit status 77 tells ctest the test was skipped (SKIP_RETURN_CODE).
 if ! command -v tmux >/dev/null 2>&1; then
   echo "SKIP: tmux is not installed"
-  exit 0
+  exit 77
 fi
 
 work=$(mktemp -d)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "print/driver.h"
+#include "tests/support/diff.h"
 #include "tests/support/goldens.h"
 #include "tests/support/ledger.h"
 
@@ -27,50 +28,27 @@ bool updating() {
   return u && std::string(u) == "1";
 }
 
-// A printed line as a reader of the failure sees it: the carriage return
-// and form feed shown as escapes.
-std::string visible(const std::string& line) {
-  std::string v;
-  for (char c : line) {
-    if (c == '\r')
-      v += "\\r";
-    else if (c == '\f')
-      v += "\\f";
-    else
-      v += c;
-  }
-  return v;
-}
-
-std::vector<std::string> lines(const std::string& s) {
-  std::vector<std::string> out;
-  std::stringstream in(s);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
-
-// Empty when want and got are the same bytes; otherwise where they first
-// differ, with both lines (numbered from 1, split at line feeds).
-std::string firstdifference(const std::string& want, const std::string& got) {
-  if (want == got) return "";
-  std::vector<std::string> w = lines(want), g = lines(got);
-  for (std::size_t i = 0; i < w.size() || i < g.size(); ++i) {
-    std::string a = i < w.size() ? w[i] : "<end of file>";
-    std::string b = i < g.size() ? g[i] : "<end of printout>";
-    if (a != b) {
-      return "line " + std::to_string(i + 1) + ":\n  golden:   \"" + visible(a) +
-             "\"\n  printout: \"" + visible(b) + "\"";
-    }
-  }
-  return "the last line ends differently (a line feed more or less)";
-}
-
-TEST(GoldenDifference, NamesTheFirstDifferingLine) {
-  EXPECT_EQ(firstdifference("a\n\rb\n\rc", "a\n\rb\n\rc"), "");
-  EXPECT_EQ(firstdifference("a\n\rb\n\rc", "a\n\rB\n\rc"),
-            "line 2:\n  golden:   \"\\rb\"\n  printout: \"\\rB\"");
-  EXPECT_EQ(firstdifference("a\n\rb", "a\n\rb\n\rc"),
-            "line 3:\n  golden:   \"<end of file>\"\n  printout: \"\\rc\"");
+// A difference names each changed line with its number and the lines
+// around it, carriage returns and form feeds shown.
+TEST(GoldenDifference, IsAUnifiedDiffWithLineNumbers) {
+  EXPECT_EQ(diff::unified("a\n\rb\n\rc", "a\n\rb\n\rc", "golden", "printout"), "");
+  EXPECT_EQ(diff::unified("a\n\rb\n\rc", "a\n\rB\n\rc", "golden", "printout"),
+            "--- golden\n+++ printout\n@@ -1,3 +1,3 @@\n a\n-\\rb\n+\\rB\n \\rc\n");
+  EXPECT_EQ(diff::unified("a\n\rb", "a\n\rb\n\rc", "golden", "printout"),
+            "--- golden\n+++ printout\n@@ -1,2 +1,3 @@\n a\n \\rb\n+\\rc\n");
+  EXPECT_EQ(diff::unified("a\n", "a", "golden", "printout"),
+            "--- golden\n+++ printout\n(the texts differ only in a line feed at the end)\n");
+  // Far-apart changes make two hunks, each with three lines of context.
+  std::string want;
+  for (int i = 1; i <= 20; ++i) want += std::to_string(i) + "\n\f";
+  std::string got = want;
+  got.replace(got.find("2\n"), 1, "two");
+  got.replace(got.find("\f18"), 3, "\feighteen");
+  EXPECT_EQ(
+      diff::unified(want, got, "golden", "printout"),
+      "--- golden\n+++ printout\n"
+      "@@ -1,5 +1,5 @@\n 1\n-\\f2\n+\\ftwo\n \\f3\n \\f4\n \\f5\n"
+      "@@ -15,7 +15,7 @@\n \\f15\n \\f16\n \\f17\n-\\f18\n+\\feighteen\n \\f19\n \\f20\n \\f\n");
 }
 
 std::string printed(const golden::Golden& g) {
@@ -108,7 +86,8 @@ TEST_P(GoldenPrintout, MatchesReviewedFile) {
   ASSERT_TRUE(in) << "no golden file " << path << " (TOLVANIK_UPDATE_GOLDEN=1 writes it)";
   std::stringstream want;
   want << in.rdbuf();
-  EXPECT_EQ(firstdifference(want.str(), out), "") << path;
+  const std::string d = diff::unified(want.str(), out, path, "printout");
+  EXPECT_TRUE(d.empty()) << d << "(TOLVANIK_UPDATE_GOLDEN=1 rewrites the file)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, GoldenPrintout, testing::ValuesIn(golden::designs()),
