@@ -8,6 +8,7 @@
 
 #include "pattern/fatal.h"
 #include "shell_fixture.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -73,6 +74,33 @@ TEST_F(Notices, StatusLineTakesSixtyCharactersAndClearsFiftyTwo) {
   openmain();
   dispstatus(sh, kWorkingStatus);
   EXPECT_EQ(screen().text(14, 9, 42), kWorkingStatus);
+  EXPECT_TRUE(screens::shows(
+      screen(),
+      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+      "| Designer:                                                  Version 1.20      |\n"
+      "| Pattern file name:                                                           |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|        * * * *  WORKING.  DO NOT DISTURB. * * * *                            |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
   clearstatus(sh);
   EXPECT_EQ(screen().text(14, 9, 52), std::string(52, ' '));
   const std::string sixty(60, 's');
@@ -104,7 +132,33 @@ TEST_F(Printer, WritableFileIsReadyWithoutFurtherNotice) {
   EXPECT_EQ(verifyprinter(sh, file), 1);
   EXPECT_EQ(term.frames().size(), 1u);
   EXPECT_TRUE(boxat(frame(0), {6, 10, 60, 7}));
-  EXPECT_EQ(frame(0).text(8, 12, 56), "Check that printer is turned on, and set to top of form.");
+  EXPECT_TRUE(screens::shows(
+      frame(0),
+      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+      "| Designer:                                                  Version 1.20      |\n"
+      "| Pattern file name:                                                           |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|         +------------------------------------------------------------+       |\n"
+      "|         |                                                            |       |\n"
+      "|         | Check that printer is turned on, and set to top of form.   |       |\n"
+      "|         |                                                            |       |\n"
+      "|         |        Press any key when printer is ready, or             |       |\n"
+      "|         |        press [ESC] to exit without printing.               |       |\n"
+      "|         |                                                            |       |\n"
+      "|         |                                                            |       |\n"
+      "|         +------------------------------------------------------------+       |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
   EXPECT_EQ(term.bells(), 0);
   EXPECT_FALSE(std::filesystem::exists(file));  // the check leaves nothing behind
 }
@@ -126,8 +180,33 @@ TEST_F(Printer, UnwritableFileShowsTheErrorWindowAndAnyKeyButEscPrints) {
     EXPECT_EQ(verifyprinter(sh, file), c.answer);
     const Screen& f = term.frames().back();
     EXPECT_TRUE(boxat(f, {6, 9, 61, 9}));
-    EXPECT_EQ(f.text(8, 22, 38), "*** ERROR *** Printer access problems.");
-    EXPECT_EQ(f.text(14, 22, 37), "press [ESC] to exit without printing.");
+    EXPECT_TRUE(screens::shows(
+        f,
+        "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+        "| Designer:                                                  Version 1.20      |\n"
+        "| Pattern file name:                                                           |\n"
+        "|                                                                              |\n"
+        "|                                                                              |\n"
+        "|                                                                              |\n"
+        "|        +-------------------------------------------------------------+       |\n"
+        "|        |                                                             |       |\n"
+        "|        |            *** ERROR *** Printer access problems.           |       |\n"
+        "|        |                                                             |       |\n"
+        "|        |  Re-check that printer is connected correctly, is on-line,  |       |\n"
+        "|        |    has power on, and has paper.                             |       |\n"
+        "|        |                                                             |       |\n"
+        "|        |            Press any key when printer is ready, or          |       |\n"
+        "|        |            press [ESC] to exit without printing.            |       |\n"
+        "|        |                                                             |       |\n"
+        "|        +-------------------------------------------------------------+       |\n"
+        "|                                                                              |\n"
+        "|                                                                              |\n"
+        "|                                                                              |\n"
+        "|                                                                              |\n"
+        "|                                                                              |\n"
+        "|                                                                              |\n"
+        "|                                                                              |\n"
+        "+------------------------------------------------------------------------------+\n"));
   }
   EXPECT_EQ(term.bells(), 3);
   EXPECT_EQ(printerstatus(file), kPrinterError);
@@ -140,13 +219,92 @@ TEST_F(Notices, ConversionNotices) {
   term.keys({'a', 'a', kKeyEsc, 'a'});
   dispconvertpatt(sh);
   EXPECT_TRUE(boxat(frame(0), {6, 6, 64, 9}));
-  EXPECT_EQ(frame(0).text(8, 8, 12), "***ERROR*** ");
+  EXPECT_TRUE(screens::shows(
+      frame(0),
+      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+      "| Designer:                                                  Version 1.20      |\n"
+      "| Pattern file name:                                                           |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|     +----------------------------------------------------------------+       |\n"
+      "|     |                                                                |       |\n"
+      "|     | ***ERROR***  Pattern data file is not in the correct format.   |       |\n"
+      "|     | The program will not run properly with the old format data.    |       |\n"
+      "|     |                                                                |       |\n"
+      "|     |       Select CONVERT PATTERN DATA FILE from the UTILITIES      |       |\n"
+      "|     |       menu to convert your old pattern data file format.       |       |\n"
+      "|     |                                                                |       |\n"
+      "|     |              Press any key to continue.                        |       |\n"
+      "|     |                                                                |       |\n"
+      "|     +----------------------------------------------------------------+       |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
   dispnoconvert(sh);
   EXPECT_TRUE(boxat(frame(1), {6, 10, 55, 6}));
-  EXPECT_EQ(frame(1).text(9, 23, 28), "It does NOT need converting.");
+  EXPECT_TRUE(screens::shows(
+      frame(1),
+      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+      "| Designer:                                                  Version 1.20      |\n"
+      "| Pattern file name:                                                           |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|         +-------------------------------------------------------+            |\n"
+      "|         |                                                       |            |\n"
+      "|         | Pattern file data is already in the correct format.   |            |\n"
+      "|         |            It does NOT need converting.               |            |\n"
+      "|         |                                                       |            |\n"
+      "|         |             Press any key to continue.                |            |\n"
+      "|         |                                                       |            |\n"
+      "|         +-------------------------------------------------------+            |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
   EXPECT_EQ(term.bells(), 2);
   EXPECT_EQ(dispconvertbackup(sh), 0);
   EXPECT_TRUE(boxat(frame(2), {6, 9, 61, 8}));
+  EXPECT_TRUE(screens::shows(
+      frame(2),
+      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+      "| Designer:                                                  Version 1.20      |\n"
+      "| Pattern file name:                                                           |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|        +-------------------------------------------------------------+       |\n"
+      "|        |                                                             |       |\n"
+      "|        | You should have backed up (in DOS) your pattern data file   |       |\n"
+      "|        | before converting it. (Instructions are in User Manual).    |       |\n"
+      "|        |                                                             |       |\n"
+      "|        |    Press [ESC] to exit the program and do the backup, or    |       |\n"
+      "|        |    any other key if you have already done the backup.       |       |\n"
+      "|        |                                                             |       |\n"
+      "|        |                                                             |       |\n"
+      "|        +-------------------------------------------------------------+       |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
   EXPECT_EQ(dispconvertbackup(sh), 1);
   EXPECT_EQ(term.bells(), 2);  // the backup reminder does not beep
 }

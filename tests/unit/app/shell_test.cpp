@@ -2,6 +2,7 @@
 #include <string>
 
 #include "shell_fixture.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -16,18 +17,39 @@ TEST_F(StartUp, TitleWindowThenMainWindowThenQuit) {
 
   // The title window, waiting for its key.
   const Screen& title = frame(0);
-  EXPECT_EQ(title.text(3, 9, 63),
-            "#######  #####  ##      ##   ##   ###   ##   ## ####### ##   ##");
+  EXPECT_TRUE(screens::shows(
+      title,
+      "+------------------------------------------------------------------------------+\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|        #######  #####  ##      ##   ##   ###   ##   ## ####### ##   ##       |\n"
+      "|          ###   ##   ## ##      ##   ##  ## ##  ###  ##   ###   ##  ##        |\n"
+      "|          ###   ##   ## ##      ##   ## ##   ## ## # ##   ###   #####         |\n"
+      "|          ###   ##   ## ##       ## ##  ####### ##  ###   ###   ##  ##        |\n"
+      "|          ###    #####  #######   ###   ##   ## ##   ## ####### ##   ##       |\n"
+      "|                                                                              |\n"
+      "|                         S W E A T E R   D E S I G N                          |\n"
+      "|                                                                              |\n"
+      "|                                      Version 1.20                            |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                       +------------------------------+                       |\n"
+      "|                       |  Press any key to begin...   |                       |\n"
+      "|                       +------------------------------+                       |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
   for (int r = 3; r <= 7; ++r) {
     EXPECT_EQ(title.text(r, 9, 63).size(), 63u);
     EXPECT_EQ(title.text(r, 8, 1), " ");
     EXPECT_EQ(title.text(r, 72, 1), " ") << "banner wider than 63 columns on row " << r;
   }
-  EXPECT_EQ(title.text(9, 25, 29), " S W E A T E R   D E S I G N ");
   EXPECT_EQ(title.attr(9, 25), 0x78);
-  EXPECT_EQ(title.text(11, 39, 12), "Version 1.20");
-  EXPECT_EQ(title.text(19, 24, 32), "+" + std::string(30, '-') + "+");
-  EXPECT_EQ(title.text(20, 25, 27), "  Press any key to begin...");
   EXPECT_EQ(title.attr(19, 24), 0x05);  // its border in the text colour
   EXPECT_EQ(title.attr(1, 1), 0x05);
   EXPECT_EQ(title.attr(0, 0), 0x52);
@@ -41,16 +63,33 @@ TEST_F(StartUp, TitleWindowThenMainWindowThenQuit) {
   EXPECT_LE(std::abs(before - after), 1) << "title not centred: " << top;
   EXPECT_EQ(menu.attr(0, static_cast<int>(at)), 0x52 | 0x08);
   EXPECT_EQ(menu.attr(0, 1), 0x52);
-  EXPECT_EQ(menu.text(1, 2, 9), "Designer:");
-  EXPECT_EQ(menu.text(1, 61, 12), "Version 1.20");
-  EXPECT_EQ(menu.text(2, 2, 18), "Pattern file name:");
-  EXPECT_EQ(menu.text(2, 61, 18), "May 3, 1992       ");
-  EXPECT_EQ(menu.text(4, 19, 42), "+" + std::string(40, '-') + "+");
-  EXPECT_EQ(menu.text(6, 35, 9), "MAIN MENU");
-  EXPECT_EQ(menu.text(8, 28, 18), "Design new pattern");
-  EXPECT_EQ(menu.text(13, 28, 4), "Quit");
-  EXPECT_EQ(menu.text(17, 23, 30), " then press [Enter] to select.");
-  EXPECT_EQ(menu.text(20, 19, 42), "+" + std::string(40, '-') + "+");
+  EXPECT_TRUE(screens::shows(
+      menu,
+      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+      "| Designer:                                                  Version 1.20      |\n"
+      "| Pattern file name:                                         May 3, 1992       |\n"
+      "|                                                                              |\n"
+      "|                  +----------------------------------------+                  |\n"
+      "|                  |                                        |                  |\n"
+      "|                  |               MAIN MENU                |                  |\n"
+      "|                  |                                        |                  |\n"
+      "|                  |        Design new pattern              |                  |\n"
+      "|                  |        Change existing pattern         |                  |\n"
+      "|                  |        Print pattern instructions      |                  |\n"
+      "|                  |        Utilities                       |                  |\n"
+      "|                  |        Help                            |                  |\n"
+      "|                  |        Quit                            |                  |\n"
+      "|                  |                                        |                  |\n"
+      "|                  |   Press cursor keys or first letter    |                  |\n"
+      "|                  |    of command to position cursor,      |                  |\n"
+      "|                  |    then press [Enter] to select.       |                  |\n"
+      "|                  |                                        |                  |\n"
+      "|                  |                                        |                  |\n"
+      "|                  +----------------------------------------+                  |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
   EXPECT_EQ(menu.attr(8, 28), 0x07);  // highlight: black on light grey swapped
   EXPECT_EQ(menu.attr(9, 28), 0x70);
   EXPECT_EQ(menu.attr(4, 19), 0x52);
@@ -110,12 +149,33 @@ TEST_F(StartUp, UtilitiesMenu) {
   term.keys({'C', kKeyEnter});
   EXPECT_EQ(utilmenu(sh), 1);
   const Screen& f = frame(0);
-  EXPECT_EQ(f.text(4, 19, 42), "+" + std::string(40, '-') + "+");
-  EXPECT_EQ(f.text(6, 32, 14), "UTILITIES MENU");
-  EXPECT_EQ(f.text(8, 28, 24), "Change designer defaults");
-  EXPECT_EQ(f.text(12, 28, 19), "Return to main menu");
-  EXPECT_EQ(f.text(14, 23, 33), "Press cursor keys or first letter");
-  EXPECT_EQ(f.text(18, 19, 42), "+" + std::string(40, '-') + "+");
+  EXPECT_TRUE(screens::shows(
+      f,
+      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+      "| Designer:                                                  Version 1.20      |\n"
+      "| Pattern file name:                                                           |\n"
+      "|                                                                              |\n"
+      "|                  +----------------------------------------+                  |\n"
+      "|                  |                                        |                  |\n"
+      "|                  |            UTILITIES MENU              |                  |\n"
+      "|                  |                                        |                  |\n"
+      "|                  |        Change designer defaults        |                  |\n"
+      "|                  |        Delete existing pattern(s)      |                  |\n"
+      "|                  |        List pattern names on file      |                  |\n"
+      "|                  |        Convert pattern data file       |                  |\n"
+      "|                  |        Return to main menu             |                  |\n"
+      "|                  |                                        |                  |\n"
+      "|                  |   Press cursor keys or first letter    |                  |\n"
+      "|                  |    of command to position cursor,      |                  |\n"
+      "|                  |    then press [Enter] to select.       |                  |\n"
+      "|                  |                                        |                  |\n"
+      "|                  +----------------------------------------+                  |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
   // Its highlight starts on the first item; "C" stays there.
   EXPECT_EQ(f.attr(8, 28), 0x07);
   EXPECT_EQ(frame(1).attr(8, 28), 0x07);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -76,12 +77,32 @@ TEST_F(MenuTest, HighlightSwapsColoursOfTheCurrentItemOnly) {
   ASSERT_EQ(term.frames().size(), 2u);
   const Screen& first = term.frames()[0];
   // Menu window inside starts at screen row 5, column 20.
-  EXPECT_EQ(first.text(8, 28, 18), "Design new pattern");
+  EXPECT_TRUE(screens::shows(first,
+                             "\n"
+                             "\n"
+                             "\n"
+                             "\n"
+                             "                   +----------------------------------------+\n"
+                             "                   |                                        |\n"
+                             "                   |               MAIN MENU                |\n"
+                             "                   |                                        |\n"
+                             "                   |        Design new pattern              |\n"
+                             "                   |        Change existing pattern         |\n"
+                             "                   |        Print pattern instructions      |\n"
+                             "                   |        Utilities                       |\n"
+                             "                   |        Help                            |\n"
+                             "                   |        Quit                            |\n"
+                             "                   |                                        |\n"
+                             "                   |   Press cursor keys or first letter    |\n"
+                             "                   |                                        |\n"
+                             "                   |                                        |\n"
+                             "                   |                                        |\n"
+                             "                   |                                        |\n"
+                             "                   +----------------------------------------+\n"));
   for (int c = 28; c < 28 + 18; ++c) EXPECT_EQ(first.attr(8, c), 0x07) << c;
   EXPECT_EQ(first.attr(8, 27), 0x70);
   EXPECT_EQ(first.attr(8, 46), 0x70);
   EXPECT_EQ(first.attr(9, 28), 0x70);
-  EXPECT_EQ(first.text(6, 35, 9), "MAIN MENU");
   const Screen& second = term.frames()[1];
   EXPECT_EQ(second.attr(8, 28), 0x70);  // the old item is plain again
   EXPECT_EQ(second.attr(9, 28), 0x07);
@@ -109,7 +130,28 @@ TEST_F(MenuTest, WithoutCloseFlagTheMenuStaysOpen) {
   EXPECT_EQ(popmenu(kit, kMenu, false, &kept), 2);
   ASSERT_NE(kept, nullptr);
   const Screen& s = kit_screen(kit);
-  EXPECT_EQ(s.text(9, 28, 23), "Change existing pattern");
+  EXPECT_TRUE(screens::shows(s,
+                             "\n"
+                             "\n"
+                             "\n"
+                             "\n"
+                             "                   +----------------------------------------+\n"
+                             "                   |                                        |\n"
+                             "                   |               MAIN MENU                |\n"
+                             "                   |                                        |\n"
+                             "                   |        Design new pattern              |\n"
+                             "                   |        Change existing pattern         |\n"
+                             "                   |        Print pattern instructions      |\n"
+                             "                   |        Utilities                       |\n"
+                             "                   |        Help                            |\n"
+                             "                   |        Quit                            |\n"
+                             "                   |                                        |\n"
+                             "                   |   Press cursor keys or first letter    |\n"
+                             "                   |                                        |\n"
+                             "                   |                                        |\n"
+                             "                   |                                        |\n"
+                             "                   |                                        |\n"
+                             "                   +----------------------------------------+\n"));
   EXPECT_EQ(s.attr(9, 28), 0x70);  // no highlight left behind
   wn_close(kept);
   EXPECT_TRUE(kit.windows.empty());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -11,12 +12,6 @@ struct KitTest : ::testing::Test {
   Kit kit{term};
   void SetUp() override { kit_clear(kit); }
   const Screen& screen() { return kit_screen(kit); }
-  // Rows r0..r1 of the screen, columns c0..c1, one line each.
-  std::string box(int r0, int r1, int c0, int c1) {
-    std::string s;
-    for (int r = r0; r <= r1; ++r) s += screen().text(r, c0, c1 - c0 + 1) + "\n";
-    return s;
-  }
 };
 
 TEST_F(KitTest, OpenDrawsBorderAroundClearedInside) {
@@ -24,13 +19,13 @@ TEST_F(KitTest, OpenDrawsBorderAroundClearedInside) {
   ASSERT_NE(w, nullptr);
   wn_puts(w, 0, 0, "ab");
   wn_puts(w, 1, 4, "xyz");  // clipped at the inside's right edge
-  EXPECT_EQ(box(1, 6, 2, 11),
-            "          \n"
-            " +------+ \n"
-            " |ab    | \n"
-            " |    xy| \n"
-            " +------+ \n"
-            "          \n");
+  EXPECT_TRUE(screens::shows(screen(),
+                             "\n"
+                             "\n"
+                             "   +------+\n"
+                             "   |ab    |\n"
+                             "   |    xy|\n"
+                             "   +------+\n"));
   EXPECT_EQ(screen().attr(2, 3), 0x52);   // corner
   EXPECT_EQ(screen().attr(3, 10), 0x52);  // right border
   EXPECT_EQ(screen().attr(3, 4), 0x70);   // written text
@@ -43,22 +38,26 @@ TEST_F(KitTest, PutsaUsesItsAttributeAndRowsOutsideAreIgnored) {
   wn_putsa(w, 2, 1, "hi", 0x78);
   wn_puts(w, 3, 0, "below");  // past the inside: nothing
   wn_puts(w, -1, 0, "above");
-  EXPECT_EQ(screen().text(3, 2, 2), "hi");
+  EXPECT_TRUE(screens::shows(screen(),
+                             "+----------+\n"
+                             "|          |\n"
+                             "|          |\n"
+                             "| hi       |\n"
+                             "+----------+\n"));
   EXPECT_EQ(screen().attr(3, 2), 0x78);
   EXPECT_EQ(screen().attr(3, 1), 0x05);
-  EXPECT_EQ(screen().row_text(4).substr(0, 12), "+----------+");
-  EXPECT_EQ(screen().row_text(0).substr(0, 12), "+----------+");
 }
 
 TEST_F(KitTest, BorderlessWindowStartsAtItsCorner) {
   Window* w = wn_open_noborder(kit, 0, 24, 0, 5, 1, 0x70);
   ASSERT_NE(w, nullptr);
   wn_puts(w, 0, 0, " ERR.");
-  EXPECT_EQ(screen().text(24, 0, 7), " ERR.  ");
+  const std::string shown = "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n ERR.\n";
+  EXPECT_TRUE(screens::shows(screen(), shown));
   EXPECT_EQ(screen().attr(24, 0), 0x70);
   EXPECT_EQ(screen().attr(24, 5), 0x07);
   wn_title(w, "ignored");  // no border to carry it
-  EXPECT_EQ(screen().text(24, 0, 5), " ERR.");
+  EXPECT_TRUE(screens::shows(screen(), shown));
 }
 
 TEST_F(KitTest, RefusesWindowsThatDoNotFit) {
@@ -134,11 +133,32 @@ TEST_F(KitTest, ActivateBringsWindowToFront) {
   wn_puts(a, 0, 0, "AAAAAAAAAA");
   Window* b = wn_open(kit, 0, 2, 6, 10, 3, 0x17, 0x07);
   wn_puts(b, 0, 0, "BBBBBBBBBB");
-  EXPECT_EQ(screen().text(3, 3, 16), "AAA|BBBBBBBBBB| ");
+  EXPECT_TRUE(screens::shows(screen(),
+                             "\n"
+                             "\n"
+                             "  +---+----------+\n"
+                             "  |AAA|BBBBBBBBBB|\n"
+                             "  |   |          |\n"
+                             "  |   |          |\n"
+                             "  +---+----------+\n"));
   wn_activate(a);
-  EXPECT_EQ(screen().text(3, 3, 16), "AAAAAAAAAA|BBB| ");
+  EXPECT_TRUE(screens::shows(screen(),
+                             "\n"
+                             "\n"
+                             "  +----------+---+\n"
+                             "  |AAAAAAAAAA|BBB|\n"
+                             "  |          |   |\n"
+                             "  |          |   |\n"
+                             "  +----------+---+\n"));
   wn_close(a);
-  EXPECT_EQ(screen().text(3, 3, 16), "   |BBBBBBBBBB| ");
+  EXPECT_TRUE(screens::shows(screen(),
+                             "\n"
+                             "\n"
+                             "      +----------+\n"
+                             "      |BBBBBBBBBB|\n"
+                             "      |          |\n"
+                             "      |          |\n"
+                             "      +----------+\n"));
 }
 
 TEST_F(KitTest, TitleIsCentredWithIntensityOnTheBorderAttribute) {
@@ -177,15 +197,24 @@ TEST_F(KitTest, PrintfFollowsCursorWrapsAndScrolls) {
   Window* w = wn_open(kit, 0, 0, 0, 5, 2, 0x07, 0x07);
   wn_locate(w, 0, 3);
   wn_printf(w, "%d", 1234);  // wraps after two characters
-  EXPECT_EQ(screen().text(1, 1, 5), "   12");
-  EXPECT_EQ(screen().text(2, 1, 5), "34   ");
+  EXPECT_TRUE(screens::shows(screen(),
+                             "+-----+\n"
+                             "|   12|\n"
+                             "|34   |\n"
+                             "+-----+\n"));
   wn_printf(w, "\nxy");  // past the bottom: the inside scrolls up
-  EXPECT_EQ(screen().text(1, 1, 5), "34   ");
-  EXPECT_EQ(screen().text(2, 1, 5), "xy   ");
+  EXPECT_TRUE(screens::shows(screen(),
+                             "+-----+\n"
+                             "|34   |\n"
+                             "|xy   |\n"
+                             "+-----+\n"));
   wn_clr(w);
   wn_printf(w, "ok");
-  EXPECT_EQ(screen().text(1, 1, 5), "ok   ");
-  EXPECT_EQ(screen().text(2, 1, 5), "     ");
+  EXPECT_TRUE(screens::shows(screen(),
+                             "+-----+\n"
+                             "|ok   |\n"
+                             "|     |\n"
+                             "+-----+\n"));
 }
 
 TEST_F(KitTest, SyncShowsCursorAtWindowPosition) {
