@@ -29,7 +29,10 @@ TempFile maketemp(const std::string& path) {
   for (int n = 0; n < 100; ++n) {
     char tail[40];
     std::snprintf(tail, sizeof tail, ".%ld.%d.tmp", static_cast<long>(getpid()), n);
-    t.name = dir + "." + base + tail;
+    t.name = dir;
+    t.name += '.';
+    t.name += base;
+    t.name += tail;
     t.fd = open(t.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (t.fd >= 0 || errno != EEXIST) break;
   }
@@ -39,9 +42,8 @@ TempFile maketemp(const std::string& path) {
 
 // Flushes the directory holding path, so the rename itself survives a crash.
 void syncdir(const std::string& path) {
-  std::string dir = dirof(path);
-  if (dir.empty()) dir = ".";
-  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::string dir = dirof(path);
+  int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
