@@ -3,36 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "kit/kit.h"
 #include "kit/msgline.h"
+#include "tests/support/keyscript.h"
 
 namespace {
-
-// Keys written as text: characters as typed, <Name> for the other keys.
-std::vector<uint16_t> keys(const std::string& s) {
-  static const std::map<std::string, uint16_t> names = {
-      {"Enter", kKeyEnter}, {"Esc", kKeyEsc},   {"Tab", kKeyTab},      {"STab", kKeyShiftTab},
-      {"Up", kKeyUp},       {"Down", kKeyDown}, {"Left", kKeyLeft},    {"Right", kKeyRight},
-      {"Home", kKeyHome},   {"End", kKeyEnd},   {"BS", kKeyBackspace}, {"Del", kKeyDel},
-      {"Ins", kKeyIns},     {"PgUp", kKeyPgUp}, {"PgDn", kKeyPgDn},    {"F1", kKeyF1},
-      {"F2", kKeyF2},       {"F3", kKeyF3},     {"^A", keyword(1)},
-  };
-  std::vector<uint16_t> out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '<') {
-      const size_t end = s.find('>', i);
-      out.push_back(names.at(s.substr(i + 1, end - i - 1)));
-      i = end;
-    } else {
-      out.push_back(keyword(static_cast<unsigned char>(s[i])));
-    }
-  }
-  return out;
-}
 
 struct FormTest : ::testing::Test {
   MemoryTerminal term;
@@ -43,9 +21,7 @@ struct FormTest : ::testing::Test {
     w = wn_open(kit, 0, 4, 5, 68, 17, 0x70, 0x52);
     wn_title(w, "TEST FORM");
   }
-  void press(const std::string& s) {
-    for (uint16_t k : keys(s)) term.key(k);
-  }
+  void press(const std::string& s) { ::press(term, s); }
   // The frame at the first key read whose bottom row begins with text.
   const Screen* framewith(const std::string& text) {
     for (const Screen& s : term.frames())
@@ -337,7 +313,7 @@ TEST_F(FormTest, NumberCheck) {
     press(c.keys);
     if (!c.stored) press(" <Esc>");  // dismiss the message, leave unchecked
     const uint16_t left = wn_fldget(f, 0);
-    EXPECT_EQ(left, c.stored ? keys(c.keys).back() : kKeyEsc) << c.what;
+    EXPECT_EQ(left, c.stored ? keyscript(c.keys).back() : kKeyEsc) << c.what;
     EXPECT_EQ(framewith(" ERROR. Out of range.") != nullptr, !c.stored) << c.what;
     const double got = c.decimal ? fv : iv;
     EXPECT_EQ(got, c.stored ? c.value : 7.0) << c.what;
