@@ -160,6 +160,24 @@ TEST_F(FormTest, AcceptPromptShowsOnTheMessageLineWithoutBell) {
   EXPECT_EQ(term.frames().at(2).row_text(24), std::string(80, ' '));
 }
 
+TEST_F(FormTest, PaintPassOncePerRun) {
+  int paints = 0, runs = 0;
+  Form f = wn_frmopn(w, 0x50);
+  wn_gpmenu(f, 1, 1, "P:", " p", [&](Window*, const Field&, bool paint) -> uint16_t {
+    ++(paint ? paints : runs);
+    return kKeyDown;
+  });
+  // The accept prompt twice, edited again in between: one paint.
+  press("qq<Enter>");
+  EXPECT_EQ(wn_frmget(f), FormResult::accepted);
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(runs, 3);
+  // A form shown again paints again.
+  press("<Enter>");
+  EXPECT_EQ(wn_frmget(f), FormResult::accepted);
+  EXPECT_EQ(paints, 2);
+}
+
 TEST_F(FormTest, NumberLeftByEscIsCheckedWhenItIsLeftAgain) {
   int16_t n = 3;
   char t[4] = "";
