@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "kit/msgline.h"
 #include "tests/support/keyscript.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -48,32 +49,33 @@ TEST_F(FormTest, PaintPassDrawsEveryPromptAndValueBeforeTheFirstKey) {
   press("<Esc><Enter>");
   EXPECT_EQ(wn_frmget(f), FormResult::quit);
   const Screen& s = term.frames().at(0);
-  EXPECT_EQ(s.ToString(),
-            "                                                                                \n"
-            "                                                                                \n"
-            "                                                                                \n"
-            "                                                                                \n"
-            "     +-----------------------------TEST FORM------------------------------+     \n"
-            "     |                                                                    |     \n"
-            "     | Knitting garment for whom: Anna                                    |     \n"
-            "     |                                                                    |     \n"
-            "     | Name:                                                              |     \n"
-            "     |                                                                    |     \n"
-            "     | Balls:                                                             |     \n"
-            "     |                                                                    |     \n"
-            "     |    Stitches: 22.5                                                  |     \n"
-            "     |                                                                    |     \n"
-            "     |          Sex: Woman                                                |     \n"
-            "     |                                                                    |     \n"
-            "     |                                                                    |     \n"
-            "     |                                                                    |     \n"
-            "     |                                                                    |     \n"
-            "     |                                                                    |     \n"
-            "     |                                                                    |     \n"
-            "     |                                                                    |     \n"
-            "     +--------------------------------------------------------------------+     \n"
-            "                                                                                \n"
-            "                                                                                \n");
+  EXPECT_TRUE(screens::shows(
+      s,
+      "                                                                                \n"
+      "                                                                                \n"
+      "                                                                                \n"
+      "                                                                                \n"
+      "     +-----------------------------TEST FORM------------------------------+     \n"
+      "     |                                                                    |     \n"
+      "     | Knitting garment for whom: Anna                                    |     \n"
+      "     |                                                                    |     \n"
+      "     | Name:                                                              |     \n"
+      "     |                                                                    |     \n"
+      "     | Balls:                                                             |     \n"
+      "     |                                                                    |     \n"
+      "     |    Stitches: 22.5                                                  |     \n"
+      "     |                                                                    |     \n"
+      "     |          Sex: Woman                                                |     \n"
+      "     |                                                                    |     \n"
+      "     |                                                                    |     \n"
+      "     |                                                                    |     \n"
+      "     |                                                                    |     \n"
+      "     |                                                                    |     \n"
+      "     |                                                                    |     \n"
+      "     |                                                                    |     \n"
+      "     +--------------------------------------------------------------------+     \n"
+      "                                                                                \n"
+      "                                                                                \n"));
   // Prompts in the window's colour, every position of a value area in the
   // field colour; the cursor on the first field's first position.
   EXPECT_EQ(s.attr(6, 7), 0x70);
