@@ -35,6 +35,10 @@ void hintline(Kit& kit, const char* text) {
   showmsg(kit, text, false, key);
 }
 
+bool promptline(Kit& kit, const char* text, uint16_t& key) {
+  return showmsg(kit, text, false, key);
+}
+
 int16_t escconfirm(Kit& kit) {
   uint16_t key = 0;
   if (!showmsg(kit, kEscConfirmText, true, key)) return 1;

@@ -14,6 +14,9 @@ inline constexpr const char* kEscConfirmText =
 void msgline(Kit& kit, const char* text);
 // The same without the bell.
 void hintline(Kit& kit, const char* text);
+// Shows text without the bell and reads one key into key; false (no key
+// read) when the line cannot be shown. The form run's accept prompt.
+bool promptline(Kit& kit, const char* text, uint16_t& key);
 // Asks whether Esc is meant: 1 when the answer is Enter, 0 for any other key
 // (1 too when the line cannot be shown).
 int16_t escconfirm(Kit& kit);
