@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/colours.h"
+#include "entry/colours.h"
 #include "kit/kit.h"
 #include "pattern/pattern.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/colours.h"
+#include "entry/colours.h"
 #include "app/date.h"
 #include "entry/copyn.h"
 #include "pattern/fatal.h"

@@ -1,4 +1,4 @@
-#include "app/colours.h"
+#include "entry/colours.h"
 
 #include "pattern/pattern.h"
 
