@@ -35,7 +35,7 @@ run: build
 	cd run && ../$(RELEASE)/tolvanik
 
 test: deps
-	cmake -S . -B $(TESTDIR) -DCMAKE_BUILD_TYPE=Debug -DTOLVANIK_SANITIZE=ON >/dev/null
+	cmake -S . -B $(TESTDIR) -DCMAKE_BUILD_TYPE=Debug -DTOLVANIK_SANITIZE=ON -DTOLVANIK_WERROR=ON >/dev/null
 	cmake --build $(TESTDIR) -j $(JOBS)
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
 

@@ -16,6 +16,7 @@
 #include "pattern/store.h"
 #include "print/driver.h"
 #include "print/printfile.h"
+#include "tables/needles.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ int batchprint(int argc, char** argv) {
   char todaydate[20];
   today(todaydate);
   a.req.todaydate = todaydate;
+  a.req.needlepath = needlefile;  // beside the pattern file, in the current directory
   // Refusals and warnings of the calculation: " ERROR. ..." / " WARNING. ...".
   MsgFn msg = [](const char* text) { std::fprintf(stderr, "tolvanik:%s\n", text); };
   std::string out;

@@ -1,5 +1,6 @@
 // tolvanik: the interactive program without arguments; --help, --version and
 // the batch print command otherwise.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include "app/batch.h"
 #include "app/shell.h"
 #include "kit/curses_terminal.h"
+#include "pattern/version.h"
 
 namespace {
 
@@ -32,6 +34,17 @@ void printhelp() {
       "    --output FILE     write the printout to FILE ('-': standard output)\n"
       "  --help            show this help and exit\n"
       "  --version         show the version and exit\n");
+}
+
+// Makes sure what was written to standard output has reached it: a full
+// disk or a closed pipe is an error, not a silent success. Gives status, or
+// after the message 1 in place of a status of 0.
+int flushstdout(int status) {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  const int why = errno != 0 ? errno : EIO;
+  std::fprintf(stderr, "tolvanik: cannot write to standard output: %s\n", std::strerror(why));
+  return status != 0 ? status : 1;
 }
 
 Date today() {
@@ -66,14 +79,14 @@ int interactive() {
 
 int main(int argc, char** argv) {
   if (argc == 1) return interactive();
-  if (std::strcmp(argv[1], "print") == 0) return batchprint(argc, argv);
+  if (std::strcmp(argv[1], "print") == 0) return flushstdout(batchprint(argc, argv));
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     printhelp();
-    return 0;
+    return flushstdout(0);
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("tolvanik 1.20\n");
-    return 0;
+    std::printf("tolvanik %s\n", kVersion);
+    return flushstdout(0);
   }
   std::fprintf(stderr, "%s\n", kUsage);
   return 2;

@@ -7,6 +7,7 @@
 #include "app/notices.h"
 #include "print/driver.h"
 #include "print/printfile.h"
+#include "tables/needles.h"
 
 int16_t printpattern(Shell& sh, int16_t current, const PrintAnswers& answers, const LoadFn& load) {
   if (current == 0) {
@@ -21,6 +22,7 @@ int16_t printpattern(Shell& sh, int16_t current, const PrintAnswers& answers, co
   req.ballsts = answers.ballsts;
   req.ballrows = answers.ballrows;
   req.todaydate = sh.todaydate;
+  req.needlepath = needlefile;  // in the current directory, with the other data files
   MsgFn msg = [&sh](const char* text) { msgline(sh.kit, text); };
   ReadyFn ready = [&sh, &file]() -> int16_t {
     if (!verifyprinter(sh, file)) return 0;

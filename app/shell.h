@@ -7,8 +7,8 @@
 #include "entry/colours.h"
 #include "kit/kit.h"
 #include "pattern/pattern.h"
+#include "pattern/version.h"  // kVersionText, on the title and main windows
 
-inline constexpr const char* kVersionText = "Version 1.20";
 inline constexpr const char* kMainTitle = "TOLVANIK SWEATER DESIGN";
 
 // The shell's state for one run of the program.

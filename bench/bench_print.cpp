@@ -16,6 +16,7 @@ void printall(benchmark::State& state, const Pattern& p) {
   req.ballsts = 30;
   req.ballrows = 40;
   req.todaydate = "May 3, 1992       ";
+  req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
   std::string out;
   for (auto _ : state) {
     makeprintout(

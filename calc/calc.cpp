@@ -5,6 +5,7 @@
 
 #include "calc/arith.h"
 #include "calc/shaping.h"
+#include "pattern/styles.h"
 
 int16_t roundeven(float x) {
   int n = trunc16(x + 0.99);
@@ -22,8 +23,7 @@ int16_t calcpattern(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
 
   // Rolled edges, cowls, shawls and the bands of boat necks are knitted in
   // stocking stitch: no ribbing allowance on their rows.
-  bool plain = is(p.collar, "R") || is(p.collar, "C") || is(p.collar, "S") || is(p.neckline, "A") ||
-               is(p.neckline, "B");
+  bool plain = is(p.collar, "R") || is(p.collar, "C") || is(p.collar, "S") || isboatneck(p);
   plan.collarrows = plain ? roundeven(p.rowsperunit * p.collarlength)
                           : roundeven(p.rowsperunit * p.collarlength * 1.17f);
 
@@ -40,7 +40,7 @@ int16_t calcpattern(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   if (calcneck(p, plan, msg) == 0) return 0;
   if (calcsleeve(p, plan, msg) == 0) return 0;
 
-  if (is(p.neckline, "A") || is(p.neckline, "B")) {
+  if (isboatneck(p)) {
     add32(plan.collaryarn, int64_t{plan.collarrows} * 2 * plan.armholests);
   } else if (plan.collar2pieces) {
     add32(plan.collaryarn, int64_t{plan.collarrows} * 2 * plan.collarsts);

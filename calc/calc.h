@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calc/plan.h"
+#include "pattern/message.h"
 #include "pattern/pattern.h"
 
 // Rounds a width or depth up to a whole count (any fraction of 0.01 or more

@@ -3,6 +3,7 @@
 #include "calc/arith.h"
 #include "calc/calc.h"
 #include "calc/shaping.h"
+#include "pattern/styles.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ int16_t curvedneck(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
 }  // namespace
 
 int16_t calcneck(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
-  bool raglan = is(p.shoulder, "R");
-  bool cardigan = is(p.garmstyle, "C");
+  bool raglan = israglan(p);
+  bool cardigan = iscardigan(p);
 
   plan.fronttopsts = plan.armholests;
   plan.frontsts = plan.backsts;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 struct PiecePlan {
   // Body.
@@ -77,7 +76,3 @@ struct PiecePlan {
 
   bool operator==(const PiecePlan&) const = default;
 };
-
-// Receives a refusal or warning text (" ERROR. ..." / " WARNING. ...") to
-// show the user; the shell connects it to the message line.
-using MsgFn = std::function<void(const char*)>;

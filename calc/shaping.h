@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calc/plan.h"
+#include "pattern/message.h"
 #include "pattern/pattern.h"
 
 // Body widths and rows, the armhole, the body stitch-rows. 0 when a raglan

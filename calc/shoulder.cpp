@@ -3,6 +3,7 @@
 #include "calc/arith.h"
 #include "calc/calc.h"
 #include "calc/shaping.h"
+#include "pattern/styles.h"
 
 int16_t shouldersteps(const Pattern& p, const PiecePlan& plan, int16_t mode) {
   int16_t s;  // stitches of one shoulder
@@ -49,7 +50,7 @@ void castoffsteps(PiecePlan& plan, int16_t sts, int16_t steps) {
 }
 
 void shoulderplan(const Pattern& p, PiecePlan& plan) {
-  if (is(p.neckline, "A") || is(p.neckline, "B")) {
+  if (isboatneck(p)) {
     plan.shldsteps = 0;  // a boat neck has no stepped shoulder
     return;
   }

@@ -4,6 +4,7 @@
 #include "calc/arith.h"
 #include "calc/calc.h"
 #include "calc/shaping.h"
+#include "pattern/styles.h"
 
 namespace {
 
@@ -42,10 +43,9 @@ void sleeveincreases(const Pattern& p, PiecePlan& plan) {
 int16_t calcsleeve(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   plan.sleeveribsts = trunc16(p.stsperunit * p.sleeverib + 2.0);
   // Around an armhole or a cap the band is ribbed: it takes 17 % more.
-  bool nosleeve = is(p.sleeve, "C") || is(p.sleeve, "I");
-  if (nosleeve) plan.sleeveribsts = trunc16(plan.sleeveribsts * 1.17f);
+  if (nosleeves(p)) plan.sleeveribsts = trunc16(plan.sleeveribsts * 1.17f);
   add32(plan.ribyarn, int64_t{plan.sleeveribsts} * 2 * plan.sleeveribrows);
-  if (nosleeve) return 1;
+  if (nosleeves(p)) return 1;
 
   if (is(p.shoulder, "D")) {
     // A drop-shoulder sleeve is the armhole less one inch at the top.
@@ -54,7 +54,7 @@ int16_t calcsleeve(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
     plan.sleevetopsts = roundeven(p.stsperunit * p.sleevetop) + 2;
     // A raglan sleeve must hold the underarm cast-off and every decrease.
     int least = 2 * (plan.capdecs + plan.armholeoff) + 2;
-    if (is(p.shoulder, "R") && least > plan.sleevetopsts) plan.sleevetopsts = least;
+    if (israglan(p) && least > plan.sleevetopsts) plan.sleevetopsts = least;
   }
   plan.sleevebotsts = roundeven(p.stsperunit * p.sleevebottom) + 2;
   if (plan.sleevebotsts > plan.sleevetopsts) plan.sleevebotsts = plan.sleevetopsts;

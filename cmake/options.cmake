@@ -1,6 +1,9 @@
 # Warning and sanitizer flags shared by every target of the project.
 function(tolvanik_set_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
+  if(TOLVANIK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(TOLVANIK_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined
                                              -fno-sanitize-recover=undefined

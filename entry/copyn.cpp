@@ -1,5 +1,6 @@
 #include "entry/copyn.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +10,9 @@ void copyn(char* dest, std::size_t size, float value, int16_t nsig, int16_t ndec
   if (ndec != 1 && ndec != 2) throw FatalError("Ndec not equal 1 or 2 in copyn.");
   const double tenth = ndec == 1 ? 0.1 : 0.1 * 0.1;  // 0.1 to the power ndec
   const double scale = ndec == 1 ? 10.0 : 100.0;
+  // A value that is no number at all (a damaged record) is held like one
+  // out of range: at 0, the value a saturating conversion gives it.
+  if (std::isnan(value)) value = 0;
   // Round to ndec decimals through a 16-bit count, kept inside its range.
   double scaled = (value + 0.5 * tenth) * scale;
   if (scaled > 32767.0) scaled = 32767.0;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "pattern/styles.h"
+
 namespace {
 
 bool oneof(const char* code, const char* codes) {
@@ -30,13 +32,13 @@ int16_t stylecheck(const Pattern& p, const MsgFn& msg) {
       ok = 0;
     }
   };
-  const bool cardigan = is(p.garmstyle, "C");
-  const bool raglan = is(p.shoulder, "R");
-  const bool boat = oneof(p.neckline, "AB");
+  const bool cardigan = iscardigan(p);
+  const bool raglan = israglan(p);
+  const bool boat = isboatneck(p);
   error(cardigan && boat, " ERROR. Cannot have boat neck on a cardigan.");
   error(raglan && oneof(p.neckline, "QSAB"),
         " ERROR. Cannot have scoop, square, or boat neck with raglan shaping.");
-  error(raglan && !oneof(p.neckline, "QSAB") && oneof(p.sleeve, "IC"),
+  error(raglan && !oneof(p.neckline, "QSAB") && nosleeves(p),
         " ERROR. Cannot have cap or inset sleeve with raglan shaping.");
   error(oneof(p.collar, "CT") && p.stdsize < 28,
         " ERROR. Cannot have cowl or turtleneck on a small child.");

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "calc/plan.h"
+#include "pattern/message.h"
 #include "pattern/pattern.h"
 
 // True when stdsize lies in the range of the pattern's sex.

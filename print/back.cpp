@@ -1,18 +1,15 @@
 // The back section: cast-on and ribbing, the armholes (drop, set-in, raglan
-// or cap sleeves), the shoulders and the back neck. A boat neck prints back
-// and front together here. The front cites the back's step numbers.
+// or cap sleeves), the shoulders and the back neck. A boat neck's back and
+// front are one section, knitted alike up to the neck ribbing, which the
+// driver prints next. The front cites the back's step numbers.
 #include "print/back.h"
 
+#include "pattern/styles.h"
 #include "print/phrases.h"
-#include "print/pieces.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
 namespace {
-
-bool boatneckline(const Pattern& p) {
-  return is(p.neckline, "B") || is(p.neckline, "A");
-}
 
 // The length of r rows in the pattern's unit.
 void rowslength(PrintJob& j, int16_t rows) {
@@ -43,18 +40,6 @@ void backneckdrop(PrintJob& j) {
 }
 
 }  // namespace
-
-CapShape capshape(const PiecePlan& plan) {
-  CapShape c;
-  c.first = plan.capcaston - plan.capsteps;
-  c.incs = plan.capsteps;
-  // A cap of a single stitch: cast it on, and the step rows are knitted even.
-  if (c.first < 1 && plan.capcaston > 0) {
-    c.first = 1;
-    c.incs = plan.capcaston - 1;
-  }
-  return c;
-}
 
 // Cast on (or only mark) the cap sleeves at the armhole row; the front's
 // armhole step does the same "as for back". Unnumbered, so that the back's
@@ -90,7 +75,7 @@ void printback(PrintJob& j) {
   const Pattern& p = j.patt;
   const PiecePlan& s = j.plan;
   PageEngine& e = j.page;
-  if (boatneckline(p)) {
+  if (isboatneck(p)) {
     pattout(e, kHeading, "BACK AND FRONT: Work 2 pieces the same.");
     pattout(e, kNewLine, "===============");
   } else {
@@ -117,10 +102,7 @@ void printback(PrintJob& j) {
     }
   }
 
-  if (boatneckline(p)) {
-    boatneck(j);
-    return;
-  }
+  if (isboatneck(p)) return;  // the driver prints the neck ribbing next
   if (is(p.shoulder, "D")) {
     backneckdrop(j);
     return;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "print/phrases.h"
-#include "print/pieces.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
@@ -53,7 +52,7 @@ void buttonband(PrintJob& j, const ButtonPlan& b) {
     phraselen(e, b.bandlen);
   } else {
     pattout(e, kNewLine, "1. Using closed edge method of casting on for rib, and");
-    tensionphrase(j, 1);
+    tensionphrase(j, kRibSetting);
     pattout(e, kCont, "cast on");
     numthen(j, j.plan.bandsts, "sts, leaving every");
     pattout(e, kCont, "other needle in NWP.  Knit");

@@ -1,10 +1,15 @@
-// The counts of the cardigan button bands, apart from their printing.
+// The band writer: the cardigan button band and buttonhole band, and their
+// counts apart from the printing.
 #pragma once
 
 #include <cstdint>
 
 #include "calc/plan.h"
 #include "pattern/pattern.h"
+#include "print/job.h"
+
+// The button band and the buttonhole band sections.
+void buttonbands(PrintJob& j);
 
 struct ButtonPlan {
   float bandlen = 0;  // band length, bottom edge to centre back or collar top

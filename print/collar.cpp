@@ -8,7 +8,6 @@
 
 #include "calc/calc.h"
 #include "print/phrases.h"
-#include "print/pieces.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 #include "tables/needles.h"
@@ -185,7 +184,7 @@ void bandbody(PrintJob& j) {
     return;
   }
   pattout(e, kCont, "Hang hem.  Push needles to FWP, latches open.  Use");
-  tensionphrase(j, rolled ? 2 : 1);
+  tensionphrase(j, rolled ? kMainSetting : kRibSetting);
   pattout(e, kCont, "with COR.");
   pattout(e, kNewLine, "%1d. Knit", stepnext(j));
   numthen(j, s.collarrows, "rows.");

@@ -1,8 +1,22 @@
-// The steps of the shoulder-seam and collar sections (the entry points
-// shoulderseams, boatneck and cowlseam are in print/pieces.h).
+// The collar writer (seams.cpp, collar.cpp, pickup.cpp, cowl.cpp,
+// shawl.cpp): the shoulder-seam and collar sections and their steps.
 #pragma once
 
+#include <cstdint>
+
 #include "print/job.h"
+
+// The shoulder seams, form 1 grafted (machine drop shoulder) or 2 sewn,
+// with the collar section between or after them.
+void shoulderseams(PrintJob& j, int16_t form);
+// A boat neck: the neck ribbing of both pieces and their shoulder seams,
+// printed after the back.
+void boatneck(PrintJob& j);
+// The cowl collar's seam, printed by the finishing section in place of its
+// backstitch phrase, with the step number already set there.
+void cowlseam(PrintJob& j);
+// The shawl collar after its pick-up (shawl.cpp).
+void shawlcollar(PrintJob& j);
 
 // Sets collarbyhand, collarratio and the side words for this printout.
 void collarstate(PrintJob& j);

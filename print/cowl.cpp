@@ -1,7 +1,6 @@
 // The cowl collar: a stocking-stitch tube knitted on the neck, with its seam
 // sewn in the finishing section.
 #include "print/collar.h"
-#include "print/pieces.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
@@ -41,7 +40,7 @@ void cowlmachine(PrintJob& j) {
   pattout(e, kNewLine, "2. With RIGHT side of work facing, rehang");
   pickupround(j);
   pattout(e, kCont, "COR with");
-  tensionphrase(j, 2);
+  tensionphrase(j, kMainSetting);
   pattout(e, kNewLine, "3. Knit %3d rows.  Cast off very loosely, using backstitch.",
           j.plan.collarrows);
 }

@@ -1,11 +1,57 @@
+// The print driver: the order of the sections of a printout, by hand or by
+// machine, and makeprintout(), which sets up a print job and runs them.
 #include "print/driver.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "calc/calc.h"
+#include "pattern/styles.h"
+#include "print/back.h"
+#include "print/bands.h"
+#include "print/collar.h"
 #include "print/engine.h"
-#include "print/pieces.h"
+#include "print/front.h"
+#include "print/phrases.h"
 #include "print/ribbing.h"
+#include "print/sleeves.h"
+
+namespace {
+
+// One ribbing section: its heading, then the ribbing by hand or by machine.
+void ribbingsection(PrintJob& j, const char* heading, int16_t from, int16_t to, int16_t rows,
+                    float depth) {
+  pattout(j.page, kHeading, "%s", heading);
+  if (is(j.patt.ribmethod, "H"))
+    handribbing(j, from, to, rows, depth);
+  else
+    machribbing(j, from, to, rows);
+}
+
+// The note on the most needles the garment needs at once.
+void needlenote(PrintJob& j) {
+  PageEngine& e = j.page;
+  const PiecePlan& plan = j.plan;
+  int16_t most = std::max({plan.sleevetopsts, plan.sleevebotsts, plan.armholests, plan.backsts});
+  pattout(e, kNewLine, "\n  NOTE:  At most,");
+  phrasenum(e, most);
+  pattout(e, kCont, "needles are required to knit");
+  if (is(j.patt.ribmethod, "M") && plan.collarsts > most) {
+    pattout(e, kCont, "the body of this garment.");
+    pattout(e, kCont, "However, the collar requires");
+    phrasenum(e, plan.collarsts);
+    pattout(e, kCont, "needles.");
+  } else {
+    pattout(e, kCont, "this garment.");
+  }
+}
+
+}  // namespace
+
+void backsection(PrintJob& j) {
+  printback(j);
+  if (isboatneck(j.patt)) boatneck(j);
+}
 
 char vneckstartof(const Pattern& p, const PiecePlan& plan) {
   if (!is(p.neckline, "V")) return ' ';
@@ -16,12 +62,45 @@ char vneckstartof(const Pattern& p, const PiecePlan& plan) {
 
 void handpieces(PrintJob& j) {
   const Pattern& p = j.patt;
-  bool boatneck = is(p.neckline, "B") || is(p.neckline, "A");
-  printback(j);
+  backsection(j);
   printfront(j);
-  if (!is(p.sleeve, "I") && !is(p.sleeve, "C")) printsleeves(j);
-  if (!boatneck) shoulderseams(j, 2);
-  if (is(p.garmstyle, "C")) buttonbands(j);
+  if (!nosleeves(p)) printsleeves(j);
+  if (!isboatneck(p)) shoulderseams(j, 2);
+  if (iscardigan(p)) buttonbands(j);
+}
+
+void machinepieces(PrintJob& j) {
+  const Pattern& p = j.patt;
+  const PiecePlan& plan = j.plan;
+  bool drop = is(p.shoulder, "D");
+  bool cardigan = iscardigan(p);
+  bool boatneck = isboatneck(p);
+  bool riblast = is(p.ribfirst, "L");
+
+  if (drop && is(p.garmstyle, "P") && is(p.neckline, "R") && p.stdsize < 26)
+    pattout(j.page, kNewLine, "\n  %s",
+            "WARNING. Neck opening may not be big enough. Check measurements.");
+  needlenote(j);
+
+  backsection(j);
+  printfront(j);
+  if (riblast) {
+    ribbingsection(j, cardigan ? "BACK RIBBING:" : "BACK AND FRONT RIBBING:", plan.backsts,
+                   plan.backribsts, plan.bodyribrows, p.bodyribdepth);
+    if (cardigan)
+      ribbingsection(j, "FRONT RIBBINGS:", plan.frontsts, plan.frontribsts, plan.bodyribrows,
+                     p.bodyribdepth);
+  }
+  if (drop && !boatneck) shoulderseams(j, 1);
+  if (!nosleeves(p)) {
+    printsleeves(j);
+    // A drop-shoulder sleeve is knitted down from the body: its ribbing comes last.
+    if (riblast || drop)
+      ribbingsection(j, "SLEEVE RIBBING:", plan.sleevebotsts, plan.sleeveribsts, plan.sleeveribrows,
+                     p.sleeveribdepth);
+  }
+  if (!drop && !boatneck) shoulderseams(j, 2);
+  if (cardigan) buttonbands(j);
 }
 
 void writeprintout(PrintJob& j, int16_t withyarn) {
@@ -45,6 +124,7 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
   PrintJob j(p, plan);
   j.byhand = byhand;
   j.vneckstart = vneckstart;
+  j.needlepath = req.needlepath ? req.needlepath : "";
   j.ballsts = req.ballsts;
   j.ballrows = req.ballrows;
   PageEngine& e = j.page;

@@ -1,6 +1,9 @@
 // The print driver: the heading, the pieces in hand or machine order, the
 // finishing and the yarn amount, and makeprintout(), the one routine that
 // produces a whole printout for the interactive print and the batch print.
+// The driver is the only part of print/ that calls the piece writers
+// (back.h, front.h, sleeves.h, collar.h, bands.h); the writers call the
+// phrase builders (phrases.h, ribbing.h, steps.h) and the page engine.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +11,19 @@
 #include <string>
 
 #include "calc/plan.h"
+#include "pattern/message.h"
 #include "pattern/pattern.h"
 #include "print/job.h"
 
 void printheading(PrintJob& j);
+// The piece sections in the order the garment is knitted, by hand or by
+// machine (the machine order puts the shoulder seams, the sleeves and the
+// ribbing worked last where the machine needs them).
 void handpieces(PrintJob& j);
+void machinepieces(PrintJob& j);
+// The back section of both: the back, and for a boat neck (back and front
+// knitted alike) the neck ribbing and the shoulder seams that follow it.
+void backsection(PrintJob& j);
 void printfinishing(PrintJob& j, int16_t withyarn);
 void printyarn(PrintJob& j);
 
@@ -23,6 +34,11 @@ struct PrintRequest {
   int16_t ballsts = 0;         // stitches one ball knits across
   int16_t ballrows = 0;        // rows one ball knits down
   const char* todaydate = "";  // 18 characters, as the shell's makedate gives it
+  // The needle table (tables/needles.h), read only for a hand-knitted shawl
+  // collar on a machine-knitted body. The program passes needlefile, in the
+  // directory it runs in; empty, such a collar ends the print with the
+  // needle table's FatalError.
+  const char* needlepath = "";
 };
 
 // Called once the design has been accepted and before the first byte is

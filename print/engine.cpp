@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "pattern/version.h"
+
 namespace {
 
 // Longest formatted piece; a longer one is cut to this length.
@@ -79,7 +81,7 @@ void pagehead(PageEngine& e, int afterwrap, int continued, const char* title) {
   prtraw(e, "\n\r\n\r                               %.*s\n\r\n\r", fieldlen(e.pattname),
          e.pattname);
   if (e.pageno == 1) {
-    prtraw(e, "  %s %s %10s", "TOLVANIK", "SWEATER DESIGN", "Version 1.20");
+    prtraw(e, "  %s %s %10s", "TOLVANIK", "SWEATER DESIGN", kVersionText);
     prtraw(e, "                  %19.*s \n\r", fieldlen(e.todaydate), e.todaydate);
     int len = fieldlen(e.garmdesc);
     if (len <= PageEngine::headwidth) {

@@ -2,9 +2,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "pattern/styles.h"
+#include "print/collar.h"
 #include "print/driver.h"
 #include "print/engine.h"
-#include "print/pieces.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void printfinishing(PrintJob& j, int16_t withyarn) {
   pattout(e, kHeading, "FINISHING:");
   pattout(e, kNewLine, "==========");
   pattout(e, kNewLine, "1. Sew side");
-  if (!is(p.sleeve, "I") && !is(p.sleeve, "C")) pattout(e, kCont, "and sleeve");
+  if (!nosleeves(p)) pattout(e, kCont, "and sleeve");
   pattout(e, kCont, "seams using invisible seam.");
   j.stepno = 2;
   if (is(p.collar, "C"))

@@ -5,17 +5,13 @@
 
 #include <algorithm>
 
-#include "print/back.h"
+#include "pattern/styles.h"
+#include "print/capshape.h"
 #include "print/phrases.h"
-#include "print/pieces.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
 namespace {
-
-bool cardigan(const Pattern& p) {
-  return is(p.garmstyle, "C");
-}
 
 void rowslength(PrintJob& j, int16_t rows) {
   phraselen(j.page, rows / j.patt.rowsperunit);
@@ -100,9 +96,9 @@ bool neckbelowarmhole(const PiecePlan& plan) {
 
 void printfront(PrintJob& j) {
   const Pattern& p = j.patt;
-  if (is(p.neckline, "B") || is(p.neckline, "A")) return;
+  if (isboatneck(p)) return;
   int16_t endsts = is(p.shoulder, "R") ? ragneckleft(j.plan) : j.plan.shouldersts;
-  if (cardigan(p)) {
+  if (iscardigan(p)) {
     cardiganfront(j, endsts);
   } else {
     pulloverfront(j, endsts);
@@ -116,7 +112,7 @@ void frontarmhole(PrintJob& j) {
   // A cardigan front has one armhole; so has a machine pullover whose neck
   // was divided first (the right neck is on the needles).
   const char* side = "both ends";
-  if (cardigan(p) || (!j.byhand && neckbelowarmhole(s))) {
+  if (iscardigan(p) || (!j.byhand && neckbelowarmhole(s))) {
     side = j.byhand ? "left end" : "right end";
   }
   pattout(e, kNewLine, "%1d. Armhole.", stepnext(j));
@@ -185,8 +181,8 @@ void neckdivcounts(PrintJob& j) {
     // every alternate row.
     CapShape c = capshape(s);
     int16_t incs = std::min<int16_t>(j.armtoneckrows / 2, c.incs);
-    j.neckdivsts = cardigan(p) ? s.frontsts + c.first + incs : s.frontsts + 2 * (c.first + incs);
-  } else if (cardigan(p)) {
+    j.neckdivsts = iscardigan(p) ? s.frontsts + c.first + incs : s.frontsts + 2 * (c.first + incs);
+  } else if (iscardigan(p)) {
     j.neckdivsts = (s.armholeshaperows - j.armtoneckrows - 2) / 2 + s.fronttopsts;
   } else {
     j.neckdivsts = s.fronttopsts + s.armholeshaperows - j.armtoneckrows - 2;

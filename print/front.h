@@ -1,11 +1,17 @@
-// The steps of the front section (printfront and frontarmhole are in
-// print/pieces.h): the neck division, the neck shaping and, by machine, the
-// right neck and shoulder.
+// The front writer (front.cpp, frontneck.cpp, frontmachine.cpp): the front
+// section and its steps, the armhole step, the neck division, the neck
+// shaping and the right neck up to its shoulder.
 #pragma once
 
 #include <cstdint>
 
 #include "print/job.h"
+
+// The front section (nothing for a boat neck, whose front is knitted as the
+// back): a pullover front, or a cardigan's right front.
+void printfront(PrintJob& j);
+// The front armhole step, before the neck or inside the neck shaping.
+void frontarmhole(PrintJob& j);
 
 // Rows from the armhole start to the shoulder (armhole depth plus the
 // shoulder steps).
@@ -27,5 +33,7 @@ void neckdivide(PrintJob& j, int16_t endsts);
 void neckdecstep(PrintJob& j, int16_t endsts);
 // The "AT THE SAME TIME" phrase between the division and the decreases.
 void continuenote(PrintJob& j);
-// By machine: the end of the right neck and its shoulder.
+// The end of the right neck and its shoulder, down to endsts stitches: by
+// hand (frontneck.cpp) and by machine (frontmachine.cpp).
+void neckclose(PrintJob& j, int16_t endsts);
 void frontmachfinish(PrintJob& j, int16_t endsts);

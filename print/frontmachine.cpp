@@ -2,7 +2,6 @@
 // for a drop shoulder (grafted later), the back's cast-off for a set-in
 // shoulder, the last raglan decreases for a raglan.
 #include "print/front.h"
-#include "print/pieces.h"
 #include "print/steps.h"
 
 void frontmachfinish(PrintJob& j, int16_t endsts) {

@@ -1,20 +1,16 @@
-// The front neck: the division of the work at the neck, and the decreases
-// at the neck edge, worked "AT THE SAME TIME" as any armhole shaping still
-// going on.
+// The front neck: the division of the work at the neck, the decreases at
+// the neck edge, worked "AT THE SAME TIME" as any armhole shaping still
+// going on, and by hand the end of the neck at the shoulder.
+#include "pattern/styles.h"
 #include "print/front.h"
-#include "print/pieces.h"
 #include "print/steps.h"
 
 namespace {
 
-bool cardigan(const Pattern& p) {
-  return is(p.garmstyle, "C");
-}
-
 // The neck edge of a cardigan's right front: the right end of the row by
 // hand, the left end on the machine.
 void neckedgeside(PrintJob& j) {
-  if (cardigan(j.patt)) pattout(j.page, kCont, "(%s end)", j.byhand ? "right" : "left");
+  if (iscardigan(j.patt)) pattout(j.page, kCont, "(%s end)", j.byhand ? "right" : "left");
 }
 
 // Stitches at each side of the neck once the centre stitches are taken off.
@@ -43,7 +39,7 @@ void continuenote(PrintJob& j) {
 void vneckdivide(PrintJob& j, int16_t endsts) {
   const PiecePlan& s = j.plan;
   PageEngine& e = j.page;
-  if (!cardigan(j.patt)) {
+  if (!iscardigan(j.patt)) {
     neckdivcounts(j);
     int16_t each = sidests(j);
     pattout(e, kNewLine, "%1d. Divide for neck.", stepnext(j));
@@ -91,7 +87,7 @@ void neckdivide(PrintJob& j, int16_t endsts) {
   int16_t each = sidests(j);
   pattout(e, kNewLine, "%1d. Shape neck.", stepnext(j));
   if (j.byhand) {
-    if (cardigan(p)) {
+    if (iscardigan(p)) {
       // One front: every stitch but the neck stitches at the end of the row.
       pattout(e, kCont, "Wrong side of work facing.");
       pattout(e, kCont, "Work %2d sts.", j.neckdivsts - s.frontcentrests);
@@ -104,9 +100,9 @@ void neckdivide(PrintJob& j, int16_t endsts) {
     }
   } else {
     pattout(e, kCont, "COR. Thread");
-    pattout(e, kCont, "%s", cardigan(p) ? "left" : "centre");
+    pattout(e, kCont, "%s", iscardigan(p) ? "left" : "centre");
     numthen(j, s.frontcentrests, "sts to WY.");
-    if (!cardigan(p)) {
+    if (!iscardigan(p)) {
       numthen(j, each, "sts each side.");
       pattout(e, kNewLine, "%1d. Right neck.  LH needles in HP.", stepnext(j));
     }
@@ -133,4 +129,28 @@ void neckdecstep(PrintJob& j, int16_t endsts) {
   } else {
     pattout(e, kCont, "times, until %2d sts remain.", endsts);
   }
+}
+
+// By hand, the right neck ends with its shoulder: worked even to the
+// shoulder, then cast off (drop), shaped as the back (set-in), or finished
+// with the raglan.
+void neckclose(PrintJob& j, int16_t endsts) {
+  PageEngine& e = j.page;
+  const Pattern& p = j.patt;
+  if (j.vneckstart == 'D') {
+    frontarmhole(j);
+    pattout(e, kCont, "Complete neckline shaping until %2d sts remain.", endsts);
+  }
+  pattout(e, kNewLine, "%1d. Work even", stepnext(j));
+  if (is(p.shoulder, "R")) {
+    pattout(e, kCont, "at neck edge, continuing armhole decreases to last 2 sts.  Cast off.");
+    return;
+  }
+  pattout(e, kCont, "until armhole measures");
+  phraselen(e, j.plan.armholerows / p.rowsperunit);
+  pattout(e, kCont, "(%3d rows).", j.plan.armholerows);
+  if (is(p.shoulder, "D"))
+    pattout(e, kCont, "Cast off shoulder sts loosely.");
+  else if (is(p.shoulder, "S"))
+    pattout(e, kNewLine, "   Shoulder shaping.  Cast off as for back step %1d.", j.backshldstep);
 }

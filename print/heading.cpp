@@ -2,6 +2,7 @@
 // table of finished measurements.
 #include <cstdio>
 
+#include "pattern/styles.h"
 #include "print/driver.h"
 #include "print/engine.h"
 #include "print/ribbing.h"
@@ -42,8 +43,8 @@ void blanks(PageEngine& e, int16_t kind, int n) {
 // Three columns (body, neck, sleeve) of fixed widths 23, 24 and 23; an
 // entry a style does not have is printed as blanks of its width.
 void measurementtable(PageEngine& e, const Pattern& p) {
-  bool boat = is(p.neckline, "A") || is(p.neckline, "B");
-  bool nosleeve = is(p.sleeve, "I") || is(p.sleeve, "C");
+  bool boat = isboatneck(p);
+  bool nosleeve = nosleeves(p);
 
   pattout(e, kNewLine, "  Ribbing width:  %5.1f", p.bodyrib);
   if (boat)
@@ -108,12 +109,12 @@ void printheading(PrintJob& j) {
     pattout(e, kCont, "hand on %s needles", bodytext);
   } else {
     pattout(e, kCont, "%s on", p.brandname);
-    tensionphrase(j, 0);
+    tensionphrase(j, kMainSetting);
   }
   pattout(e, kNewLine, "     Ribbing knitted by");
   if (is(p.ribmethod, "M")) {
     pattout(e, kCont, "%s on", p.brandname);
-    tensionphrase(j, 1);
+    tensionphrase(j, kRibSetting);
   } else {
     pattout(e, kCont, "hand on %s needles", ribtext);
   }

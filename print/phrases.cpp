@@ -1,12 +1,11 @@
 // Phrases of the hand-knitting instructions: needles, the cast-on and
-// ribbing of a piece, a ribbing picked up from a finished edge, and the
-// end of a front neck.
+// ribbing of a piece, a ribbing picked up from a finished edge. Leaves: they
+// print through the page engine and call no piece writer.
 #include "print/phrases.h"
 
 #include <cmath>
 
 #include "print/engine.h"
-#include "print/pieces.h"
 
 void sizephrase(PageEngine& e, float size) {
   bool whole = std::trunc(size) == size;
@@ -102,26 +101,4 @@ void handribbing(PrintJob& j, int16_t from, int16_t to, int16_t rows, float dept
   pattout(e, kCont, "(approx");
   phrasenum(e, rows);
   pattout(e, kCont, "rows).  Cast off loosely in ribbing.");
-}
-
-void neckclose(PrintJob& j, int16_t endsts) {
-  PageEngine& e = j.page;
-  const Pattern& p = j.patt;
-  if (j.vneckstart == 'D') {
-    frontarmhole(j);
-    pattout(e, kCont, "Complete neckline shaping until %2d sts remain.", endsts);
-  }
-  pattout(e, kNewLine, "%1d. Work even", j.stepno);
-  ++j.stepno;
-  if (is(p.shoulder, "R")) {
-    pattout(e, kCont, "at neck edge, continuing armhole decreases to last 2 sts.  Cast off.");
-    return;
-  }
-  pattout(e, kCont, "until armhole measures");
-  phraselen(e, j.plan.armholerows / p.rowsperunit);
-  pattout(e, kCont, "(%3d rows).", j.plan.armholerows);
-  if (is(p.shoulder, "D"))
-    pattout(e, kCont, "Cast off shoulder sts loosely.");
-  else if (is(p.shoulder, "S"))
-    pattout(e, kNewLine, "   Shoulder shaping.  Cast off as for back step %1d.", j.backshldstep);
 }

@@ -1,4 +1,5 @@
-// Phrases shared by the hand-knitting instructions of several pieces.
+// Phrases shared by the hand-knitting instructions of several pieces. Leaf
+// phrase builders: they call no piece writer.
 #pragma once
 
 #include <cstdint>
@@ -22,5 +23,3 @@ void handribbing(PrintJob& j, int16_t from, int16_t to, int16_t rows, float dept
 // knit ("K") or purl (any other letter) stitches. An increase (to > from)
 // gets the matching even-increase phrase; from == to prints nothing.
 void evenly(PrintJob& j, int16_t from, int16_t to, const char* letter);
-// The end of a hand-knitted front neck down to endsts stitches.
-void neckclose(PrintJob& j, int16_t endsts);

@@ -1,82 +1,9 @@
-// Machine-knitted garments: the order of the piece sections, the ribbing
-// sections that follow the pieces when the ribbing is worked last, and the
-// cast-on and machine-setting phrases of every machine instruction.
+// Phrases of the machine-knitting instructions: the ribbing section worked
+// on a finished edge, the cast-on of a piece, and the machine setting.
 #include "print/ribbing.h"
-
-#include <algorithm>
 
 #include "print/engine.h"
 #include "print/phrases.h"
-#include "print/pieces.h"
-
-namespace {
-
-constexpr int16_t kMainSetting = 0;
-constexpr int16_t kRibSetting = 1;
-
-// One ribbing section: its heading, then the ribbing by hand or by machine.
-void ribbingsection(PrintJob& j, const char* heading, int16_t from, int16_t to, int16_t rows,
-                    float depth) {
-  pattout(j.page, kHeading, "%s", heading);
-  if (is(j.patt.ribmethod, "H"))
-    handribbing(j, from, to, rows, depth);
-  else
-    machribbing(j, from, to, rows);
-}
-
-// The note on the most needles the garment needs at once.
-void needlenote(PrintJob& j) {
-  PageEngine& e = j.page;
-  const PiecePlan& plan = j.plan;
-  int16_t most = std::max({plan.sleevetopsts, plan.sleevebotsts, plan.armholests, plan.backsts});
-  pattout(e, kNewLine, "\n  NOTE:  At most,");
-  phrasenum(e, most);
-  pattout(e, kCont, "needles are required to knit");
-  if (is(j.patt.ribmethod, "M") && plan.collarsts > most) {
-    pattout(e, kCont, "the body of this garment.");
-    pattout(e, kCont, "However, the collar requires");
-    phrasenum(e, plan.collarsts);
-    pattout(e, kCont, "needles.");
-  } else {
-    pattout(e, kCont, "this garment.");
-  }
-}
-
-}  // namespace
-
-void machinepieces(PrintJob& j) {
-  const Pattern& p = j.patt;
-  const PiecePlan& plan = j.plan;
-  bool drop = is(p.shoulder, "D");
-  bool cardigan = is(p.garmstyle, "C");
-  bool boatneck = is(p.neckline, "B") || is(p.neckline, "A");
-  bool riblast = is(p.ribfirst, "L");
-
-  if (drop && is(p.garmstyle, "P") && is(p.neckline, "R") && p.stdsize < 26)
-    pattout(j.page, kNewLine, "\n  %s",
-            "WARNING. Neck opening may not be big enough. Check measurements.");
-  needlenote(j);
-
-  printback(j);
-  printfront(j);
-  if (riblast) {
-    ribbingsection(j, cardigan ? "BACK RIBBING:" : "BACK AND FRONT RIBBING:", plan.backsts,
-                   plan.backribsts, plan.bodyribrows, p.bodyribdepth);
-    if (cardigan)
-      ribbingsection(j, "FRONT RIBBINGS:", plan.frontsts, plan.frontribsts, plan.bodyribrows,
-                     p.bodyribdepth);
-  }
-  if (drop && !boatneck) shoulderseams(j, 1);
-  if (!is(p.sleeve, "I") && !is(p.sleeve, "C")) {
-    printsleeves(j);
-    // A drop-shoulder sleeve is knitted down from the body: its ribbing comes last.
-    if (riblast || drop)
-      ribbingsection(j, "SLEEVE RIBBING:", plan.sleevebotsts, plan.sleeveribsts, plan.sleeveribrows,
-                     p.sleeveribdepth);
-  }
-  if (!drop && !boatneck) shoulderseams(j, 2);
-  if (cardigan) buttonbands(j);
-}
 
 void machribbing(PrintJob& j, int16_t G, int16_t R, int16_t n) {
   PageEngine& e = j.page;

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "print/collar.h"
-#include "print/pieces.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
@@ -85,8 +84,8 @@ void seamstep(PrintJob& j) {
   }
 }
 
-// Printed from inside the back section, after its armhole steps: the band is
-// knitted on the top of each piece, then the shoulders are joined.
+// Printed by the driver right after the back section: the band is knitted
+// on the top of each piece, then the shoulders are joined.
 void boatneck(PrintJob& j) {
   const Pattern& p = j.patt;
   const PiecePlan& s = j.plan;
@@ -104,7 +103,7 @@ void boatneck(PrintJob& j) {
     pattout(e, kCont, "Cast off loosely in ribbing.");
   } else {
     pattout(e, kCont, "Thread every other st onto WY and push empty needles to NWP.  Change to");
-    tensionphrase(j, 1);
+    tensionphrase(j, kRibSetting);
     pattout(e, kCont, ".  Knit");
     numthen(j, s.collarrows, "rows.  Convert to 1x1 rib.  Cast off using backstitch.");
   }

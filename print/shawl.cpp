@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "calc/calc.h"
+#include "print/collar.h"
 #include "print/phrases.h"
-#include "print/pieces.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
@@ -76,7 +76,7 @@ void shawlcollar(PrintJob& j) {
     return;
   }
   pattout(e, kCont, "Hang hem.  Push needles to FWP, latches open.  Use");
-  tensionphrase(j, 2);
+  tensionphrase(j, kMainSetting);
   pattout(e, kCont, "with COL.  Carefully work the first row. COR.");
   abruptwarning(j);
   if (shaped) shawlshortrows(j);

@@ -1,4 +1,4 @@
-// The steps of the shawl collar (shawlcollar is in print/pieces.h).
+// The steps of the shawl collar (shawlcollar, its entry, is in collar.h).
 #pragma once
 
 #include "print/job.h"

@@ -4,7 +4,6 @@
 
 #include "calc/calc.h"
 #include "print/phrases.h"
-#include "print/pieces.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
@@ -101,7 +100,7 @@ void graftedsleeve(PrintJob& j) {
   numthen(j, s.sleevetopsts, "needles, wrong side of work facing.  Push sts back against");
   pattout(e, kCont, "the bed and hang hem as usual.");
   pattout(e, kNewLine, "2. Push needles to half-knit position, place COR with");
-  tensionphrase(j, 2);
+  tensionphrase(j, kMainSetting);
   pattout(e, kCont, "and thread up MY.");
   pattout(e, kNewLine, "3. Knit first row very carefully.  If very tight, or bulky");
   pattout(e, kCont, "yarn, you may want to knit the first row by hand.  Knit");

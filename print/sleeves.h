@@ -1,7 +1,11 @@
-// The steps of the sleeve section (printsleeves is in print/pieces.h).
+// The sleeve writer: the sleeve section and its steps.
 #pragma once
 
 #include "print/job.h"
+
+// Both sleeves, from the cuff up (or, for a machine drop shoulder, from the
+// body down).
+void printsleeves(PrintJob& j);
 
 // The increases up the sleeve and the straight part above them.
 void sleeveincstep(PrintJob& j);

@@ -25,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "calc/plan.h"
+#include "pattern/message.h"
 #include "pattern/pattern.h"
 #include "pattern/store.h"
 

@@ -9,6 +9,7 @@
 
 #include "calc/calc.h"
 #include "pattern/fatal.h"
+#include "pattern/styles.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ float collardepth(const Pattern& p, const SizeRow& s) {
     c = s.szribdepth * 2.0;
   } else if (is(p.collar, "C")) {
     c = s.szribdepth * 4.5;
-  } else if (is(p.neckline, "A") || is(p.neckline, "B")) {  // single band
+  } else if (isboatneck(p)) {  // single band
     c = s.szribdepth;
   } else {
     c = is(p.neckline, "S") ? s.szbanddepth * 0.75 : s.szbanddepth;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calc/plan.h"
+#include "pattern/message.h"
 #include "pattern/pattern.h"
 
 inline constexpr const char* sizefile = "vns_size.dat";

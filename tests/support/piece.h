@@ -1,12 +1,12 @@
 // A design printed through the real calculation: its plan computed, then the
-// back and the front printed in one job as the printout does.
+// back section and the front printed in one job as the printout does.
 #pragma once
 
 #include <string>
 
 #include "calc/calc.h"
 #include "print/driver.h"
-#include "print/pieces.h"
+#include "print/front.h"
 
 namespace printout {
 
@@ -18,7 +18,7 @@ class Piece {
     job.byhand = is(patt.bodymethod, "H");
     job.vneckstart = vneckstartof(patt, plan);
     job.page.units = patt.units[0];
-    printback(job);
+    backsection(job);
     back = job.page.out;
     printfront(job);
     front = job.page.out.substr(back.size());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/date.h"
+#include "pattern/version.h"
 #include "print/driver.h"
 #include "tests/support/design.h"
 #include "tests/support/heading.h"
@@ -109,7 +111,7 @@ TEST_F(BatchPrint, WritesTheHeadingAndFinishingOfTheStoredPatternToStandardOutpu
 TEST_F(BatchPrint, YarnAmountWhenAsked) {
   ASSERT_EQ(run("'Merel-Nov 91' --yarn 200 200 --output -"), 0) << err;
   EXPECT_NE(out.find("\n\r     One ball knits 200 stitches by 200 rows."), std::string::npos);
-  std::string date = out.substr(out.find("1.20") + 4 + 19, 18);
+  std::string date = out.substr(out.find(kVersionText) + std::strlen(kVersionText) + 19, 18);
   EXPECT_EQ(out, printout(design::merel(), date, 200, 200));
 }
 

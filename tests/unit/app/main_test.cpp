@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "pattern/version.h"
+
 namespace {
 
 struct Outcome {
@@ -55,8 +57,27 @@ TEST(CommandLine, HelpAndVersion) {
 
   const Outcome version = tolvanik("", "--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "tolvanik 1.20\n");
+  EXPECT_EQ(version.out, std::string("tolvanik ") + kVersion + "\n");
   EXPECT_EQ(version.err, "");
+}
+
+// Standard output on a full disk: the text is lost, and the exit status and
+// standard error say so instead of reporting success.
+TEST(CommandLine, HelpAndVersionOnAFullDiskAreAnError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const auto err =
+      std::filesystem::temp_directory_path() / ("tolvanik_full_" + std::to_string(::getpid()));
+  for (const char* args : {"--help", "--version", "print --help"}) {
+    const std::string cmd = "'" TOLVANIK_BINARY "' " + std::string(args) +
+                            " </dev/null >/dev/full 2>'" + err.string() + "'";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << args << ": " << raw;
+    const std::string said = slurp(err.string());
+    EXPECT_TRUE(oneline(said)) << args << ": " << said;
+    EXPECT_EQ(said.rfind("tolvanik: cannot write to standard output: ", 0), 0u)
+        << args << ": " << said;
+  }
+  std::filesystem::remove(err);
 }
 
 TEST(CommandLine, AnyOtherArgumentIsAUsageError) {

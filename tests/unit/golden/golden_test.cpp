@@ -55,6 +55,7 @@ std::string printed(const golden::Golden& g) {
   Pattern p = golden::patternof(g);
   PrintRequest req;
   req.todaydate = kDate;
+  req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
   std::string out, messages;
   EXPECT_EQ(makeprintout(
                 p, req, [&](const char* m) { messages += std::string(m) + "\n"; }, {}, out),

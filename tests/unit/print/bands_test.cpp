@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "print/pieces.h"
 #include "tests/support/design.h"
 #include "tests/support/printout.h"
 

@@ -1,3 +1,5 @@
+#include "print/collar.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,7 @@
 #include <vector>
 
 #include "calc/calc.h"
-#include "print/pieces.h"
+#include "print/collar.h"
 #include "tests/support/design.h"
 #include "tests/support/printout.h"
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "pattern/version.h"
+
 namespace {
 
 std::string sp(int n) {
@@ -67,9 +69,8 @@ TEST(PageEngine, StartPrintWritesThePageOneHeader) {
   std::snprintf(e.garmdesc, sizeof e.garmdesc, "Round neck Regular length Pullover");
   std::snprintf(e.sizedesc, sizeof e.sizedesc, "Woman's size 36 for Anna");
   pattout(e, kStartPrint, " ");
-  EXPECT_EQ(e.out, "\n\r\n\r" + sp(31) + "TEST SWEATER\n\r\n\r" +
-                       "  TOLVANIK SWEATER DESIGN Version 1.20" + sp(18) +
-                       "  December 20, 2026 \n\r" +
+  EXPECT_EQ(e.out, "\n\r\n\r" + sp(31) + "TEST SWEATER\n\r\n\r" + "  TOLVANIK SWEATER DESIGN " +
+                       kVersionText + sp(18) + "  December 20, 2026 \n\r" +
                        "  Round neck Regular length Pullover \n\r\n\r" +
                        "  Woman's size 36 for Anna" + sp(26) + sp(15) + "page: 1");
   EXPECT_EQ(e.pageno, 1);

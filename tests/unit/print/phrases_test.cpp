@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "print/front.h"
 #include "tests/support/printout.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/calc.h"
+#include "print/driver.h"
 #include "tests/support/printout.h"
 
 namespace {
@@ -127,11 +128,11 @@ TEST_F(Machine, SettingPhrase) {
   for (const Case& c : cases) {
     p.keyplate = c.keyplate;
     p.bodyneedle = c.setting;
-    tensionphrase(j, 0);
+    tensionphrase(j, kMainSetting);
     EXPECT_EQ(flat(takeall(j)), c.printed);
     p.ribneedle = c.setting;
     p.bodyneedle = 1.0f;
-    tensionphrase(j, 1);
+    tensionphrase(j, kRibSetting);
     EXPECT_EQ(flat(takeall(j)), c.printed) << "ribbing setting";
   }
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/calc.h"
-#include "print/pieces.h"
+#include "print/collar.h"
 #include "tests/support/design.h"
 #include "tests/support/printout.h"
 

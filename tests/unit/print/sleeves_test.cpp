@@ -1,10 +1,12 @@
+#include "print/sleeves.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "calc/calc.h"
-#include "print/pieces.h"
+#include "print/sleeves.h"
 #include "tests/support/design.h"
 #include "tests/support/printout.h"
 

@@ -7,7 +7,6 @@
 // every variant and reads them all (over a million designs: about twelve
 // minutes in a release build, far longer under the sanitizers).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -329,6 +328,8 @@ void sweepone(const design::Choice& c, Tally& t, const Limit* limit = nullptr) {
   std::string out;
   PrintRequest req;
   req.todaydate = "January 1, 1992   ";
+  // Read for a hand-knitted shawl collar on a machine-knitted body.
+  req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
   int16_t ok = makeprintout(
       p, req, [&](const char* m) { messages.emplace_back(m); }, {}, out);
   if (!ok) {
@@ -375,9 +376,6 @@ bool sweepall() {
 }
 
 TEST(Sweep, EveryAcceptedDesignPrintsCompletelyOrIsRefused) {
-  // A hand-knitted shawl collar on a machine-knitted body reads the needle
-  // table from the current directory, as the program does.
-  ASSERT_EQ(chdir(TOLVANIK_SOURCE_DIR "/data"), 0);
   const bool all = sweepall();
   const std::vector<Variant> vs = variants();
   Tally t;
@@ -398,7 +396,6 @@ TEST(Sweep, EveryAcceptedDesignPrintsCompletelyOrIsRefused) {
 // The same designs with one measurement at a limit of the finished
 // measurements screen, each combination taking the limits in turn.
 TEST(Sweep, MeasurementsAtTheirLimitsPrintOrAreRefused) {
-  ASSERT_EQ(chdir(TOLVANIK_SOURCE_DIR "/data"), 0);
   const bool all = sweepall();
   const std::vector<Variant> vs = variants();
   const std::size_t nlimits = sizeof kLimits / sizeof kLimits[0];
