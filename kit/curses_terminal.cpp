@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <string>
 
+#include "kit/escseq.h"
 #include "kit/keys.h"
 
 namespace {
@@ -30,7 +34,13 @@ struct SignalRestore {
   bool have_saved = false;
   char reset[256] = {};  // escape sequences that end full-screen mode
   size_t reset_len = 0;
+  char resume[256] = {};  // and those that take it up again after a stop
+  size_t resume_len = 0;
+  // Set when the program has been continued after Ctrl-Z; the next key
+  // read repaints the screen.
+  volatile sig_atomic_t resumed = 0;
   struct sigaction previous[std::size(kSignals)] = {};
+  struct sigaction previous_stop = {};
 };
 SignalRestore g_restore;
 
@@ -45,54 +55,117 @@ void restore_from_signal() {
   if (g_restore.have_saved) tcsetattr(g_restore.in_fd, TCSADRAIN, &g_restore.saved);
 }
 
+// The signal ends the process: the terminal is given back first, then the
+// signal's own default action (termination) runs.
 void on_signal(int sig) {
   restore_from_signal();
   signal(sig, SIG_DFL);
   raise(sig);
 }
 
-void append_cap(const char* name) {
+// Ctrl-Z: give the terminal back, stop, and on continuing take it up again
+// (program modes, alternate screen, keypad mode); the repaint waits for the
+// next key read, outside the handler. Only async-signal-safe calls.
+void on_stop(int) {
+  const int saved_errno = errno;
+  const bool active = g_restore.active;
+  struct termios prog {};
+  const bool have_prog = active && tcgetattr(g_restore.in_fd, &prog) == 0;
+  restore_from_signal();
+
+  struct sigaction dfl {
+  }, ours{};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(SIGTSTP, &dfl, &ours);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);  // the process stops here until it is continued
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  sigaction(SIGTSTP, &ours, nullptr);
+
+  if (active) {
+    if (have_prog) tcsetattr(g_restore.in_fd, TCSADRAIN, &prog);
+    if (g_restore.resume_len > 0) {
+      ssize_t ignored = write(g_restore.out_fd, g_restore.resume, g_restore.resume_len);
+      (void)ignored;
+    }
+    g_restore.active = 1;
+    g_restore.resumed = 1;
+  }
+  errno = saved_errno;
+}
+
+void append_cap(char* buf, size_t& len, size_t size, const char* name) {
   char* s = tigetstr(name);
   if (s == nullptr || s == reinterpret_cast<char*>(-1)) return;
   const size_t n = std::strlen(s);
-  if (g_restore.reset_len + n >= sizeof g_restore.reset) return;
-  std::memcpy(g_restore.reset + g_restore.reset_len, s, n);
-  g_restore.reset_len += n;
+  if (len + n >= size) return;
+  std::memcpy(buf + len, s, n);
+  len += n;
 }
 
-// The bytes that leave full-screen mode, worked out while it is safe to.
+// The bytes that leave full-screen mode and those that enter it again,
+// worked out while it is safe to.
 void prepare_reset() {
-  g_restore.reset_len = 0;
-  append_cap("sgr0");
-  append_cap("cnorm");
-  append_cap("rmkx");
-  append_cap("rmcup");
+  SignalRestore& g = g_restore;
+  g.reset_len = 0;
+  for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"})
+    append_cap(g.reset, g.reset_len, sizeof g.reset, cap);
   const char* nl = "\r\n";
-  std::memcpy(g_restore.reset + g_restore.reset_len, nl, 2);
-  g_restore.reset_len += 2;
+  std::memcpy(g.reset + g.reset_len, nl, 2);
+  g.reset_len += 2;
+  g.resume_len = 0;
+  for (const char* cap : {"smcup", "smkx"})
+    append_cap(g.resume, g.resume_len, sizeof g.resume, cap);
 }
 
+// Without SA_RESTART: a key read that a signal interrupts comes back, so
+// the screen is repainted at once after Ctrl-Z and fg.
 void install_handlers() {
   struct sigaction sa {};
   sa.sa_handler = on_signal;
   sigemptyset(&sa.sa_mask);
   for (size_t i = 0; i < std::size(kSignals); ++i)
     sigaction(kSignals[i], &sa, &g_restore.previous[i]);
+  struct sigaction st {};
+  st.sa_handler = on_stop;
+  sigemptyset(&st.sa_mask);
+  sigaction(SIGTSTP, &st, &g_restore.previous_stop);
 }
 
 void remove_handlers() {
   for (size_t i = 0; i < std::size(kSignals); ++i)
     sigaction(kSignals[i], &g_restore.previous[i], nullptr);
+  sigaction(SIGTSTP, &g_restore.previous_stop, nullptr);
 }
+
+// Holds off Ctrl-Z while curses writes, so that a stop never cuts an escape
+// sequence in two.
+class HoldStop {
+ public:
+  HoldStop() {
+    sigemptyset(&set_);
+    sigaddset(&set_, SIGTSTP);
+    pthread_sigmask(SIG_BLOCK, &set_, &old_);
+  }
+  ~HoldStop() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+  HoldStop(const HoldStop&) = delete;
+  HoldStop& operator=(const HoldStop&) = delete;
+
+ private:
+  sigset_t set_, old_;
+};
 
 // PC colour numbers to curses colour numbers.
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-void default_leave() {
-  std::fputs("The terminal is smaller than 80 x 25 characters; the program has ended.\n", stderr);
-  std::exit(1);
-}
+// How long the rest of an escape sequence may take to arrive after its ESC
+// before the ESC counts as the Esc key alone.
+constexpr int kEscWaitMs = 50;
 
 }  // namespace
 
@@ -111,6 +184,9 @@ struct CursesTerminal::State {
   std::array<bool, 256> attr_made{};
   Screen last;  // what the terminal shows (or will show once large enough)
   Screen want;  // the screen last asked for
+  // Input read ahead while an escape sequence was decoded: bytes and
+  // curses key codes, in the order they came.
+  std::deque<int> pending;
 };
 
 namespace {
@@ -374,11 +450,13 @@ void CursesTerminal::draw(const Screen& screen) {
     move(screen.cursor_row, screen.cursor_col);
   else
     move(kScreenRows - 1, kScreenCols - 1);
+  HoldStop hold;
   refresh();
 }
 
 namespace {
 
+// A curses key code of this terminal's description, as a PC key word.
 uint16_t translate(int ch) {
   if (ch >= KEY_F(1) && ch <= KEY_F(10))
     return static_cast<uint16_t>(kKeyF1 + ((ch - KEY_F(1)) << 8));
@@ -392,16 +470,12 @@ uint16_t translate(int ch) {
     case KEY_RIGHT:
       return kKeyRight;
     case KEY_HOME:
-    case KEY_A1:
       return kKeyHome;
     case KEY_END:
-    case KEY_C1:
       return kKeyEnd;
     case KEY_PPAGE:
-    case KEY_A3:
       return kKeyPgUp;
     case KEY_NPAGE:
-    case KEY_C3:
       return kKeyPgDn;
     case KEY_IC:
       return kKeyIns;
@@ -414,12 +488,73 @@ uint16_t translate(int ch) {
     case KEY_BTAB:
       return kKeyShiftTab;
     case KEY_F(11):
-      return 0x8500;
+      return kKeyF11;
     case KEY_F(12):
-      return 0x8600;
+      return kKeyF12;
   }
   if (ch >= 0 && ch <= 255) return keyword(static_cast<unsigned char>(ch));
-  return 0;  // a key with no PC equivalent
+  // Any other key this description knows (the keypad's digit keys, keys
+  // with modifiers): what its sequence means to the decoder, so that a key
+  // reads the same whether curses or the decoder recognised it.
+  char* seq = keybound(ch, 0);
+  if (seq == nullptr) return 0;
+  const std::string bytes(seq);
+  std::free(seq);
+  if (bytes.size() < 2 || bytes[0] != 27) return 0;
+  const EscDecode d = decodeesc(bytes, false);
+  return d.status == EscDecode::kKey && d.used == bytes.size() ? d.key : 0;
+}
+
+// The next input: a byte or a curses key code. wait_ms < 0 blocks; ERR
+// when nothing came in time (or a signal interrupted the wait).
+int nextinput(CursesTerminal::State& st, int wait_ms) {
+  if (!st.pending.empty()) {
+    const int c = st.pending.front();
+    st.pending.pop_front();
+    return c;
+  }
+  if (wait_ms < 0) return getch();
+  timeout(wait_ms);
+  const int c = getch();
+  timeout(-1);
+  return c;
+}
+
+// After an ESC that curses did not make into a key: the bytes that follow
+// in quick succession, decoded. 0 for a sequence that is no key. What was
+// read beyond the sequence is kept for the next key.
+uint16_t readsequence(CursesTerminal::State& st) {
+  std::string bytes(1, '\x1b');
+  for (;;) {
+    EscDecode d = decodeesc(bytes, true);
+    int after = ERR;  // a curses key code that ended the wait
+    if (d.status == EscDecode::kMore) {
+      const int c = nextinput(st, kEscWaitMs);
+      if (c >= 0 && c <= 255) {
+        bytes += static_cast<char>(c);
+        continue;
+      }
+      after = c;
+      d = decodeesc(bytes, false);
+    }
+    std::deque<int> rest;
+    for (size_t i = d.used; i < bytes.size(); ++i)
+      rest.push_back(static_cast<unsigned char>(bytes[i]));
+    if (after != ERR) rest.push_back(after);
+    st.pending.insert(st.pending.begin(), rest.begin(), rest.end());
+    return d.status == EscDecode::kKey ? d.key : 0;
+  }
+}
+
+// After Ctrl-Z and fg: curses' picture of the terminal is stale, so the
+// attributes, the keypad mode, the cursor and every cell are set again.
+void resume(CursesTerminal::State& st) {
+  g_restore.resumed = 0;
+  vidattr(A_NORMAL);
+  keypad(stdscr, TRUE);
+  if (st.cursor == 0) curs_set(1);  // the stop showed the cursor
+  st.cursor = -1;
+  st.full = true;
 }
 
 }  // namespace
@@ -428,14 +563,16 @@ uint16_t CursesTerminal::readkey() {
   State& st = *st_;
   int errors = 0;
   for (;;) {
-    const int ch = getch();
+    if (g_restore.resumed) {
+      resume(st);
+      draw(st.want);
+    }
+    const int ch = nextinput(st, -1);
     if (ch == ERR) {
       // Interrupted reads come back as ERR; a run of them means the
       // terminal has gone (end of input), and waiting on would spin.
       if (++errors < 1000) continue;
-      restore();
-      std::fputs("The terminal has gone away; the program has ended.\n", stderr);
-      std::exit(1);
+      throw QuitRequest{1, "the terminal has gone away; the program has ended."};
     }
     errors = 0;
     if (ch == KEY_RESIZE) {
@@ -450,14 +587,13 @@ uint16_t CursesTerminal::readkey() {
       }
       continue;
     }
+    const uint16_t key = ch == 27 ? readsequence(st) : translate(ch);
     if (st.small) {
-      if (ch == 27) {
-        restore();
-        (leave_ != nullptr ? leave_ : default_leave)();
-        return kKeyEsc;
-      }
+      if (key == kKeyEsc)
+        throw QuitRequest{
+            1, "the terminal is smaller than 80 x 25 characters; the program has ended."};
       continue;
     }
-    if (const uint16_t key = translate(ch); key != 0) return key;
+    if (key != 0) return key;
   }
 }

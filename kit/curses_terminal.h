@@ -23,21 +23,20 @@ class CursesTerminal : public Terminal {
   ~CursesTerminal() override;
 
   void draw(const Screen& screen) override;
+  // Keys come as curses recognises them from the terminal's description,
+  // and escape sequences it does not know are decoded (kit/escseq.h): an
+  // ESC with nothing after it for a moment is the Esc key. Throws
+  // QuitRequest when the terminal has gone, or at Esc while the terminal is
+  // too small.
   uint16_t readkey() override;
   void bell() override;
   void flushkeys() override;
   bool has_colours() const override;
   void restore() override;
 
-  // What Esc at the "terminal too small" message does: by default the
-  // terminal is restored and the program ends with status 1 and a line on
-  // standard error.
-  void set_leave_handler(void (*leave)()) { leave_ = leave; }
-
   struct State;  // curses-side state (colour pairs, last frame drawn)
 
  private:
   CursesTerminal();
   std::unique_ptr<State> st_;
-  void (*leave_)() = nullptr;
 };

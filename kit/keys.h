@@ -42,3 +42,7 @@ constexpr char keychar(uint16_t key) {
 // letter (8 is Backspace, 9 Tab, 10 and 13 Enter, 27 Esc, 127 Backspace).
 // Characters no key produces give the character with scan code 0.
 uint16_t keyword(unsigned char c);
+
+// F11 and F12 as the enhanced keyboard reports them.
+constexpr uint16_t kKeyF11 = 0x8500;
+constexpr uint16_t kKeyF12 = 0x8600;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,16 @@ class Terminal {
   // Give the terminal back as it was before the program started; harmless
   // to call more than once.
   virtual void restore() {}
+};
+
+// Thrown by a terminal when the program cannot go on with it: the terminal
+// has gone away, or the user left at the "terminal too small" message. The
+// program's main gives the terminal back, writes the message to standard
+// error and ends with the status. Not a std::exception, so that no handler
+// of errors takes it for one.
+struct QuitRequest {
+  int status = 1;
+  std::string message;
 };
 
 // Thrown by the memory terminal when a test's script of keys has run out.

@@ -2,20 +2,18 @@
 // sends them come back as PC key words, and a terminal below 80 x 25 gets
 // the message instead of the screen.
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
-#include <mutex>
 #include <string>
 #include <thread>
 
 #include "kit/curses_terminal.h"
 #include "kit/keys.h"
 #include "kit/kit.h"
+#include "pty.h"
 
 extern "C" char* tigetstr(const char*);
 
@@ -25,74 +23,6 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace {
-
-// Helper threads block the resize signal, so that it interrupts the main
-// thread's wait for a key as it would in the program.
-void only_main_thread_resizes() {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGWINCH);
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
-}
-
-class PtyTest : public ::testing::Test {
- protected:
-  int master = -1, slave = -1;
-  FILE* out = nullptr;
-  FILE* in = nullptr;
-  std::thread reader;
-  std::mutex mu;
-  std::string received;  // everything the program wrote to the terminal
-  std::string saved_term;
-  bool had_term = false;
-
-  void open(int rows, int cols) {
-    if (const char* t = std::getenv("TERM")) {
-      had_term = true;
-      saved_term = t;
-    }
-    setenv("TERM", "xterm", 1);
-    struct winsize ws {};
-    ws.ws_row = static_cast<unsigned short>(rows);
-    ws.ws_col = static_cast<unsigned short>(cols);
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
-    out = fdopen(dup(slave), "w");
-    in = fdopen(dup(slave), "r");
-    reader = std::thread([this] {
-      only_main_thread_resizes();
-      char buf[4096];
-      for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;) {
-        std::lock_guard<std::mutex> lock(mu);
-        received.append(buf, static_cast<size_t>(n));
-      }
-    });
-  }
-  void send(const std::string& bytes) {
-    ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-  bool wait_for(const std::string& text) {
-    for (int i = 0; i < 200; ++i) {
-      {
-        std::lock_guard<std::mutex> lock(mu);
-        if (received.find(text) != std::string::npos) return true;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
-  void TearDown() override {
-    if (master < 0) return;
-    fclose(out);
-    fclose(in);
-    close(slave);
-    close(master);
-    reader.join();
-    if (had_term)
-      setenv("TERM", saved_term.c_str(), 1);
-    else
-      unsetenv("TERM");
-  }
-};
 
 TEST_F(PtyTest, TerminalKeySequencesBecomePcKeyWords) {
   open(25, 80);
@@ -154,9 +84,7 @@ TEST_F(PtyTest, SmallTerminalShowsMessageUntilItGrows) {
   ws.ws_row = 25;
   ws.ws_col = 80;
   ioctl(master, TIOCSWINSZ, &ws);
-  static bool left;
-  left = false;
-  term->set_leave_handler([] { left = true; });
+  bool left = false;  // Esc at the message asked to end the program
   std::thread later([this] {
     only_main_thread_resizes();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -167,7 +95,12 @@ TEST_F(PtyTest, SmallTerminalShowsMessageUntilItGrows) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     send("\x1b");
   });
-  const uint16_t key = term->readkey();
+  uint16_t key = 0;
+  try {
+    key = term->readkey();
+  } catch (const QuitRequest&) {
+    left = true;
+  }
   EXPECT_FALSE(left);
   EXPECT_EQ(key, 0x2D78);
   // The Esc is still to come only when the x was taken; otherwise reading
