@@ -67,6 +67,10 @@ int interactive() {
     const int status = runshell(sh, today());
     kit_end(kit);
     return status;
+  } catch (const QuitRequest& q) {
+    kit_end(kit);
+    std::fprintf(stderr, "tolvanik: %s\n", q.message.c_str());
+    return q.status;
   } catch (const std::exception& e) {
     // Nothing should get here; if it does, leave the terminal usable.
     kit_end(kit);

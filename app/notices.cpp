@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "kit/keys.h"
+#include "pattern/fatal.h"
 #include "print/printfile.h"
 
 namespace {
@@ -60,10 +60,9 @@ uint16_t textnotice(Shell& sh, int width, int col, int height, const char* failu
 }
 
 // The notice cannot be shown: give the terminal back, say why on stderr.
-[[noreturn]] void fatalfallback(Shell& sh, const char* message) {
+void fatalfallback(Shell& sh, const char* message) {
   kit_end(sh.kit);
   std::fprintf(stderr, "tolvanik: fatal error: %s\n", message);
-  std::exit(1);
 }
 
 }  // namespace
@@ -77,6 +76,7 @@ void dispstatus(Shell& sh, const char* text) {
   const std::size_t n = std::strlen(text);
   if (n == 0 || n > 60 || !sh.mainwin) return;
   wn_puts(sh.mainwin, kStatusRow, kStatusCol, text);
+  kit_show(sh.kit);  // the long pass that follows reads no key
 }
 
 void clearstatus(Shell& sh) {
@@ -133,13 +133,17 @@ int16_t verifyprinter(Shell& sh, const std::string& printfile) {
   return answer == kKeyEsc ? 0 : 1;
 }
 
-void fatalerror(Shell& sh, const char* message) {
+void fatalerror(Shell&, const char* message) {
+  throw FatalError(message);
+}
+
+void fatalnotice(Shell& sh, const char* message) {
   const int n = static_cast<int>(std::strlen(kFatalLead) + std::strlen(message));
-  if (n > 70) fatalfallback(sh, message);
+  if (n > 70) return fatalfallback(sh, message);
   clearstatus(sh);
   const NoticeGeometry g = fatalgeometry(n);
   Window* w = opennotice(sh, g.width, g.col, 5);
-  if (!w) fatalfallback(sh, message);
+  if (!w) return fatalfallback(sh, message);
   bell(sh.kit);
   wn_puts(w, 1, 1, kFatalLead);
   wn_puts(w, 1, 15, message);
@@ -148,8 +152,6 @@ void fatalerror(Shell& sh, const char* message) {
   closeonkey(sh, w);
   wn_close(sh.mainwin);
   sh.mainwin = nullptr;
-  kit_end(sh.kit);
-  std::exit(1);
 }
 
 void dispconvertpatt(Shell& sh) {

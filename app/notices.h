@@ -43,10 +43,15 @@ uint8_t printerstatus(const std::string& printfile);
 // 0 = the user cancelled with Esc.
 int16_t verifyprinter(Shell& sh, const std::string& printfile);
 
-// Shows the fatal-error notice, waits for a key and ends the program with
-// status 1. When the notice cannot be shown the terminal is restored and the
-// message goes to standard error.
+// Ends the program with the fatal-error notice: throws FatalError with the
+// message, which runshell catches and shows through fatalnotice before the
+// program ends with status 1.
 [[noreturn]] void fatalerror(Shell& sh, const char* message);
+// The fatal-error notice: shows the message, waits for a key and closes the
+// main window. When the notice cannot be shown (a message longer than 56
+// characters, no room for the window) the terminal is given back and the
+// message goes to standard error instead.
+void fatalnotice(Shell& sh, const char* message);
 
 // The pattern file is in an old format.
 void dispconvertpatt(Shell& sh);

@@ -34,8 +34,8 @@ struct Date {
 };
 
 // The whole interactive program on an open kit: start-up, the main menu
-// until "Quit", the main window closed. Returns the exit status (0); a fatal
-// error ends the process with status 1 instead.
+// until "Quit", the main window closed. Returns the exit status: 0, or 1
+// after a fatal error and its notice. The caller gives the terminal back.
 int runshell(Shell& sh, const Date& today);
 
 // A display without colours is our monochrome display: scheme "N".

@@ -106,7 +106,8 @@ int runshell(Shell& sh, const Date& today) {
     setmainwindow(sh, 0);
     runmainmenu(sh);
   } catch (const FatalError& e) {
-    fatalerror(sh, e.what());
+    fatalnotice(sh, e.what());
+    return 1;
   }
   wn_close(sh.mainwin);
   sh.mainwin = nullptr;

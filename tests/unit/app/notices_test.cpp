@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -73,9 +72,9 @@ TEST_F(Notices, FatalNoticeGeometry) {
 TEST_F(Notices, StatusLineTakesSixtyCharactersAndClearsFiftyTwo) {
   openmain();
   dispstatus(sh, kWorkingStatus);
-  EXPECT_EQ(screen().text(14, 9, 42), kWorkingStatus);
+  // On the terminal at once: the long pass that follows reads no key.
   EXPECT_TRUE(screens::shows(
-      screen(),
+      term.screen(),
       "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
       "| Designer:                                                  Version 1.20      |\n"
       "| Pattern file name:                                                           |\n"
@@ -309,102 +308,92 @@ TEST_F(Notices, ConversionNotices) {
   EXPECT_EQ(term.bells(), 2);  // the backup reminder does not beep
 }
 
-// A memory terminal that writes the screen to standard error at every key
-// read and reports its restore, so a death test can see what the dying
-// process showed.
-class DumpingTerminal : public MemoryTerminal {
- public:
-  uint16_t readkey() override {
-    std::fprintf(stderr, "%s", kit_screen(*kit).ToString().c_str());
-    return MemoryTerminal::readkey();
+TEST_F(Notices, FatalErrorIsAThrownRequestToEnd) {
+  try {
+    fatalerror(sh, "Pattern data file not found.  Cannot open.");
+    FAIL() << "fatalerror returned";
+  } catch (const FatalError& e) {
+    EXPECT_STREQ(e.what(), "Pattern data file not found.  Cannot open.");
   }
-  void restore() override { std::fprintf(stderr, "[restored]\n"); }
-  Kit* kit = nullptr;
-};
-
-// The text as a regular expression matching itself.
-std::string quoted(const std::string& text) {
-  std::string re;
-  for (char c : text) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) re += '\\';
-    re += c;
-  }
-  return re;
 }
 
-TEST(FatalError, NoticeWaitsForAKeyAndExitsOne) {
-  const char* message = "Needle size file not found.  Cannot open.";
-  const auto run = [message] {
-    DumpingTerminal term;
-    Kit kit(term);
-    term.kit = &kit;
-    Pattern patt;
-    Shell sh(kit, patt);
-    setcolours(sh);
-    setmainwindow(sh, 0);
-    dispstatus(sh, kWorkingStatus);
-    term.key('a');
-    fatalerror(sh, message);
-  };
-  // 59 wide at column 8 over the main window, rows 6 to 12; the status line
-  // (row 14) is cleared first; the terminal is given back after the key.
-  const std::string left = "|" + std::string(7, ' ') + "|",
-                    right = "|" + std::string(10, ' ') + "|";
-  const auto inside = [&](const std::string& text) {
-    return quoted(left + text + std::string(59 - text.size(), ' ') + right + "\n");
-  };
-  const std::string anyrows3 = "([^\n]*\n){3}";
-  const std::string expected = "^([^\n]*\n){6}" +
-                               quoted("|" + std::string(7, ' ') + "+" + std::string(59, '-') + "+" +
-                                      std::string(10, ' ') + "|\n") +
-                               inside("") + inside(std::string("  FATAL ERROR. ") + message) +
-                               inside(" Check user manual for error explanation.") +
-                               inside("    Press any key.  Program will exit.") + anyrows3 +
-                               quoted("|" + std::string(78, ' ') + "|\n") + "(.|\n)*" +
-                               quoted("[restored]");
-  EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), expected);
+TEST_F(Notices, FatalNoticeWaitsForAKeyThenClosesTheMainWindow) {
+  openmain();
+  dispstatus(sh, kWorkingStatus);
+  term.key('a');
+  fatalnotice(sh, "Needle size file not found.  Cannot open.");
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_EQ(term.bells(), 1);
+  // 59 wide at column 8 over the main window; the status line is cleared.
+  EXPECT_TRUE(screens::shows(
+      frame(0),
+      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+      "| Designer:                                                  Version 1.20      |\n"
+      "| Pattern file name:                                                           |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|       +-----------------------------------------------------------+          |\n"
+      "|       |                                                           |          |\n"
+      "|       |  FATAL ERROR. Needle size file not found.  Cannot open.   |          |\n"
+      "|       | Check user manual for error explanation.                  |          |\n"
+      "|       |    Press any key.  Program will exit.                     |          |\n"
+      "|       |                                                           |          |\n"
+      "|       +-----------------------------------------------------------+          |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_EQ(frame(0).attr(8, 9), 0x70);
+  EXPECT_EQ(sh.mainwin, nullptr);
+  EXPECT_TRUE(kit.windows.empty());
+  EXPECT_FALSE(term.restored());  // main gives the terminal back
 }
 
-TEST(FatalError, TooLongForItsNoticeGoesToStandardError) {
-  const auto run = [] {
-    DumpingTerminal term;
-    Kit kit(term);
-    term.kit = &kit;
-    Pattern patt;
-    Shell sh(kit, patt);
-    fatalerror(sh, std::string(57, 'm').c_str());
-  };
-  EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),
-              "^\\[restored\\]\ntolvanik: fatal error: m{57}\n$");
+TEST_F(Notices, FatalMessageTooLongForItsNoticeGoesToStandardError) {
+  openmain();
+  ::testing::internal::CaptureStderr();
+  fatalnotice(sh, std::string(57, 'm').c_str());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "tolvanik: fatal error: " + std::string(57, 'm') + "\n");
+  EXPECT_TRUE(term.restored());  // before the message is written
+  EXPECT_TRUE(term.frames().empty());
 }
 
 // A terminal whose first key read finds a data file missing, as a lookup
 // deep in a screen would.
-class MissingFileTerminal : public DumpingTerminal {
+class MissingFileTerminal : public MemoryTerminal {
  public:
   uint16_t readkey() override {
     if (!thrown) {
       thrown = true;
       throw FatalError("Needle size file not found.  Cannot open.");
     }
-    return DumpingTerminal::readkey();
+    return MemoryTerminal::readkey();
   }
   bool thrown = false;
 };
 
-TEST(FatalError, RaisedBelowTheShellEndsInItsNotice) {
-  const auto run = [] {
-    MissingFileTerminal term;
-    Kit kit(term);
-    term.kit = &kit;
-    Pattern patt;
-    Shell sh(kit, patt);
-    term.key('a');
-    runshell(sh, Date{});
-  };
-  EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),
-              quoted(" FATAL ERROR. Needle size file not found.  Cannot open.") + "(.|\n)*" +
-                  quoted("[restored]"));
+TEST(FatalError, RaisedBelowTheShellEndsInItsNoticeAndStatusOne) {
+  MissingFileTerminal term;
+  Kit kit(term);
+  Pattern patt;
+  Shell sh(kit, patt);
+  term.key('a');
+  EXPECT_EQ(runshell(sh, Date{}), 1);
+  EXPECT_EQ(term.keys_left(), 0u);
+  ASSERT_EQ(term.frames().size(), 1u);
+  EXPECT_EQ(term.frames()[0].text(8, 10, 55),
+            " FATAL ERROR. Needle size file not found.  Cannot open.");
+  EXPECT_EQ(sh.mainwin, nullptr);
 }
 
 }  // namespace

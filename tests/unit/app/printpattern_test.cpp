@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/notices.h"
 #include "print/driver.h"
 #include "shell_fixture.h"
 #include "tests/support/design.h"
@@ -137,6 +138,34 @@ TEST_F(PrintPattern, AFailedWriteIsReportedOnTheMessageLine) {
       frame(2).row_text(24).rfind(" ERROR.  Cannot write Merel-Nov_91.prn: Is a directory.", 0), 0u)
       << frame(2).row_text(24);
   EXPECT_EQ(files(), 1u);  // only the directory: no half-written file
+}
+
+// A terminal that notes, when the printing notice is first drawn, whether
+// the print file exists yet.
+class WatchingTerminal : public MemoryTerminal {
+ public:
+  void draw(const Screen& screen) override {
+    MemoryTerminal::draw(screen);
+    if (seen || screen.ToString().find(kPrintingStatus) == std::string::npos) return;
+    seen = true;
+    file_then = fs::exists(file);
+  }
+  fs::path file;
+  bool seen = false, file_then = false;
+};
+
+TEST_F(PrintPattern, ThePrintingNoticeReachesTheTerminalBeforeThePrintFile) {
+  WatchingTerminal watch;
+  watch.file = dir / "Merel-Nov_91.prn";
+  Kit watchkit(watch);
+  Shell watched(watchkit, patt);
+  setcolours(watched);
+  setmainwindow(watched, 0);
+  watch.keys({'a', 'a'});
+  EXPECT_EQ(printpattern(watched, 1, PrintAnswers{}, nullptr), 1);
+  EXPECT_TRUE(watch.seen) << "the printing notice was never drawn";
+  EXPECT_FALSE(watch.file_then) << "the notice came after the print file";
+  EXPECT_TRUE(fs::exists(watch.file));
 }
 
 }  // namespace
