@@ -6,6 +6,21 @@
 
 namespace {
 
+// An open window: a null or closed one takes no drawing.
+bool live(const Window* w) {
+  return w != nullptr && w->open;
+}
+
+// Take the window out of the stack, keep it inert among the closed ones.
+void retire(Kit& kit, std::vector<std::unique_ptr<Window>>::iterator it) {
+  Window& w = **it;
+  w.open = false;
+  std::vector<Cell>().swap(w.cells);
+  kit.closed.push_back(std::move(*it));
+  kit.windows.erase(it);
+  kit.dirty = true;
+}
+
 void touch(Window* w) {
   w->kit->dirty = true;
 }
@@ -85,7 +100,7 @@ const Screen& kit_screen(Kit& kit) {
 }
 
 void kit_clear(Kit& kit) {
-  kit.windows.clear();
+  while (!kit.windows.empty()) retire(kit, kit.windows.end() - 1);
   kit.background.fill(0x07);
   kit.cursor_visible = false;
   kit.dirty = true;
@@ -122,17 +137,15 @@ Window* wn_open_noborder(Kit& kit, int page, int row, int col, int width, int he
 }
 
 void wn_close(Window* w) {
-  if (w == nullptr) return;
+  if (!live(w)) return;
   Kit& kit = *w->kit;
   auto it = std::find_if(kit.windows.begin(), kit.windows.end(),
                          [w](const auto& p) { return p.get() == w; });
-  if (it == kit.windows.end()) return;
-  kit.windows.erase(it);
-  kit.dirty = true;
+  if (it != kit.windows.end()) retire(kit, it);
 }
 
 void wn_title(Window* w, const char* text) {
-  if (w == nullptr || !w->border || text == nullptr) return;
+  if (!live(w) || !w->border || text == nullptr) return;
   const int n = std::min(static_cast<int>(std::strlen(text)), w->width);
   const int start = 1 + (w->width - n) / 2;
   const auto a = static_cast<uint8_t>(w->batrib | kAttrIntensity);
@@ -141,15 +154,15 @@ void wn_title(Window* w, const char* text) {
 }
 
 void wn_puts(Window* w, int row, int col, const char* text) {
-  if (w != nullptr) puttext(w, row, col, text, w->atrib);
+  if (live(w)) puttext(w, row, col, text, w->atrib);
 }
 
 void wn_putsa(Window* w, int row, int col, const char* text, int atrib) {
-  if (w != nullptr) puttext(w, row, col, text, static_cast<uint8_t>(atrib));
+  if (live(w)) puttext(w, row, col, text, static_cast<uint8_t>(atrib));
 }
 
 void wn_vprintf(Window* w, const char* fmt, va_list ap) {
-  if (w == nullptr) return;
+  if (!live(w)) return;
   char buf[1024];
   std::vsnprintf(buf, sizeof buf, fmt, ap);
   const int off = w->border ? 1 : 0;
@@ -181,7 +194,7 @@ void wn_printf(Window* w, const char* fmt, ...) {
 }
 
 void wn_clr(Window* w) {
-  if (w == nullptr) return;
+  if (!live(w)) return;
   const int off = w->border ? 1 : 0;
   for (int r = 0; r < w->height; ++r)
     for (int c = 0; c < w->width; ++c) w->cell(r + off, c + off) = {' ', w->atrib};
@@ -190,13 +203,13 @@ void wn_clr(Window* w) {
 }
 
 void wn_locate(Window* w, int row, int col) {
-  if (w == nullptr) return;
+  if (!live(w)) return;
   w->cur_row = std::clamp(row, 0, w->height - 1);
   w->cur_col = std::clamp(col, 0, w->width - 1);
 }
 
 void wn_sync(Window* w) {
-  if (w == nullptr) return;
+  if (!live(w)) return;
   Kit& kit = *w->kit;
   kit.cursor_row = w->inside_row() + w->cur_row;
   kit.cursor_col = w->inside_col() + w->cur_col;
@@ -210,7 +223,7 @@ void kit_hidecursor(Kit& kit) {
 }
 
 void wn_activate(Window* w) {
-  if (w == nullptr) return;
+  if (!live(w)) return;
   Kit& kit = *w->kit;
   auto it = std::find_if(kit.windows.begin(), kit.windows.end(),
                          [w](const auto& p) { return p.get() == w; });
@@ -220,14 +233,13 @@ void wn_activate(Window* w) {
 }
 
 Cell wn_getcell(const Window* w, int row, int col) {
-  if (w == nullptr || row < 0 || col < 0 || row >= w->height || col >= w->width)
-    return Cell{' ', 0x07};
+  if (!live(w) || row < 0 || col < 0 || row >= w->height || col >= w->width) return Cell{' ', 0x07};
   const int off = w->border ? 1 : 0;
   return w->cell(row + off, col + off);
 }
 
 void wn_fill(Window* w, int row, int col, int len, unsigned char ch, int atrib) {
-  if (w == nullptr || row < 0 || row >= w->height) return;
+  if (!live(w) || row < 0 || row >= w->height) return;
   const int off = w->border ? 1 : 0;
   for (int c = std::max(col, 0); c < col + len && c < w->width; ++c)
     w->cell(row + off, c + off) = {ch, static_cast<uint8_t>(atrib)};

@@ -16,6 +16,10 @@ struct Kit;
 
 struct Window {
   Kit* kit = nullptr;
+  // False once closed: a closed window stays in memory, inert, until its
+  // kit ends, so a pointer kept past wn_close is never a dangling one;
+  // every operation on it does nothing.
+  bool open = true;
   int page = 0;
   // Top-left corner of the window on the screen (the border's corner for a
   // bordered window), and the size of its inside.
@@ -49,7 +53,8 @@ struct Kit {
 
   Terminal& term;
   Screen background;
-  std::vector<std::unique_ptr<Window>> windows;  // back to front
+  std::vector<std::unique_ptr<Window>> windows;  // open ones, back to front
+  std::vector<std::unique_ptr<Window>> closed;   // closed ones, inert, cells freed
   bool cursor_visible = false;
   int cursor_row = 0;
   int cursor_col = 0;
@@ -60,7 +65,7 @@ struct Kit {
 // The screen as it stands now (background, windows, cursor).
 const Screen& kit_screen(Kit& kit);
 // Blank the background (every cell a space in attribute 0x07) and close
-// every window.
+// every window (as wn_close does).
 void kit_clear(Kit& kit);
 // Draw the screen on the terminal (only what changed since the last draw).
 void kit_show(Kit& kit);
@@ -82,7 +87,9 @@ void kit_end(Kit& kit);
 Window* wn_open(Kit& kit, int page, int row, int col, int width, int height, int atrib, int batrib);
 // The same without a border: row and column are the inside's corner.
 Window* wn_open_noborder(Kit& kit, int page, int row, int col, int width, int height, int atrib);
-// Remove the window; the screen beneath shows again. nullptr is ignored.
+// Remove the window; the screen beneath shows again. nullptr and a window
+// already closed are ignored. The pointer stays safe to pass to any wn_
+// operation, which then does nothing.
 void wn_close(Window* w);
 // Text centred on the top border, in the border attribute with the
 // intensity bit set; the border keeps its own attribute. Clipped to the

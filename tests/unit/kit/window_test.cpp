@@ -91,6 +91,46 @@ TEST_F(KitTest, RefusesWindowsThatDoNotFit) {
   EXPECT_TRUE(kit.windows.empty());
 }
 
+// A pointer kept past wn_close (or kit_clear) is inert, never dangling:
+// under the address sanitizer any use of freed memory here fails the run.
+TEST_F(KitTest, AClosedWindowTakesNoDrawingAndNoHarm) {
+  Window* main = wn_open(kit, 0, 0, 0, 78, 23, 0x05, 0x52);
+  Window* stale = wn_open(kit, 0, 6, 10, 40, 5, 0x70, 0x07);
+  wn_close(stale);
+  const Screen before = screen();
+  const auto everything = [](Window* w) {
+    wn_title(w, "TITLE");
+    wn_puts(w, 1, 1, "puts");
+    wn_putsa(w, 2, 1, "putsa", 0x4F);
+    wn_printf(w, "printf %d\n", 7);
+    wn_fill(w, 3, 0, 10, '#', 0x70);
+    wn_clr(w);
+    wn_locate(w, 2, 2);
+    wn_sync(w);
+    wn_activate(w);
+    EXPECT_EQ(wn_getcell(w, 1, 1), (Cell{' ', 0x07}));
+    wn_close(w);  // a second close
+  };
+  everything(stale);
+  EXPECT_EQ(screen(), before);
+  EXPECT_EQ(kit.windows.size(), 1u);
+
+  // A window opened after it is not reached through the old pointer.
+  Window* fresh = wn_open(kit, 0, 6, 10, 40, 5, 0x70, 0x07);
+  wn_puts(fresh, 1, 1, "fresh");
+  const Screen with_fresh = screen();
+  everything(stale);
+  EXPECT_EQ(screen(), with_fresh);
+
+  // kit_clear closes every window the same way.
+  kit_clear(kit);
+  const Screen cleared = screen();
+  everything(main);
+  everything(fresh);
+  EXPECT_EQ(screen(), cleared);
+  EXPECT_TRUE(kit.windows.empty());
+}
+
 TEST_F(KitTest, ClosingRestoresWhatWasBeneathInAnyOrder) {
   Window* main = wn_open(kit, 0, 0, 0, 78, 23, 0x05, 0x52);
   wn_puts(main, 12, 7, "status line text under the notices");
