@@ -362,8 +362,9 @@ TEST_F(Notices, FatalMessageTooLongForItsNoticeGoesToStandardError) {
   openmain();
   ::testing::internal::CaptureStderr();
   fatalnotice(sh, std::string(57, 'm').c_str());
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "tolvanik: fatal error: " + std::string(57, 'm') + "\n");
+  std::string expected = "tolvanik: fatal error: ";
+  expected.append(57, 'm').append("\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), expected);
   EXPECT_TRUE(term.restored());  // before the message is written
   EXPECT_TRUE(term.frames().empty());
 }
