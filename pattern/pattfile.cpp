@@ -1,5 +1,10 @@
 #include "pattern/pattfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +12,8 @@
 #include "pattern/replacefile.h"
 
 namespace {
+
+void splitrecords(PattText& text);
 
 bool blank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -39,25 +46,57 @@ StorePaths pathsin(const std::string& dir) {
 
 std::string_view PattText::line(int16_t position) const {
   const Span& s = spans.at(static_cast<std::size_t>(position));
-  return std::string_view(bytes).substr(s.begin, s.end - s.begin);
+  return bytes.substr(s.begin, s.end - s.begin);
 }
 
 bool readpatttext(const std::string& path, PattText& text) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  text.bytes.clear();
-  char buf[65536];
-  std::size_t k;
-  while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) text.bytes.append(buf, k);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
+  text.bytes = {};
+  text.spans.clear();
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Read straight into one buffer of the file's size (and a little more,
+  // should it grow meanwhile): no copy, no clearing.
+  struct stat st;
+  std::size_t room =
+      fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  room += 4096;
+  std::unique_ptr<char[]> buf(new char[room]);
+  std::size_t got = 0;
+  bool ok = true;
+  for (;;) {
+    if (got == room) {
+      std::unique_ptr<char[]> bigger(new char[room * 2]);
+      std::memcpy(bigger.get(), buf.get(), got);
+      buf = std::move(bigger);
+      room *= 2;
+    }
+    ssize_t k = read(fd, buf.get() + got, room - got);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) {
+      ok = k == 0;
+      break;
+    }
+    got += static_cast<std::size_t>(k);
+  }
+  close(fd);
+  text.held = std::move(buf);
+  text.bytes = std::string_view(text.held.get(), got);
   splitrecords(text);
   return ok;
 }
 
+void settext(PattText& text, std::string_view bytes) {
+  text.held.reset(new char[bytes.size() + 1]);
+  std::memcpy(text.held.get(), bytes.data(), bytes.size());
+  text.bytes = std::string_view(text.held.get(), bytes.size());
+  splitrecords(text);
+}
+
+namespace {
+
 void splitrecords(PattText& text) {
   text.spans.clear();
-  const std::string& b = text.bytes;
+  std::string_view b = text.bytes;
   std::size_t at = 0;
   while (at < b.size()) {
     const void* nl = std::memchr(b.data() + at, '\n', b.size() - at);
@@ -69,6 +108,8 @@ void splitrecords(PattText& text) {
     at = end;
   }
 }
+
+}  // namespace
 
 bool recordname(std::string_view line, char* name) {
   std::size_t i = 0;
@@ -88,7 +129,9 @@ bool recordname(std::string_view line, char* name) {
 
 bool recordsound(std::string_view line) {
   static const std::size_t written = writtenlength();
+  // The writer's form, with its CR LF or with a bare line feed.
   if (line.size() == written && line.substr(written - 3) == " \r\n") return true;
+  if (line.size() == written - 1 && line.substr(written - 3) == " \n") return true;
   PattRecord scratch;
   return decoderecord(line, 1, scratch, FormatHooks{}) == recordread;
 }
@@ -123,11 +166,11 @@ bool appendrecord(std::string& out, const PattRecord& rec) {
   return ok;
 }
 
-bool restorepattfile(const StorePaths& paths, const std::string& bytes, const std::string& old,
+bool restorepattfile(const StorePaths& paths, const std::string& bytes, std::string_view old,
                      std::string& err) {
   if (!replacefile(paths.bkp, bytes, err)) return false;
   if (replacefile(paths.dat, bytes, err)) return true;
   std::string ignored;
-  replacefile(paths.bkp, old, ignored);
+  replacefile(paths.bkp, std::string(old), ignored);
   return false;
 }

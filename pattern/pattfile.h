@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,8 @@ StorePaths pathsin(const std::string& dir);
 // The bytes of the pattern file and where each record lies: every line
 // holding more than blanks is a record, counted from 0.
 struct PattText {
-  std::string bytes;
+  std::string_view bytes;  // held below
+  std::unique_ptr<char[]> held;
   struct Span {
     uint32_t begin = 0;
     uint32_t end = 0;  // just after the line's '\n', or the end of the file
@@ -46,8 +48,8 @@ struct PattText {
 
 // Reads the whole file at path. False when it cannot be opened or read.
 bool readpatttext(const std::string& path, PattText& text);
-// Splits bytes into record lines (readpatttext does this itself).
-void splitrecords(PattText& text);
+// The text of a file already in memory.
+void settext(PattText& text, std::string_view bytes);
 
 // The name columns of a current-version record: after the version letter,
 // the 15 characters of the name, "~" first turned back into a blank. False
@@ -79,5 +81,5 @@ bool appendrecord(std::string& out, const PattRecord& rec);
 // pattern file is replaced by the same bytes at once (temporary file,
 // flush, rename). On failure the pattern file is as it was, the work file
 // is given back the old content (old), and err names the file and why.
-bool restorepattfile(const StorePaths& paths, const std::string& bytes, const std::string& old,
+bool restorepattfile(const StorePaths& paths, const std::string& bytes, std::string_view old,
                      std::string& err);

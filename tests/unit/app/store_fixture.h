@@ -63,7 +63,7 @@ class StoreShell : public ShellTest {
   }
   std::string read(const std::string& path) {
     PattText t;
-    return readpatttext(path, t) ? t.bytes : "(missing)";
+    return readpatttext(path, t) ? std::string(t.bytes) : "(missing)";
   }
   std::string dat() { return read(sh.store.paths.dat); }
   std::string bkp() { return read(sh.store.paths.bkp); }
