@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/entryfield.h"
 #include "app/store.h"
+#include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
 #include "pattern/fatal.h"
@@ -53,13 +53,12 @@ struct ListWindow {
     if (mode == listdelete) wn_puts(w, 9, 31, "[F2] when all deletes have been selected, ");
     constexpr const char* kScroll = "[ESC] to quit, [PGDN] or [PGUP] to scroll: ";
     wn_puts(w, 10, 1, kScroll);
-    EntryField f;
-    f.row = 10;
-    f.col = 1 + static_cast<int>(std::strlen(kScroll));
-    f.width = 2;
-    f.atrib = sh.colours.fldatrib;
-    text.clear();
-    return editfield(w, f, text);
+    char entry[3] = "  ";
+    Form f = wn_frmopn(w, static_cast<uint8_t>(sh.colours.fldatrib));
+    wn_gtext(f, 10, 1, kScroll, entry, 2, "");
+    const uint16_t key = wn_fldget(f, 0);
+    text = entry;
+    return key;
   }
 
   // The pattern numbers shown on this page.

@@ -11,7 +11,7 @@
 struct PattStore {
   StorePaths paths;
   // The name of each record by position (place 0: the reserved record).
-  char pattnames[maxrecords][namewidth + 1] = {};
+  char pattnames[maxrecords][pattnamewidth + 1] = {};
   int16_t pattcount = 0;  // stored patterns (records after the reserved one)
   int16_t delmarks[maxrecords] = {};
   // Records found not sound by the last reading of the names, by position.

@@ -116,13 +116,13 @@ bool recordname(std::string_view line, char* name) {
   while (i < line.size() && blank(line[i])) ++i;
   ++i;  // the version letter
   while (i < line.size() && blank(line[i])) ++i;
-  if (i + namewidth > line.size()) return false;
-  for (int k = 0; k < namewidth; ++k) {
+  if (i + pattnamewidth > line.size()) return false;
+  for (int k = 0; k < pattnamewidth; ++k) {
     char c = line[i + static_cast<std::size_t>(k)];
     if (c == '\n' || c == '\r') return false;
     name[k] = c;
   }
-  name[namewidth] = '\0';
+  name[pattnamewidth] = '\0';
   if (name[0] == '~') name[0] = ' ';
   return true;
 }

@@ -19,7 +19,7 @@ inline constexpr const char* pattworkmissing = "Backup pattern data file not fou
 
 // At most 99 patterns after the reserved record.
 inline constexpr int16_t maxrecords = 100;
-inline constexpr int namewidth = 15;
+inline constexpr int pattnamewidth = 15;
 
 // Where the pattern file and its work file are (the current directory in
 // the program; a scratch directory in tests).
@@ -54,7 +54,7 @@ void settext(PattText& text, std::string_view bytes);
 // The name columns of a current-version record: after the version letter,
 // the 15 characters of the name, "~" first turned back into a blank. False
 // when the line ends before them.
-// name has room for namewidth characters and a NUL.
+// name has room for pattnamewidth characters and a NUL.
 bool recordname(std::string_view line, char* name);
 
 // Whether a record line reads as a whole current-version record. A line of

@@ -24,9 +24,9 @@ void copycode(char (&dst)[N], const char* src) {
 }  // namespace
 
 bool namesmatch(const char* a, const char* b) {
-  std::size_t la = strnlen(a, namewidth);
-  std::size_t lb = strnlen(b, namewidth);
-  for (int i = 0; i < namewidth; ++i)
+  std::size_t la = strnlen(a, pattnamewidth);
+  std::size_t lb = strnlen(b, pattnamewidth);
+  for (int i = 0; i < pattnamewidth; ++i)
     if (fold(namechar(a, la, i)) != fold(namechar(b, lb, i))) return false;
   return true;
 }
@@ -45,7 +45,7 @@ FindResult findpattern(const PattText& text, const char* name, const FormatHooks
   }
   for (int16_t i = 1; i < fr.records; ++i) {
     std::string_view line = text.line(i);
-    char stored[namewidth + 1];
+    char stored[pattnamewidth + 1];
     bool named = recordname(line, stored);
     if (named && namesmatch(stored, name)) {
       fr.result = pattfound;
@@ -103,7 +103,7 @@ int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std:
   // A name longer than a stored name can match none (blanks past the width
   // are padding).
   std::size_t len = std::strlen(name);
-  for (std::size_t i = namewidth; i < len; ++i)
+  for (std::size_t i = pattnamewidth; i < len; ++i)
     if (name[i] != ' ') return pattnotfound;
 
   PattText text;

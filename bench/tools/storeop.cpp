@@ -27,7 +27,7 @@ int save(const StorePaths& paths, bool again) {
   if (!readpatttext(paths.dat, text)) return fail(pattmissing);
   Pattern p;
   if (again) {
-    char name[namewidth + 1];
+    char name[pattnamewidth + 1];
     if (text.records() < 2 || !recordname(text.line(text.records() - 1), name))
       return fail("no pattern to save again");
     std::memcpy(p.pattname, name, sizeof p.pattname);

@@ -16,11 +16,12 @@
 #include "pattern/pattfile.h"
 #include "pattern/rewrite.h"
 #include "recordfile.h"
+#include "tests/support/design.h"
 
 namespace {
 
 std::string recordnamed(const char* name, float chest) {
-  Pattern p = samplepattern();
+  Pattern p = design::everyfield();
   std::snprintf(p.pattname, sizeof p.pattname, "%s", name);
   p.chest = chest;
   PattRecord r;
@@ -54,7 +55,7 @@ std::string operate(Op op, const StorePaths& paths) {
   if (!readpatttext(paths.dat, t)) return "";
   std::string bytes;
   PattRecord rec;
-  patttorecord(samplepattern(), rec);
+  patttorecord(design::everyfield(), rec);
   switch (op) {
     case Op::save:
       savedtext(t, savenew, 0, rec, bytes);

@@ -24,6 +24,7 @@
 #include "pattern/rewrite.h"
 #include "pattern/store.h"
 #include "recordfile.h"
+#include "tests/support/design.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string readfile(const std::string& path) {
 }
 
 std::string recordnamed(const char* name, float chest) {
-  Pattern p = samplepattern();
+  Pattern p = design::everyfield();
   std::snprintf(p.pattname, sizeof p.pattname, "%s", name);
   p.chest = chest;
   PattRecord r;
@@ -167,7 +168,7 @@ TEST(PattFile, ARecordAnOldReaderCannotReadIsKeptAsItWas) {
 // Item of the record format: every value the entry screens accept fits its
 // width; one past them is refused before anything is written.
 TEST(PattFile, RecordsOutsideTheirWidthsNeverReachTheFile) {
-  Pattern p = samplepattern();
+  Pattern p = design::everyfield();
   p.stdsize = 52;
   p.bodyneedle = p.ribneedle = 99.0f;
   p.gaugests = p.gaugerows = 99.0f;
