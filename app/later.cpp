@@ -4,24 +4,10 @@
 // Filled in with the help menus and the help viewer.
 void helpinit(Shell&) {}
 void helpmenu(Shell&) {}
+void showhelp(Shell&, const char*) {}
 
 // Filled in with the designer defaults file.
 void changedefaults(Shell&) {}
-
-// Filled in with the pattern store operations.
-int16_t deletepatterns(Shell&) {
-  return 0;
-}
-int16_t readpattnames(Shell&) {
-  return 0;
-}
-void listpatterns(Shell&, int16_t) {}
-int16_t convertpattfile(Shell&) {
-  return 0;
-}
-int16_t loadpattern(Shell&) {
-  return 0;
-}
 
 // Filled in with the print-source prompt and the yarn quantity screen: until
 // then the last source answer stands and no yarn amount is asked.

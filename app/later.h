@@ -8,20 +8,14 @@
 #include "app/printpattern.h"
 #include "app/shell.h"
 
-// Help menus: the help files read once at start-up, the help menu loop.
+// Help menus: the help files read once at start-up, the help menu loop,
+// and one topic shown by its key until the user leaves it.
 void helpinit(Shell& sh);
 void helpmenu(Shell& sh);
+void showhelp(Shell& sh, const char* key);
 
-// Utilities: change the designer's defaults; delete, list and convert the
-// patterns on file.
+// Utilities: change the designer's defaults.
 void changedefaults(Shell& sh);
-int16_t deletepatterns(Shell& sh);  // 0: file empty or list quit
-int16_t readpattnames(Shell& sh);   // number of patterns on file
-void listpatterns(Shell& sh, int16_t mode);
-int16_t convertpattfile(Shell& sh);  // 0: back to the main menu
-
-// Pattern store: load a pattern picked from the name list; 1 loaded, 0 quit.
-int16_t loadpattern(Shell& sh);
 
 // The answers asked before a print: the print-source prompt (when a design
 // was entered in this run; its answer kept in sh.printsource) and the yarn

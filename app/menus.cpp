@@ -2,6 +2,7 @@
 #include "app/later.h"
 #include "app/notices.h"
 #include "app/shell.h"
+#include "app/store.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void runutilities(Shell& sh) {
         if (deletepatterns(sh) == 0) return;
         break;
       case 3:
-        if (readpattnames(sh) != 0) listpatterns(sh, 3);
+        if (readpattnames(sh) == 1) listpatterns(sh, listonly);
         break;
       case 4:
         if (convertpattfile(sh) == 0) return;

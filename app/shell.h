@@ -6,6 +6,7 @@
 
 #include "entry/colours.h"
 #include "kit/kit.h"
+#include "pattern/names.h"
 #include "pattern/pattern.h"
 #include "pattern/version.h"  // kVersionText, on the title and main windows
 
@@ -25,6 +26,7 @@ struct Shell {
   Accent accent;              // colours A and B of the scheme in force
   Colours colours;            // mainatrib, mainbatrib, popatrib, popbatrib, fldatrib
   char printsource[2] = "C";  // the previous answer of the print-source prompt
+  PattStore store;            // the pattern file's names, delete marks and record buffer
 };
 
 struct Date {

@@ -1,12 +1,11 @@
 #include "pattern/store.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "pattern/patternops.h"
 
 namespace {
-
-constexpr int namewidth = 15;
 
 char fold(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -25,33 +24,38 @@ void copycode(char (&dst)[N], const char* src) {
 }  // namespace
 
 bool namesmatch(const char* a, const char* b) {
-  std::size_t la = strnlen(a, namewidth);
-  std::size_t lb = strnlen(b, namewidth);
-  for (int i = 0; i < namewidth; ++i)
+  std::size_t la = strnlen(a, pattnamewidth);
+  std::size_t lb = strnlen(b, pattnamewidth);
+  for (int i = 0; i < pattnamewidth; ++i)
     if (fold(namechar(a, la, i)) != fold(namechar(b, lb, i))) return false;
   return true;
 }
 
-FindResult findpattern(std::FILE* in, const char* name, PattRecord& rec, const FormatHooks& hooks) {
+FindResult findpattern(const PattText& text, const char* name, const FormatHooks& hooks,
+                       bool check) {
   FindResult fr;
-  for (int16_t i = 0;; ++i) {
-    int16_t got = readrecord(in, i, rec, hooks);
-    fr.position = i;
-    if (got == recordend) {
-      fr.records = i;
-      return fr;
-    }
-    fr.records = static_cast<int16_t>(i + 1);
-    if (got != recordread) {
-      fr.result = patterror;
-      fr.readresult = got;
-      return fr;
-    }
-    if (namesmatch(rec.pattname, name)) {
-      fr.result = pattfound;
-      return fr;
-    }
+  fr.records = text.records();
+  if (fr.records == 0) return fr;
+  PattRecord reserved;
+  int16_t got = decoderecord(text.line(0), 0, reserved, hooks);
+  if (got != recordread) {
+    fr.result = patterror;
+    fr.readresult = got;
+    return fr;
   }
+  for (int16_t i = 1; i < fr.records; ++i) {
+    std::string_view line = text.line(i);
+    char stored[pattnamewidth + 1];
+    bool named = recordname(line, stored);
+    if (named && namesmatch(stored, name)) {
+      fr.result = pattfound;
+      fr.position = i;
+      return fr;
+    }
+    if (fr.damaged == 0 && (!named || (check && !recordsound(line)))) fr.damaged = i;
+  }
+  fr.position = fr.records;
+  return fr;
 }
 
 DefaultsExtras extrasof(const Pattern& p) {
@@ -80,22 +84,34 @@ void loadrecord(const PattRecord& rec, const DefaultsExtras& extras, Pattern& p)
   recordtopatt(rec, p);
 }
 
+bool readfound(const PattText& text, int16_t position, PattRecord& rec, std::string& why) {
+  PattRecord got = rec;
+  if (decoderecord(text.line(position), position, got, FormatHooks{}) != recordread) {
+    char msg[80];
+    std::snprintf(msg, sizeof msg, "Pattern data file record %d cannot be read.  It is damaged.",
+                  position);
+    why = msg;
+    return false;
+  }
+  // The one place where the values of a loaded record are checked against
+  // what the entry screens allow, before any of them is used.
+  rec = got;
+  return true;
+}
+
 int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std::string& err) {
   // A name longer than a stored name can match none (blanks past the width
   // are padding).
   std::size_t len = std::strlen(name);
-  for (std::size_t i = namewidth; i < len; ++i)
+  for (std::size_t i = pattnamewidth; i < len; ++i)
     if (name[i] != ' ') return pattnotfound;
 
-  std::FILE* in = std::fopen(path, "r");
-  if (!in) {
+  PattText text;
+  if (!readpatttext(path, text)) {
     err = pattmissing;
     return patterror;
   }
-  PattRecord rec;
-  FindResult fr = findpattern(in, name, rec, FormatHooks{});
-  std::fclose(in);
-
+  FindResult fr = findpattern(text, name, FormatHooks{});
   if (fr.result == patterror) {
     char msg[120];
     if (fr.readresult == recordbadformat)
@@ -107,9 +123,10 @@ int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std:
     err = msg;
     return patterror;
   }
-  // The reserved first record is not a pattern.
-  if (fr.result != pattfound || fr.position == 0) return pattnotfound;
+  if (fr.result != pattfound) return pattnotfound;
 
+  PattRecord rec;
+  if (!readfound(text, fr.position, rec, err)) return patterror;
   Pattern p = out;
   loadrecord(rec, extrasof(out), p);
   std::memcpy(p.pattname, rec.pattname, sizeof p.pattname);

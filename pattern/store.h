@@ -5,15 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "pattern/pattern.h"
+#include "pattern/pattfile.h"
 #include "pattern/record.h"
-
-inline constexpr const char* pattfile = "vns_patt.dat";
-inline constexpr const char* pattworkfile = "vns_patt.bkp";
-inline constexpr const char* pattmissing = "Pattern data file not found.  Cannot open.";
 
 // Search results.
 enum : int16_t { pattnotfound = 0, pattfound = 1, patterror = 2 };
@@ -26,15 +22,17 @@ bool namesmatch(const char* a, const char* b);
 struct FindResult {
   int16_t result = pattnotfound;    // pattfound, pattnotfound or patterror
   int16_t position = 0;             // record of the match, or the record that stopped the search
-  int16_t records = 0;              // records read (the reserved one included)
+  int16_t records = 0;              // records in the file (the reserved one included)
   int16_t readresult = recordread;  // on patterror: recordbadformat or recorddamaged
+  int16_t damaged = 0;              // the first record that is not sound (0: none)
 };
 
-// Reads the open pattern file from its start until a record's name matches
-// name, leaving the match in rec and the file just after it. Record 0 gets
-// the format check with the notice. A record that cannot be read ends the
-// search as an error, never taken as a pattern.
-FindResult findpattern(std::FILE* in, const char* name, PattRecord& rec, const FormatHooks& hooks);
+// Searches the file for a pattern called name. Record 0 is decoded for the
+// format check (with the notice) and is never a match; every other record
+// is looked at by its name columns only, and is also checked to be sound
+// when check is set (a rewrite is to follow). The match is not decoded.
+FindResult findpattern(const PattText& text, const char* name, const FormatHooks& hooks,
+                       bool check = false);
 
 // The values of the designer-defaults record read last that a pattern
 // record does not hold: a load applies them with the record's designer
@@ -54,6 +52,11 @@ DefaultsExtras extrasof(const Pattern& p);
 // unitfactor and keyplate, then recordtopatt. The reader has already given
 // the placeholder texts back their blanks.
 void loadrecord(const PattRecord& rec, const DefaultsExtras& extras, Pattern& p);
+
+// Decodes the found record at position into rec and checks what it holds
+// before anything of it is used. False with why set to a message for the
+// user when it cannot be loaded; rec is then unchanged.
+bool readfound(const PattText& text, int16_t position, PattRecord& rec, std::string& why);
 
 // Loads the pattern called name from the pattern file at path into out,
 // without any screen, for the batch print: pattfound (out loaded, its name

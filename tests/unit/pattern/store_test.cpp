@@ -71,21 +71,21 @@ TEST(Store, LoadAppliesTheDefaultsReadLast) {
   EXPECT_STREQ(p.ribfirstname, "Last");
 }
 
-TEST_F(StoreFile, FindsByNameAndLeavesTheFileAfterTheMatch) {
+TEST_F(StoreFile, FindsByNameNeverTheReservedRecord) {
   write(reserved() + record("FIRST", 40.0f) + record("Second one", 42.0f) + record("THIRD", 44.0f));
-  std::FILE* f = std::fopen(path.c_str(), "r");
-  PattRecord r;
-  FindResult fr = findpattern(f, "SECOND ONE", r, {});
+  PattText text;
+  ASSERT_TRUE(readpatttext(path, text));
+  FindResult fr = findpattern(text, "SECOND ONE", {});
   EXPECT_EQ(fr.result, pattfound);
   EXPECT_EQ(fr.position, 2);
+  PattRecord r;
+  std::string why;
+  ASSERT_TRUE(readfound(text, fr.position, r, why));
   EXPECT_FLOAT_EQ(r.chest, 42.0f);
-  EXPECT_EQ(readrecord(f, 3, r, {}), recordread);
-  EXPECT_STREQ(r.pattname, "THIRD          ");
-  std::rewind(f);
-  fr = findpattern(f, "FOURTH", r, {});
+  fr = findpattern(text, "FOURTH", {});
   EXPECT_EQ(fr.result, pattnotfound);
   EXPECT_EQ(fr.records, 4);
-  std::fclose(f);
+  EXPECT_EQ(findpattern(text, "RESERVED", {}).result, pattnotfound);
 }
 
 TEST_F(StoreFile, LoadByNameAppliesTheRecord) {

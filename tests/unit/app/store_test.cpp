@@ -1,0 +1,371 @@
+// The pattern store's screens on the memory terminal: the list window, load,
+// save, delete and convert with their messages and notices.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/notices.h"
+#include "kit/keys.h"
+#include "pattern/pattfile.h"
+#include "pattern/record.h"
+#include "store_fixture.h"
+
+namespace {
+
+using Store = StoreShell;
+
+constexpr const char* kNoData = "ERROR.  No data on pattern file.";
+
+// The name screen of a save: gives the names in turn, counting its calls.
+struct Names {
+  std::vector<const char*> names;
+  int calls = 0;
+  NameScreen screen() {
+    return [this](Shell& s, int16_t) -> int16_t {
+      if (calls >= static_cast<int>(names.size())) return 0;
+      std::snprintf(s.patt.pattname, sizeof s.patt.pattname, "%-15s", names[calls++]);
+      return 1;
+    };
+  }
+};
+
+const char* kLoadPage1 =
+    "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+    "| Designer:                                                  Version 1.20      |\n"
+    "| Pattern file name:                                                           |\n"
+    "|                                                                              |\n"
+    "| +--------------------------LOAD OLD PATTERN DATA--------------------------+  |\n"
+    "| |                                                                         |  |\n"
+    "| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |\n"
+    "| |                                                                         |  |\n"
+    "| |    1 PATTERN 1             6 PATTERN 6            11 PATTERN 11         |  |\n"
+    "| |    2 PATTERN 2             7 PATTERN 7            12 PATTERN 12         |  |\n"
+    "| |    3 PATTERN 3             8 PATTERN 8            13 PATTERN 13         |  |\n"
+    "| |    4 PATTERN 4             9 PATTERN 9            14 PATTERN 14         |  |\n"
+    "| |    5 PATTERN 5            10 PATTERN 10           15 PATTERN 15         |  |\n"
+    "| |                                                                         |  |\n"
+    "| | Type number for pattern name,                                           |  |\n"
+    "| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |\n"
+    "| |                                                                         |  |\n"
+    "| |                                                                         |  |\n"
+    "| |                                                                         |  |\n"
+    "| |                                                                         |  |\n"
+    "| |                                                                         |  |\n"
+    "| +-------------------------------------------------------------------------+  |\n"
+    "|                                                                              |\n"
+    "|                                                                              |\n"
+    "+------------------------------------------------------------------------------+\n";
+
+// Rows 8 to 12 of the screen (the five name rows of the window).
+std::string namerows(const Screen& s) {
+  std::string out;
+  for (int r = 8; r <= 12; ++r) out += s.text(r, 4, 72) + "\n";
+  return out;
+}
+
+TEST_F(Store, ListOfSixteenPagesByFifteen) {
+  write(fileof(16));
+  ASSERT_EQ(readpattnames(sh), 1);
+  EXPECT_EQ(sh.store.pattcount, 16);
+  term.type("16");
+  term.keys({kKeyEnter, kKeyEnter});  // refused on page 1; the message's key
+  term.keys({kKeyPgDn, kKeyPgDn, kKeyPgUp, kKeyEsc, kKeyEnter});
+  EXPECT_EQ(listpatterns(sh, listload), 0);
+
+  EXPECT_EQ(frame(0).ToString(), kLoadPage1);
+  // Number in the window's colour, name in the field colour, the
+  // two-character field just after the prompt, the cursor in it.
+  EXPECT_EQ(frame(0).attr(8, 6), 0x70);
+  EXPECT_EQ(frame(0).attr(8, 9), 0x50);
+  EXPECT_EQ(frame(0).attr(15, 47), 0x50);
+  EXPECT_EQ(frame(0).attr(15, 48), 0x50);
+  EXPECT_EQ(frame(0).attr(15, 49), 0x70);
+  EXPECT_EQ(frame(0).cursor_row, 15);
+  EXPECT_EQ(frame(0).cursor_col, 47);
+
+  EXPECT_EQ(messageon(frame(3)), "ERROR.  Invalid selection number.  Try again.");
+  EXPECT_EQ(namerows(frame(5)), namerows(frame(6)));  // PgDn on the last page shows it again
+  EXPECT_EQ(frame(5).text(8, 4, 20), "  16 PATTERN 16     ");
+  EXPECT_EQ(frame(5).text(9, 4, 72), std::string(72, ' '));
+  EXPECT_EQ(namerows(frame(7)), namerows(frame(0)));  // PgUp: back to 1 to 15
+}
+
+TEST_F(Store, LoadPicksByNumberAndAccepts) {
+  std::string file = reserved() + recordof("FIRST", 40.0f) + recordof("Second One", 42.0f);
+  write(file);
+  term.type("2");
+  term.keys({kKeyEnter, 'n'});  // not accepted: the prompt again
+  term.type("2");
+  term.keys({kKeyEnter, kKeyEnter});
+  ASSERT_EQ(loadpattern(sh), 1);
+  EXPECT_STREQ(sh.patt.pattname, "Second One     ");
+  EXPECT_FLOAT_EQ(sh.patt.chest, 42.0f);
+  EXPECT_EQ(sh.patt.dfltmeas, 0);
+  EXPECT_EQ(screen().text(2, 21, 15), "Second One     ");  // on the status line
+  // The accept question.
+  const Screen& ask = frame(2);
+  EXPECT_EQ(ask.text(17, 4, 34), "Pattern name selected: Second One ");
+  EXPECT_EQ(ask.attr(17, 27), 0x50);
+  EXPECT_EQ(ask.text(18, 4, 21), "Accept (Yes or No): Y");
+  EXPECT_EQ(ask.attr(18, 24), 0x50);
+  EXPECT_EQ(ask.cursor_col, 24);
+  EXPECT_EQ(frame(3).text(17, 4, 34), std::string(34, ' '));  // blanked after "n"
+  EXPECT_EQ(dat(), file);                                     // a load writes nothing
+}
+
+TEST_F(Store, QuittingTheListDuringALoadKeepsThePattern) {
+  write(fileof(3));
+  std::strcpy(sh.patt.pattname, "OLD ONE        ");
+  sh.patt.chest = 38.5f;
+  showpattname(sh, 1);
+  term.keys({kKeyEsc, 'x'});  // not confirmed: the prompt again
+  term.keys({kKeyEsc, kKeyEnter});
+  EXPECT_EQ(loadpattern(sh), 0);
+  EXPECT_STREQ(sh.patt.pattname, "               ");
+  EXPECT_EQ(sh.patt.dfltmeas, 0);
+  EXPECT_FLOAT_EQ(sh.patt.chest, 38.5f);
+  EXPECT_EQ(screen().text(2, 21, 15), "OLD ONE        ");
+  EXPECT_EQ(messageon(frame(1)),
+            " ESC key pressed.  Press ENTER to quit, any other key to return.");
+}
+
+TEST_F(Store, OnlyTheReservedRecordMeansNoData) {
+  write(reserved());
+  term.key(kKeySpace);
+  EXPECT_EQ(loadpattern(sh), 0);
+  term.key(kKeySpace);
+  EXPECT_EQ(deletepatterns(sh), 0);
+  term.key(kKeySpace);
+  EXPECT_EQ(readpattnames(sh), 2);
+  EXPECT_EQ(messages(), (std::vector<std::string>{kNoData}));
+  EXPECT_EQ(term.frames().size(), 3u);
+  EXPECT_EQ(dat(), reserved());
+}
+
+TEST_F(Store, AFileInAnOldFormatIsRefusedWithTheNotice) {
+  std::string old = "1" + reserved().substr(1);
+  write(old);
+  term.key(kKeySpace);
+  EXPECT_EQ(loadpattern(sh), 0);
+  EXPECT_EQ(frame(0).text(8, 8, 60),
+            "***ERROR***  Pattern data file is not in the correct format.");
+  EXPECT_EQ(screen().text(14, 9, 42), std::string(42, ' '));  // the status line blanked
+}
+
+TEST_F(Store, DeleteMarksInTheFieldColourAndRemovesThemInOneRewrite) {
+  write(fileof(5));
+  term.type("3");
+  term.keys({kKeyEnter, 'N'});  // answered No: not marked
+  term.type("3");
+  term.keys({kKeyEnter, kKeyEnter});  // marked
+  term.type("5");
+  term.keys({kKeyEnter, 'y'});
+  term.keys({kKeyF2, kKeySpace});  // F2, then the completion notice's key
+  EXPECT_EQ(deletepatterns(sh), 1);
+
+  const Screen& first = frame(0);
+  EXPECT_EQ(first.text(14, 4, 72),
+            "Type number for pattern name, [F2] when all deletes have been selected, ");
+  EXPECT_NE(first.row_text(4).find("-DELETE OLD PATTERN DATA-"), std::string::npos);
+  EXPECT_EQ(frame(3).attr(10, 6), 0x70);  // after "N": 3 unmarked
+  EXPECT_EQ(frame(6).attr(10, 6), 0x50);  // after Enter: 3 in the field colour
+  EXPECT_EQ(frame(6).attr(10, 7), 0x50);
+  EXPECT_EQ(frame(6).attr(9, 6), 0x70);
+  EXPECT_EQ(frame(6).attr(10, 9), 0x50);
+  const Screen& done = term.frames().back();
+  EXPECT_NE(done.ToString().find("* * * PATTERN FILE DELETIONS COMPLETED * * *"),
+            std::string::npos);
+  const std::string want =
+      reserved() + recordof("PATTERN 1") + recordof("PATTERN 2") + recordof("PATTERN 4");
+  EXPECT_EQ(dat(), want);
+  EXPECT_EQ(bkp(), want);
+}
+
+TEST_F(Store, F2WithNothingMarkedRewritesTheFileUnchanged) {
+  write(fileof(4));
+  term.keys({kKeyF2, kKeySpace});
+  EXPECT_EQ(deletepatterns(sh), 1);
+  EXPECT_EQ(dat(), fileof(4));
+  EXPECT_EQ(bkp(), fileof(4));
+  EXPECT_NE(term.frames().back().ToString().find("DELETIONS COMPLETED"), std::string::npos);
+}
+
+TEST_F(Store, ListOnlyIgnoresNumbers) {
+  write(fileof(2));
+  ASSERT_EQ(readpattnames(sh), 1);
+  term.type("1");
+  term.keys({kKeyEnter, kKeyF2, kKeyEsc, kKeyEnter});
+  EXPECT_EQ(listpatterns(sh, listonly), 0);
+  EXPECT_TRUE(messages().size() == 1);                        // only the Esc confirmation
+  EXPECT_EQ(frame(0).text(14, 4, 30), std::string(30, ' '));  // no "Type number" line
+}
+
+TEST_F(Store, SaveNewWarnsWhenNearlyFullAndRefusesWhenFull) {
+  const struct {
+    int stored;
+    const char* message;  // nullptr: none
+    bool saved;
+  } cases[] = {
+      {89, nullptr, true},
+      {90, "WARNING.  Pattern file is nearly full.  Time to delete.", true},
+      {97, "WARNING.  Pattern file is nearly full.  Time to delete.", true},
+      {98, "***WARNING***  Delete a pattern now or next one won't save.", true},
+      {99, "ERROR.  Pattern is NOT saved.  Pattern file is full.", false},
+  };
+  for (const auto& c : cases) {
+    MemoryTerminal t;
+    Kit k(t);
+    Pattern p = patternof("", 44.0f);
+    Shell s(k, p);
+    s.store.paths = sh.store.paths;
+    setcolours(s);
+    setmainwindow(s, 0);
+    write(fileof(c.stored));
+    if (c.message) t.key(kKeySpace);
+    if (c.saved) t.key(kKeySpace);  // the completion notice
+    Names names{{"NEW ONE"}};
+    EXPECT_EQ(savepattern(s, 1, names.screen()), c.saved ? 1 : 0) << c.stored;
+    std::vector<std::string> shown;
+    for (const Screen& f : t.frames())
+      if (!messageon(f).empty()) shown.push_back(messageon(f));
+    EXPECT_EQ(shown, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+        << c.stored;
+    EXPECT_EQ(dat(), c.saved ? fileof(c.stored) + recordof("NEW ONE", 44.0f) : fileof(c.stored))
+        << c.stored;
+    EXPECT_EQ(t.keys_left(), 0u) << c.stored;
+  }
+}
+
+TEST_F(Store, SaveNewUnderANameDifferingOnlyInCaseAsksAgain) {
+  write(reserved() + recordof("MEREL-NOV 91"));
+  Names names{{"merel-Nov 91", "MEREL-DEC 91"}};
+  term.keys({kKeySpace, kKeySpace});
+  EXPECT_EQ(savepattern(sh, 1, names.screen()), 1);
+  EXPECT_EQ(names.calls, 2);
+  EXPECT_EQ(messages(),
+            (std::vector<std::string>{"ERROR.  Pattern name already on file.  Choose a new one."}));
+  EXPECT_EQ(screen().text(2, 21, 15), "MEREL-DEC 91   ");
+  EXPECT_EQ(dat(), reserved() + recordof("MEREL-NOV 91") + recordof("MEREL-DEC 91"));
+}
+
+TEST_F(Store, QuitAtTheNameScreenSavesNothing) {
+  write(fileof(2));
+  Names names{{}};
+  EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
+  EXPECT_EQ(dat(), fileof(2));
+  EXPECT_EQ(term.frames().size(), 0u);
+}
+
+TEST_F(Store, ResaveKeepsThePlaceAndANewNameIsAdded) {
+  write(fileof(3));
+  term.type("2");
+  term.keys({kKeyEnter, kKeyEnter});
+  ASSERT_EQ(loadpattern(sh), 1);
+  sh.patt.chest = 46.0f;
+  term.key(kKeySpace);
+  ASSERT_EQ(savepattern(sh, 2, nullptr), 1);
+  const std::string resaved =
+      reserved() + recordof("PATTERN 1") + recordof("PATTERN 2", 46.0f) + recordof("PATTERN 3");
+  EXPECT_EQ(dat(), resaved);
+  EXPECT_EQ(bkp(), resaved);
+
+  Names names{{"PATTERN 2B"}};
+  sh.patt.chest = 48.0f;
+  term.key(kKeySpace);
+  ASSERT_EQ(savepattern(sh, 3, names.screen()), 1);
+  EXPECT_EQ(dat(), resaved + recordof("PATTERN 2B", 48.0f));
+}
+
+TEST_F(Store, ResaveOfANameNoLongerOnFileWritesNothing) {
+  write(fileof(2));
+  std::strcpy(sh.patt.pattname, "GONE           ");
+  term.key(kKeySpace);
+  EXPECT_EQ(savepattern(sh, 2, nullptr), 0);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"ERROR.  Pattern name not found on file."}));
+  EXPECT_EQ(dat(), fileof(2));
+}
+
+// A value too wide for its place in the record never reaches the file.
+TEST_F(Store, ARecordThatDoesNotFitIsNotSaved) {
+  write(fileof(1));
+  sh.patt.chest = 1000.0f;
+  Names names{{"TOO WIDE"}};
+  term.key(kKeySpace);
+  EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
+  EXPECT_EQ(
+      messages(),
+      (std::vector<std::string>{" ERROR.  Pattern is NOT saved: the chest 1000 does not fit."}));
+  EXPECT_EQ(dat(), fileof(1));
+}
+
+TEST_F(Store, AFileThatCannotBeWrittenIsLeftAsItWasWithTheReason) {
+  write(fileof(2));
+  sh.store.paths.bkp = dir + "/no such folder/vns_patt.bkp";
+  Names names{{"NEW"}};
+  term.key(kKeySpace);
+  EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
+  const std::vector<std::string> shown = messages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].substr(0, 22), " ERROR.  Cannot write ");
+  EXPECT_NE(shown[0].find("/no such folder/vns_patt.bkp: No such fil"), std::string::npos)
+      << shown[0];
+  EXPECT_EQ(dat(), fileof(2));
+  EXPECT_EQ(screen().text(14, 9, 42), std::string(42, ' '));  // the status line blanked
+}
+
+TEST_F(Store, ADamagedRecordIsNamedAndTheFileRewrittenOnlyWhenTheUserAgrees) {
+  std::string cut = recordof("PATTERN 2").substr(0, 120) + "\r\n";
+  std::string file = reserved() + recordof("PATTERN 1") + cut + recordof("PATTERN 3");
+  write(file);
+  term.key(kKeySpace);  // the damaged-record message
+  ASSERT_EQ(readpattnames(sh), 1);
+  EXPECT_EQ(messages(),
+            (std::vector<std::string>{
+                " ERROR.  Pattern data file record 2 cannot be read.  It is damaged."}));
+  EXPECT_EQ(sh.store.pattcount, 3);
+
+  // A save asks first: No leaves the file as it was.
+  Names names{{"NEW", "NEW"}};
+  term.key('n');
+  EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
+  EXPECT_EQ(dat(), file);
+  EXPECT_EQ(messageon(term.frames().back()),
+            " Record 2 is damaged.  Rewrite the file, keeping it as it is (Y/N)? ");
+  // Yes keeps the damaged record byte for byte.
+  term.keys({'Y', kKeySpace});
+  EXPECT_EQ(savepattern(sh, 1, names.screen()), 1);
+  EXPECT_EQ(dat(), file + recordof("NEW"));
+
+  // Loading it names the record and shows the list again.
+  term.key(kKeySpace);  // the list's damaged-record message
+  term.type("2");
+  term.keys({kKeyEnter, kKeyEnter, kKeySpace});
+  term.keys({kKeySpace, kKeyEsc, kKeyEnter});
+  EXPECT_EQ(loadpattern(sh), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+}
+
+TEST_F(Store, ConvertingAFileInTheCurrentFormatChangesNothing) {
+  write(fileof(2));
+  term.key(kKeySpace);
+  EXPECT_EQ(convertpattfile(sh), 1);
+  EXPECT_EQ(frame(0).text(8, 12, 51), "Pattern file data is already in the correct format.");
+  EXPECT_EQ(frame(0).text(9, 23, 28), "It does NOT need converting.");
+  EXPECT_EQ(frame(0).text(14, 9, 42), kWorkingStatus);
+  EXPECT_EQ(screen().text(14, 9, 42), std::string(42, ' '));
+  EXPECT_EQ(dat(), fileof(2));
+  EXPECT_EQ(bkp(), "(missing)");
+}
+
+TEST_F(Store, EscAtTheBackupReminderChangesNothing) {
+  const std::string old = "1 OLD FILE" + std::string(300, ' ') + "\r\n";
+  write(old);
+  term.key(kKeyEsc);
+  EXPECT_EQ(convertpattfile(sh), 0);
+  EXPECT_EQ(frame(0).text(8, 11, 57), "You should have backed up (in DOS) your pattern data file");
+  EXPECT_EQ(screen().text(14, 9, 42), std::string(42, ' '));
+  EXPECT_EQ(dat(), old);
+}
+
+}  // namespace
