@@ -1,10 +1,6 @@
 // Placeholders for the work still to come (see app/later.h).
 #include "app/later.h"
 
-// Filled in with the help menus and the help viewer.
-void helpinit(Shell&) {}
-void helpmenu(Shell&) {}
-
 // Filled in with the designer defaults file.
 void changedefaults(Shell&) {}
 

@@ -8,10 +8,6 @@
 #include "app/printpattern.h"
 #include "app/shell.h"
 
-// Help menus: the help files read once at start-up, the help menu loop.
-void helpinit(Shell& sh);
-void helpmenu(Shell& sh);
-
 // Utilities: change the designer's defaults; delete, list and convert the
 // patterns on file.
 void changedefaults(Shell& sh);
