@@ -2,7 +2,7 @@
 # builds with sanitizers and runs every test.
 
 PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev tmux
+            libbenchmark-dev tmux groff-base
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE  := build/release
 TESTDIR  := build/asan

@@ -1,11 +1,6 @@
 // Placeholders for the work still to come (see app/later.h).
 #include "app/later.h"
 
-// Filled in with the help menus and the help viewer.
-void helpinit(Shell&) {}
-void helpmenu(Shell&) {}
-void showhelp(Shell&, const char*) {}
-
 // Filled in with the designer defaults file.
 void changedefaults(Shell&) {}
 

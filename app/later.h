@@ -8,12 +8,6 @@
 #include "app/printpattern.h"
 #include "app/shell.h"
 
-// Help menus: the help files read once at start-up, the help menu loop,
-// and one topic shown by its key until the user leaves it.
-void helpinit(Shell& sh);
-void helpmenu(Shell& sh);
-void showhelp(Shell& sh, const char* key);
-
 // Utilities: change the designer's defaults.
 void changedefaults(Shell& sh);
 

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/batch.h"
+#include "app/seed.h"
 #include "app/shell.h"
 #include "kit/curses_terminal.h"
 #include "pattern/version.h"
@@ -54,7 +56,21 @@ Date today() {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 
+// An installed program started in a folder without its data files copies
+// the shipped ones there first, and says so.
+void seedfolder() {
+  std::error_code ec;
+  const std::string shipped =
+      shippeddatadir(std::filesystem::read_symlink("/proc/self/exe", ec).string());
+  if (shipped.empty()) return;
+  const SeedResult r = seeddatafiles(shipped, ".");
+  const std::string note = seednote(r, shipped);
+  if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
+  for (const std::string& e : r.errors) std::fprintf(stderr, "tolvanik: %s\n", e.c_str());
+}
+
 int interactive() {
+  seedfolder();
   std::string error;
   std::unique_ptr<CursesTerminal> term = CursesTerminal::open(error);
   if (!term) {

@@ -1,4 +1,5 @@
 // The main menu and the utilities menu: their tables and their loops.
+#include "app/help.h"
 #include "app/later.h"
 #include "app/notices.h"
 #include "app/shell.h"
@@ -37,6 +38,13 @@ constexpr MenuItem kUtilItems[] = {
 
 template <int N>
 int runmenu(Shell& sh, const MenuItem (&items)[N], int height, int last, const char* failure) {
+  return shellmenu(sh, items, N, height, last, failure);
+}
+
+}  // namespace
+
+int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last,
+              const char* failure) {
   Menu m;
   m.row = 4;
   m.col = 19;
@@ -45,15 +53,13 @@ int runmenu(Shell& sh, const MenuItem (&items)[N], int height, int last, const c
   m.atrib = sh.colours.popatrib;
   m.batrib = sh.colours.popbatrib;
   m.items = items;
-  m.nitems = N;
+  m.nitems = nitems;
   m.first = 1;
   m.last = last;
   const int code = popmenu(sh.kit, m, true);
   if (code == kMenuNoWindow) fatalerror(sh, failure);
   return code;
 }
-
-}  // namespace
 
 int mainmenu(Shell& sh) {
   return runmenu(sh, kMainItems, 15, 6, "WN_OPEN failed in mainmenu.");

@@ -27,6 +27,7 @@ struct Shell {
   Colours colours;            // mainatrib, mainbatrib, popatrib, popbatrib, fldatrib
   char printsource[2] = "C";  // the previous answer of the print-source prompt
   PattStore store;            // the pattern file's names, delete marks and record buffer
+  HelpSystem help;            // the help window and topics, read once by helpinit
 };
 
 struct Date {
@@ -56,6 +57,12 @@ void showpattname(Shell& sh, int16_t show);
 // The menus: the chosen item's code, or 99 for Esc.
 int mainmenu(Shell& sh);
 int utilmenu(Shell& sh);
+// A menu of the shell: at row 4, column 19, 40 wide, in the pop-up colours,
+// items first to last selectable from index 1, closed when an item is
+// chosen; the item's code, or 99 for Esc. A window that cannot be opened
+// ends the program with the failure message.
+int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last,
+              const char* failure);
 // The menu loops.
 void runmainmenu(Shell& sh);
 void runutilities(Shell& sh);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/help.h"
 #include "app/later.h"
 #include "app/notices.h"
 #include "app/store.h"

@@ -1,6 +1,7 @@
 // The window kit: screen, windows, menus, keys and terminals.
 #pragma once
 
+#include "kit/help.h"
 #include "kit/keys.h"
 #include "kit/menu.h"
 #include "kit/screen.h"

@@ -71,7 +71,12 @@ bool writeall(int fd, const std::string& bytes) {
   return true;
 }
 
-bool replacefile(const std::string& path, const std::string& bytes, std::string& err) {
+namespace {
+
+// Writes bytes to a temporary file beside path and puts it in place: over
+// path (replace), or only where no file is (a link, which fails when path
+// exists). The temporary file is gone afterwards either way.
+bool placefile(const std::string& path, const std::string& bytes, bool replace, std::string& err) {
   TempFile t = maketemp(path);
   if (t.fd < 0) {
     err = writefailure(path, t.code);
@@ -84,17 +89,32 @@ bool replacefile(const std::string& path, const std::string& bytes, std::string&
     ok = false;
     code = errno;
   }
-  if (ok && rename(t.name.c_str(), path.c_str()) != 0) {
+  if (ok && replace && rename(t.name.c_str(), path.c_str()) != 0) {
     ok = false;
     code = errno;
   }
+  if (ok && !replace && link(t.name.c_str(), path.c_str()) != 0) {
+    ok = false;
+    code = errno;
+  }
+  if (!ok || !replace) unlink(t.name.c_str());
   if (!ok) {
-    unlink(t.name.c_str());
-    err = writefailure(path, code);
+    err = code == EEXIST ? path + " is there already; it was left as it is."
+                         : writefailure(path, code);
     return false;
   }
   syncdir(path);
   return true;
+}
+
+}  // namespace
+
+bool replacefile(const std::string& path, const std::string& bytes, std::string& err) {
+  return placefile(path, bytes, true, err);
+}
+
+bool createfile(const std::string& path, const std::string& bytes, std::string& err) {
+  return placefile(path, bytes, false, err);
 }
 
 bool canreplacefile(const std::string& path, std::string& err) {

@@ -11,6 +11,10 @@
 // reason naming the file ("Cannot write NAME: REASON.").
 bool replacefile(const std::string& path, const std::string& bytes, std::string& err);
 
+// Writes a new file at path whole or not at all, as replacefile does, but
+// never over a file that is there: then path is left alone and err says so.
+bool createfile(const std::string& path, const std::string& bytes, std::string& err);
+
 // Whether a file can be created beside path (a temporary file is made and
 // removed again); the file at path, if any, is left alone. False with err
 // set as above when it cannot, or when path is a folder.

@@ -1,0 +1,298 @@
+#!/usr/bin/env bash
+# The real program in a tmux pane: the help menu, each submenu, one topic
+# paged forward and back, Esc back to the main menu. Whole screens are
+# compared, borders read as + - |, today's date (18 columns) as DATE.
+# Usage: help_menus.sh TOLVANIK_BINARY SOURCE_DIR [--show]
+set -u
+
+bin=$(readlink -f "$1")
+src=$(readlink -f "$2")
+show=${3:-}
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIP: tmux is not installed"
+  exit 0
+fi
+if ! locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$'; then
+  echo "SKIP: no C.UTF-8 locale, so borders would not read as box characters"
+  exit 0
+fi
+
+work=$(mktemp -d)
+sock="tolvanik-e2e-$$-$RANDOM"
+cleanup() {
+  tmux -L "$sock" kill-server >/dev/null 2>&1
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp "$src"/data/* "$work"/
+today=$(LC_ALL=C date '+%B %-d, %Y')
+
+screen() {
+  tmux -L "$sock" capture-pane -p -t e2e |
+    sed -e 's/[┌┐└┘]/+/g' -e 's/─/-/g' -e 's/│/|/g' -e "s/$today */DATE              /" -e 's/ *$//'
+}
+
+fail() {
+  echo "FAIL: $1"
+  echo "---- screen ----"
+  screen
+  echo "----------------"
+  exit 1
+}
+
+expect() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "screen never showed: $1"
+}
+
+keys() { tmux -L "$sock" send-keys -t e2e "$@"; }
+
+# Waits until the screen is the expected one (standard input), up to 10 s.
+assert_screen() {
+  local name=$1 want
+  want=$(sed 's/ *$//')
+  for _ in $(seq 100); do
+    [ "$(screen)" = "$want" ] && return 0
+    sleep 0.1
+  done
+  if [ "$show" = --show ]; then screen; return 0; fi
+  echo "FAIL: screen $name"
+  diff <(echo "$want") <(screen)
+  exit 1
+}
+
+tmux -L "$sock" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
+  "cd '$work' && env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+   sh -c '\"$bin\"; echo EXIT=\$? > exit.txt'; sleep 60" ||
+  { echo "FAIL: tmux could not start"; exit 1; }
+
+expect "Press any key to begin..."
+keys Space
+expect "MAIN MENU"
+keys H Enter
+
+assert_screen help-menu <<'SCREEN'
++---------------------------TOLVANIK SWEATER DESIGN----------------------------+
+| Designer:                                                  Version 1.20      |
+| Pattern file name:                                         DATE              |
+|                                                                              |
+|                  +----------------------------------------+                  |
+|                  |                                        |                  |
+|                  |               HELP MENU                |                  |
+|                  |                                        |                  |
+|                  |        General Information             |                  |
+|                  |        Design a new pattern            |                  |
+|                  |        Change existing pattern         |                  |
+|                  |        Print pattern instructions      |                  |
+|                  |        Utilities                       |                  |
+|                  |        Problems                        |                  |
+|                  |        Who we are                      |                  |
+|                  |        Return to Main Menu             |                  |
+|                  |                                        |                  |
+|                  |   Press cursor keys or first letter    |                  |
+|                  |    of command to position cursor,      |                  |
+|                  |    then press <Enter> to select.       |                  |
+|                  |                                        |                  |
+|                  +----------------------------------------+                  |
+|                                                                              |
+|                                                                              |
++------------------------------------------------------------------------------+
+SCREEN
+
+keys G Enter
+assert_screen general-menu <<'SCREEN'
++---------------------------TOLVANIK SWEATER DESIGN----------------------------+
+| Designer:                                                  Version 1.20      |
+| Pattern file name:                                         DATE              |
+|                                                                              |
+|                  +----------------------------------------+                  |
+|                  |                                        |                  |
+|                  |     GENERAL INFORMATION HELP MENU      |                  |
+|                  |                                        |                  |
+|                  |        Introduction                    |                  |
+|                  |        Design Notes                    |                  |
+|                  |        Caution                         |                  |
+|                  |        Data Entry Notes                |                  |
+|                  |        TOLVANIK History                |                  |
+|                  |        What About Graphics?            |                  |
+|                  |        Return to Main Help Menu        |                  |
+|                  |                                        |                  |
+|                  |   Press cursor keys or first letter    |                  |
+|                  |    of command to position cursor,      |                  |
+|                  |    then press <Enter> to select.       |                  |
+|                  |                                        |                  |
+|                  |                                        |                  |
+|                  +----------------------------------------+                  |
+|                                                                              |
+|                                                                              |
++------------------------------------------------------------------------------+
+SCREEN
+
+# Data Entry Notes: two pages, forward, back, forward, then out.
+keys D Down Down Enter
+page1=$(cat <<'SCREEN'
++------------------------------------------------------------------------------+
+|                                                                              |
+|                                DATA ENTRY NOTES                              |
+|                                                                              |
+| Fields are filled in one after the other. In a field:                        |
+|   Right, Left, Home, End   move the cursor inside the field                  |
+|   Backspace                blank the position to the left                    |
+|   Del, Ins                 delete a character, insert a blank                |
+|   F1                       show the hint for the field                       |
+|   Enter, Tab, Down         go to the next field                              |
+|   Up, Shift-Tab            go back to the previous field                     |
+|   PgDn                     finish the screen                                 |
+|   PgUp                     back to the previous screen (measurements)        |
+|   Esc                      leave the screen; Enter confirms, any other key   |
+|                            returns to the field                              |
+|                                                                              |
+| Typing overwrites. In a number field with a decimal point, typing "."        |
+| moves the whole number in front of the point: type 9.5 as 9 . 5.             |
+|                                                                              |
+| Fields that show a choice (such as "Pullover") open a pick list when you     |
+| press Enter: choose with the arrows or the first letter and Enter, or        |
+| "No change" (or Esc) to keep the choice shown.                               |
+|                                                                              |
+| Esc to quit help, PgUp for previous screen, any other key to continue...     |
++------------------------------------------------------------------------------+
+SCREEN
+)
+assert_screen topic-page-1 <<<"$page1"
+keys Space
+assert_screen topic-page-2 <<'SCREEN'
++------------------------------------------------------------------------------+
+|                                                                              |
+|                          DATA ENTRY NOTES (continued)                        |
+|                                                                              |
+| After the last field (or PgDn) the bottom line asks:                         |
+|                                                                              |
+|     [Press ENTER to Accept, any other key to Edit]                           |
+|                                                                              |
+| Enter accepts the screen; any other key takes you back to the first field.   |
+|                                                                              |
+| A number outside its limits is refused as you leave the field: the bottom    |
+| line says what is wrong and the cursor stays in the field. Every message     |
+| on the bottom line waits for a key.                                          |
+|                                                                              |
+| Messages beginning "ERROR." must be put right before the screen can be       |
+| accepted. Messages beginning "WARNING." only ask you to check: the screen    |
+| is accepted anyway.                                                          |
+|                                                                              |
+| Nothing entered on a screen is lost when you leave with Esc: the pattern     |
+| in memory keeps it, but nothing is saved to the file until the pattern is    |
+| named and saved at the end of the screens.                                   |
+|                                                                              |
+|                                                                              |
+| End of help, PgUp for previous screen, any other key to continue...          |
++------------------------------------------------------------------------------+
+SCREEN
+keys PageUp
+assert_screen topic-page-1-again <<<"$page1"
+keys Escape
+expect "GENERAL INFORMATION HELP MENU"
+keys Escape
+
+keys D Enter
+assert_screen design-menu <<'SCREEN'
++---------------------------TOLVANIK SWEATER DESIGN----------------------------+
+| Designer:                                                  Version 1.20      |
+| Pattern file name:                                         DATE              |
+|                                                                              |
+|                  +----------------------------------------+                  |
+|                  |                                        |                  |
+|                  |     DESIGN A NEW PATTERN HELP MENU     |                  |
+|                  |                                        |                  |
+|                  |        Introduction                    |                  |
+|                  |        Designer Data                   |                  |
+|                  |        Yarn and Gauge Data             |                  |
+|                  |        Size and Style Data             |                  |
+|                  |        Finished measurements Data      |                  |
+|                  |        Return to Main Help Menu        |                  |
+|                  |                                        |                  |
+|                  |                                        |                  |
+|                  |   Press cursor keys or first letter    |                  |
+|                  |    of command to position cursor,      |                  |
+|                  |    then press <Enter> to select.       |                  |
+|                  |                                        |                  |
+|                  |                                        |                  |
+|                  +----------------------------------------+                  |
+|                                                                              |
+|                                                                              |
++------------------------------------------------------------------------------+
+SCREEN
+keys Escape
+
+keys U Enter
+assert_screen utilities-menu <<'SCREEN'
++---------------------------TOLVANIK SWEATER DESIGN----------------------------+
+| Designer:                                                  Version 1.20      |
+| Pattern file name:                                         DATE              |
+|                                                                              |
+|                  +----------------------------------------+                  |
+|                  |                                        |                  |
+|                  |         UTILITIES HELP MENU            |                  |
+|                  |                                        |                  |
+|                  |        Change Designer Defaults        |                  |
+|                  |        Delete Existing Pattern(s)      |                  |
+|                  |        List Pattern Names              |                  |
+|                  |        Convert Pattern File            |                  |
+|                  |        Return to Main Help Menu        |                  |
+|                  |                                        |                  |
+|                  |                                        |                  |
+|                  |                                        |                  |
+|                  |   Press cursor keys or first letter    |                  |
+|                  |    of command to position cursor,      |                  |
+|                  |    then press <Enter> to select.       |                  |
+|                  |                                        |                  |
+|                  |                                        |                  |
+|                  +----------------------------------------+                  |
+|                                                                              |
+|                                                                              |
++------------------------------------------------------------------------------+
+SCREEN
+keys Escape
+expect "HELP MENU"
+keys Escape
+
+assert_screen main-menu <<'SCREEN'
++---------------------------TOLVANIK SWEATER DESIGN----------------------------+
+| Designer:                                                  Version 1.20      |
+| Pattern file name:                                         DATE              |
+|                                                                              |
+|                  +----------------------------------------+                  |
+|                  |                                        |                  |
+|                  |               MAIN MENU                |                  |
+|                  |                                        |                  |
+|                  |        Design new pattern              |                  |
+|                  |        Change existing pattern         |                  |
+|                  |        Print pattern instructions      |                  |
+|                  |        Utilities                       |                  |
+|                  |        Help                            |                  |
+|                  |        Quit                            |                  |
+|                  |                                        |                  |
+|                  |   Press cursor keys or first letter    |                  |
+|                  |    of command to position cursor,      |                  |
+|                  |    then press [Enter] to select.       |                  |
+|                  |                                        |                  |
+|                  |                                        |                  |
+|                  +----------------------------------------+                  |
+|                                                                              |
+|                                                                              |
+|                                                                              |
++------------------------------------------------------------------------------+
+SCREEN
+
+keys Q Enter
+for _ in $(seq 100); do
+  [ -s "$work/exit.txt" ] && break
+  sleep 0.1
+done
+[ "$(cat "$work/exit.txt" 2>/dev/null)" = "EXIT=0" ] || fail "the program did not end with status 0"
+echo "PASS"
