@@ -14,6 +14,7 @@
 #include "app/date.h"
 #include "pattern/fatal.h"
 #include "pattern/store.h"
+#include "pattern/writefile.h"
 #include "print/driver.h"
 #include "print/printfile.h"
 #include "tables/needles.h"
@@ -30,8 +31,13 @@ struct BatchArgs {
   PrintRequest req;
 };
 
+// Every message on standard error starts with the program's name.
+void say(const char* text) {
+  std::fprintf(stderr, "tolvanik: %s\n", text);
+}
+
 int badusage(const char* why, const char* what) {
-  std::fprintf(stderr, "tolvanik print: %s%s\n%s", why, what, kUsage);
+  std::fprintf(stderr, "tolvanik: print: %s%s\ntolvanik: %s", why, what, kUsage);
   return kBadUse;
 }
 
@@ -49,13 +55,19 @@ bool ballcount(const char* text, int16_t& n) {
 // kDone when the arguments make a print; kHelp after the usage for --help;
 // otherwise kBadUse after saying what is wrong.
 int parseargs(int argc, char** argv, BatchArgs& a) {
+  bool options = true;  // until "--": what follows it is a name, whatever it looks like
   for (int i = 2; i < argc; ++i) {
     const char* arg = argv[i];
-    if (std::strcmp(arg, "--help") == 0) {
+    if (!options || arg[0] != '-' || arg[1] != '-') {
+      if (a.name) return badusage("more than one pattern name: ", arg);
+      if (arg[0] == '\0') return badusage("the pattern name is empty", "");
+      a.name = arg;
+    } else if (std::strcmp(arg, "--") == 0) {
+      options = false;
+    } else if (std::strcmp(arg, "--help") == 0) {
       std::fputs(kUsage, stdout);
       return kHelp;
-    }
-    if (std::strcmp(arg, "--yarn") == 0) {
+    } else if (std::strcmp(arg, "--yarn") == 0) {
       if (i + 2 >= argc) return badusage("--yarn needs STS and ROWS", "");
       if (!ballcount(argv[i + 1], a.req.ballsts) || !ballcount(argv[i + 2], a.req.ballrows))
         return badusage("--yarn counts must be whole numbers from 0 to 300", "");
@@ -64,12 +76,10 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
     } else if (std::strcmp(arg, "--output") == 0) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') return badusage("--output needs FILE or -", "");
       a.output = argv[++i];
-    } else if (arg[0] == '-' && arg[1] == '-') {
-      return badusage("unknown option ", arg);
-    } else if (a.name) {
-      return badusage("more than one pattern name: ", arg);
+      if (std::strcmp(a.output, "-") != 0 && isdatafile(a.output))
+        return badusage("--output would write over a data file of the program: ", a.output);
     } else {
-      a.name = arg;
+      return badusage("unknown option ", arg);
     }
   }
   if (!a.name) return badusage("no pattern name", "");
@@ -90,13 +100,22 @@ int writeout(const BatchArgs& a, const Pattern& p, const std::string& out) {
                  std::strerror(errno));
     return kFileTrouble;
   }
+  // A file the user names is written where it points; the print file named
+  // after the pattern always lies in the current directory.
   std::string path = a.output ? a.output : printfilename(p.pattname);
   std::string err;
-  if (!writeprintfile(path, out, err)) {
-    std::fprintf(stderr, "tolvanik: %s\n", err.c_str());
+  if (!(a.output ? writenamedfile(path, out, err) : writeprintfile(path, out, err))) {
+    say(err.c_str());
     return kFileTrouble;
   }
+  // The printout is there; the line saying where is part of the result.
+  errno = 0;
   std::printf("Printout written to %s\n", path.c_str());
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "tolvanik: the printout is in %s, but standard output failed: %s.\n",
+                 path.c_str(), std::strerror(errno != 0 ? errno : EIO));
+    return kFileTrouble;
+  }
   return kDone;
 }
 
@@ -112,7 +131,7 @@ int batchprint(int argc, char** argv) {
   std::string err;
   int16_t found = loadpatternbyname(pattfile, a.name, p, err);
   if (found == patterror) {
-    std::fprintf(stderr, "tolvanik: %s\n", err.c_str());
+    say(err.c_str());
     return kFileTrouble;
   }
   if (found != pattfound) {
@@ -125,12 +144,12 @@ int batchprint(int argc, char** argv) {
   a.req.todaydate = todaydate;
   a.req.needlepath = needlefile;  // beside the pattern file, in the current directory
   // Refusals and warnings of the calculation: " ERROR. ..." / " WARNING. ...".
-  MsgFn msg = [](const char* text) { std::fprintf(stderr, "tolvanik:%s\n", text); };
+  MsgFn msg = [](const char* text) { say(text + std::strspn(text, " ")); };
   std::string out;
   try {
     if (!makeprintout(p, a.req, msg, nullptr, out)) return kRefused;
   } catch (const FatalError& e) {
-    std::fprintf(stderr, "tolvanik: %s\n", e.what());
+    say(e.what());
     return kFileTrouble;
   }
   return writeout(a, p, out);

@@ -108,6 +108,6 @@ int main(int argc, char** argv) {
     std::printf("tolvanik %s\n", kVersion);
     return flushstdout(0);
   }
-  std::fprintf(stderr, "%s\n", kUsage);
+  std::fprintf(stderr, "tolvanik: %s\n", kUsage);
   return 2;
 }

@@ -5,10 +5,16 @@ function(tolvanik_set_options target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(TOLVANIK_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined
-                                             -fno-sanitize-recover=undefined
+    set(checks address,undefined)
+    # A float converted to an integer it does not fit is undefined; only
+    # clang checks for it (make test builds with clang for that reason).
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      set(checks ${checks},float-cast-overflow)
+    endif()
+    target_compile_options(${target} PRIVATE -fsanitize=${checks}
+                                             -fno-sanitize-recover=all
                                              -fno-omit-frame-pointer)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=${checks})
   endif()
 endfunction()
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "pattern/fatal.h"
+#include "pattern/saturate.h"
 
 void copyn(char* dest, std::size_t size, float value, int16_t nsig, int16_t ndec) {
   if (ndec != 1 && ndec != 2) throw FatalError("Ndec not equal 1 or 2 in copyn.");
@@ -14,10 +15,7 @@ void copyn(char* dest, std::size_t size, float value, int16_t nsig, int16_t ndec
   // out of range: at 0, the value a saturating conversion gives it.
   if (std::isnan(value)) value = 0;
   // Round to ndec decimals through a 16-bit count, kept inside its range.
-  double scaled = (value + 0.5 * tenth) * scale;
-  if (scaled > 32767.0) scaled = 32767.0;
-  if (scaled < -32768.0) scaled = -32768.0;
-  const auto count = static_cast<int16_t>(scaled);
+  const int16_t count = trunc16((value + 0.5 * tenth) * scale);
   const float rounded = static_cast<float>(count) / static_cast<float>(scale);
 
   if (nsig != 4 && nsig != 5) throw FatalError("Nsig not equal 4 or 5 in copyn.");

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "pattern/options.h"
+#include "pattern/saturate.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void showcodes(Pattern& p) {
 
 int16_t metricsize(int16_t stdsize) {
   float cm = stdsize * 2.54f;  // rounded to single precision: 50 gives 127, not 126
-  int16_t size = static_cast<int16_t>(cm);
+  int16_t size = trunc16(cm);
   if (stdsize < 26) size += 1;
   return size;
 }

@@ -49,11 +49,14 @@ std::string_view PattText::line(int16_t position) const {
   return bytes.substr(s.begin, s.end - s.begin);
 }
 
-bool readpatttext(const std::string& path, PattText& text) {
+bool readpatttext(const std::string& path, PattText& text, int* why) {
   text.bytes = {};
   text.spans.clear();
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    if (why) *why = errno;
+    return false;
+  }
   // Read straight into one buffer of the file's size (and a little more,
   // should it grow meanwhile): no copy, no clearing.
   struct stat st;
@@ -74,6 +77,7 @@ bool readpatttext(const std::string& path, PattText& text) {
     if (k < 0 && errno == EINTR) continue;
     if (k <= 0) {
       ok = k == 0;
+      if (!ok && why) *why = errno;
       break;
     }
     got += static_cast<std::size_t>(k);
@@ -136,9 +140,9 @@ bool recordsound(std::string_view line) {
   return decoderecord(line, 1, scratch, FormatHooks{}) == recordread;
 }
 
-int16_t decoderecord(std::string_view line, int16_t position, PattRecord& rec,
-                     const FormatHooks& hooks) {
-  return decodeline(line, [&](std::FILE* f) { return readrecord(f, position, rec, hooks); });
+int16_t decoderecord(std::string_view line, int position, PattRecord& rec, const FormatHooks& hooks,
+                     RecordFault* fault) {
+  return decodeline(line, [&](std::FILE* f) { return readrecord(f, position, rec, hooks, fault); });
 }
 
 int16_t decoderecordv1(std::string_view line, PattRecord& rec) {

@@ -46,8 +46,9 @@ struct PattText {
   std::string_view line(int16_t position) const;
 };
 
-// Reads the whole file at path. False when it cannot be opened or read.
-bool readpatttext(const std::string& path, PattText& text);
+// Reads the whole file at path. False when it cannot be opened or read, with
+// the errno code in why when given (ENOENT: there is no such file).
+bool readpatttext(const std::string& path, PattText& text, int* why = nullptr);
 // The text of a file already in memory.
 void settext(PattText& text, std::string_view bytes);
 
@@ -66,8 +67,8 @@ bool recordsound(std::string_view line);
 // Decodes one record line with the current-version reader at position
 // (0 with the format check and notice, -1 the silent check, others none),
 // or with an older reader. Results as the readers give them.
-int16_t decoderecord(std::string_view line, int16_t position, PattRecord& rec,
-                     const FormatHooks& hooks);
+int16_t decoderecord(std::string_view line, int position, PattRecord& rec, const FormatHooks& hooks,
+                     RecordFault* fault = nullptr);
 int16_t decoderecordv1(std::string_view line, PattRecord& rec);
 int16_t decoderecordv0(std::string_view line, PattRecord& rec);
 

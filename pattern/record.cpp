@@ -1,9 +1,10 @@
 #include "pattern/record.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
+
+#include "pattern/textnumber.h"
 
 namespace {
 
@@ -124,45 +125,60 @@ bool spacechar(int c) {
   return blankchar(c) || c == '\n';
 }
 
-enum class Got { ok, end, damaged };
+enum class Got { ok, end, damaged, failed };
+
+// Where the reading of one record stands: the field being read (from 1)
+// and, once something is wrong, what.
+struct Reading {
+  std::FILE* f;
+  RecordFault* fault;  // may be null
+  int field = 0;
+
+  Got damaged(RecordFault::Why why, std::string text = {}) {
+    if (fault) {
+      fault->field = field;
+      fault->why = why;
+      fault->text = std::move(text);
+    }
+    return Got::damaged;
+  }
+  // The end of the input: a read error when the stream says so.
+  Got ended(bool first) {
+    if (std::ferror(f)) {
+      if (fault) fault->field = field;
+      return Got::failed;
+    }
+    return first ? Got::end : damaged(RecordFault::fileends);
+  }
+};
 
 // Skips the blanks before a field. Line ends are skipped only before the
 // first field of a record: inside a record a line end means the line ended
 // early. Returns the field's first character.
-int skiptofield(std::FILE* f, bool first, Got& got) {
-  int c = std::getc(f);
-  while (blankchar(c) || (first && c == '\n')) c = std::getc(f);
+int skiptofield(Reading& r, bool first, Got& got) {
+  int c = std::getc(r.f);
+  while (blankchar(c) || (first && c == '\n')) c = std::getc(r.f);
   got = Got::ok;
-  if (c == EOF) got = first ? Got::end : Got::damaged;
-  if (c == '\n') got = Got::damaged;
+  if (c == EOF) got = r.ended(first);
+  if (c == '\n') got = r.damaged(RecordFault::lineends);
   return c;
 }
 
-bool parseint(const char* s, const char* end, int16_t& out) {
-  if (s != end && *s == '+') ++s;
+bool parseint(const std::string& s, int16_t& out) {
   int v = 0;
-  auto [p, ec] = std::from_chars(s, end, v);
-  if (ec != std::errc() || p != end || v < INT16_MIN || v > INT16_MAX) return false;
+  if (!readinteger(s, v) || v < INT16_MIN || v > INT16_MAX) return false;
   out = static_cast<int16_t>(v);
   return true;
 }
 
-bool parsereal(const char* s, const char* end, float& out) {
-  if (s != end && *s == '+') ++s;
-  float v = 0;
-  auto [p, ec] = std::from_chars(s, end, v);
-  if (ec != std::errc() || p != end || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-
 // Reads one field whose first character c has been taken.
-Got readfield(std::FILE* f, int c, const Field& fd) {
+Got readfield(Reading& r, int c, const Field& fd) {
   if (fd.kind == Kind::chars) {
     fd.text[0] = static_cast<char>(c);
     for (int i = 1; i < fd.width; ++i) {
-      c = std::getc(f);
-      if (c == EOF || c == '\n' || c == '\r') return Got::damaged;
+      c = std::getc(r.f);
+      if (c == EOF && std::ferror(r.f)) return r.ended(false);
+      if (c == EOF || c == '\n' || c == '\r') return r.damaged(RecordFault::lineends);
       fd.text[i] = static_cast<char>(c);
     }
     fd.text[fd.width] = '\0';
@@ -171,47 +187,61 @@ Got readfield(std::FILE* f, int c, const Field& fd) {
   }
   // A number: at most width characters, then a separator (a number running
   // on past its width was written too wide and has shifted the line).
-  char buf[8];
-  int n = 0;
-  while (n < fd.width && c != EOF && !spacechar(c)) {
-    buf[n++] = static_cast<char>(c);
-    c = std::getc(f);
+  std::string word;
+  while (static_cast<int>(word.size()) < fd.width && c != EOF && !spacechar(c)) {
+    word += static_cast<char>(c);
+    c = std::getc(r.f);
   }
-  if (c != EOF && !spacechar(c)) return Got::damaged;
-  if (c != EOF) std::ungetc(c, f);
-  bool ok = fd.kind == Kind::integer ? parseint(buf, buf + n, *fd.num)
-                                     : parsereal(buf, buf + n, *fd.value);
-  return ok ? Got::ok : Got::damaged;
+  if (c == EOF && std::ferror(r.f)) return r.ended(false);
+  if (c != EOF && !spacechar(c)) return r.damaged(RecordFault::toowide, word);
+  if (c != EOF) std::ungetc(c, r.f);
+  bool ok = fd.kind == Kind::integer ? parseint(word, *fd.num) : readreal(word, *fd.value);
+  return ok ? Got::ok : r.damaged(RecordFault::notnumber, word);
 }
 
 // After the last field only blanks may follow on the line.
-Got endofline(std::FILE* f) {
-  int c = std::getc(f);
-  while (blankchar(c)) c = std::getc(f);
-  return (c == '\n' || c == EOF) ? Got::ok : Got::damaged;
+Got endofline(Reading& r) {
+  int c = std::getc(r.f);
+  while (blankchar(c)) c = std::getc(r.f);
+  if (c == EOF && std::ferror(r.f)) return r.ended(false);
+  return (c == '\n' || c == EOF) ? Got::ok : r.damaged(RecordFault::extratext);
 }
 
 int16_t result(Got g) {
-  return g == Got::ok ? recordread : g == Got::end ? recordend : recorddamaged;
+  switch (g) {
+    case Got::ok:
+      return recordread;
+    case Got::end:
+      return recordend;
+    case Got::failed:
+      return recordfailed;
+    default:
+      return recorddamaged;
+  }
 }
 
 // Reads fields [from, l.n) of a layout; from 0 marks the record's start.
-Got readfields(std::FILE* f, const Layout& l, int from) {
+Got readfields(Reading& r, const Layout& l, int from) {
   for (int i = from; i < l.n; ++i) {
+    r.field = i + 1;
     Got got;
-    int c = skiptofield(f, i == 0, got);
+    int c = skiptofield(r, i == 0, got);
     if (got != Got::ok) return got;
-    got = readfield(f, c, l.f[i]);
+    got = readfield(r, c, l.f[i]);
     if (got != Got::ok) return got;
   }
-  return endofline(f);
+  r.field = l.n + 1;
+  return endofline(r);
 }
 
 // Reads a whole record of one layout into a copy, committed only when read.
 template <typename LayoutFn>
-int16_t readwhole(std::FILE* f, PattRecord& rec, LayoutFn layout) {
+int16_t readwhole(std::FILE* f, PattRecord& rec, LayoutFn layout, RecordFault* fault,
+                  bool current) {
+  if (fault) *fault = RecordFault{.current = current};
+  Reading r{f, fault};
   PattRecord tmp = rec;
-  Got got = readfields(f, layout(tmp), 0);
+  Got got = readfields(r, layout(tmp), 0);
   if (got == Got::ok) rec = tmp;
   return result(got);
 }
@@ -234,8 +264,10 @@ void putnumber(std::string& line, const Field& fd) {
   char buf[64];
   int w = fd.width;
   if (fd.kind == Kind::integer) {
-    long top = std::lround(std::pow(10.0, w)) - 1;
-    long bottom = -(std::lround(std::pow(10.0, w - 1)) - 1);
+    long ten = 1;  // 10 to the power w - 1
+    for (int i = 1; i < w; ++i) ten *= 10;
+    long top = ten * 10 - 1;
+    long bottom = -(ten - 1);
     long v = *fd.num;
     if (v > top) v = top;
     if (v < bottom) v = bottom;
@@ -263,31 +295,34 @@ int16_t checkformat(const PattRecord& rec, int16_t position, const FormatHooks& 
   return 2;
 }
 
-int16_t readrecord(std::FILE* f, int16_t position, PattRecord& rec, const FormatHooks& hooks) {
-  if (position != 0 && position != -1) return readwhole(f, rec, layoutv2);
+int16_t readrecord(std::FILE* f, int position, PattRecord& rec, const FormatHooks& hooks,
+                   RecordFault* fault) {
+  if (position != 0 && position != -1) return readwhole(f, rec, layoutv2, fault, true);
 
   // Record 0 stands for the whole file: its version letter is checked
   // before the rest is read, since an old record does not fit this layout.
+  if (fault) *fault = RecordFault{};
+  Reading r{f, fault, 1};
   PattRecord tmp = rec;
   Layout l = layoutv2(tmp);
   Got got;
-  int c = skiptofield(f, true, got);
-  if (got == Got::ok) got = readfield(f, c, l.f[0]);
+  int c = skiptofield(r, true, got);
+  if (got == Got::ok) got = readfield(r, c, l.f[0]);
   if (got != Got::ok) return result(got);
   if (checkformat(tmp, position, hooks) != 1) {
     std::memcpy(rec.pattstatus, tmp.pattstatus, sizeof rec.pattstatus);
     return recordbadformat;
   }
-  got = readfields(f, l, 1);
+  got = readfields(r, l, 1);
   if (got == Got::ok) rec = tmp;
   return result(got);
 }
 
-int16_t readrecordv1(std::FILE* f, PattRecord& rec) {
-  return readwhole(f, rec, layoutv1);
+int16_t readrecordv1(std::FILE* f, PattRecord& rec, RecordFault* fault) {
+  return readwhole(f, rec, layoutv1, fault, false);
 }
-int16_t readrecordv0(std::FILE* f, PattRecord& rec) {
-  return readwhole(f, rec, layoutv0);
+int16_t readrecordv0(std::FILE* f, PattRecord& rec, RecordFault* fault) {
+  return readwhole(f, rec, layoutv0, fault, false);
 }
 
 int16_t writerecord(std::FILE* f, const PattRecord& rec) {

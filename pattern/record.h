@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 // The record buffer. Character fields hold exactly their width of
 // characters (blank-padded) plus a NUL. The reserved fields have no place in
@@ -96,6 +97,16 @@ enum : int16_t {
   recordbadformat = 2,  // positions 0 and -1: not the current version letter
   recorddamaged = 3,    // a field is not a number, is wider than its width,
                         // or the line or the file ends inside the record
+  recordfailed = 4,     // the file could not be read (not its end)
+};
+
+// Where a record could not be read.
+struct RecordFault {
+  enum Why : uint8_t { none, notnumber, toowide, lineends, fileends, extratext };
+  int field = 0;         // from 1, in the order of the reader's version; after the last: extra
+  Why why = none;        // recordfailed leaves none
+  std::string text;      // the number field's text, for notnumber and toowide
+  bool current = false;  // read as a current-version record (field numbers of that layout)
 };
 
 // The screen side of the format check, connected by the shell. notice shows
@@ -110,16 +121,18 @@ struct FormatHooks {
 // Reads one current-version record at the file's position. position is the
 // record's number in the file: 0 gets the format check with the notice, -1
 // the silent check, others none. On recordbadformat only pattstatus is
-// taken (the convert operation needs the letter); on recorddamaged and
-// recordend the buffer is unchanged. The file stays open either way: its
-// owner closes it.
-int16_t readrecord(std::FILE* f, int16_t position, PattRecord& rec, const FormatHooks& hooks);
+// taken (the convert operation needs the letter); on recorddamaged,
+// recordfailed and recordend the buffer is unchanged, and fault (when
+// given) says where the record went wrong. The file stays open either way:
+// its owner closes it.
+int16_t readrecord(std::FILE* f, int position, PattRecord& rec, const FormatHooks& hooks,
+                   RecordFault* fault = nullptr);
 
 // Read one middle-version (58 fields, letter "1") or oldest-version (44
-// fields, no letter) record. recordend, recordread or recorddamaged; the
-// fields the version lacks keep their values.
-int16_t readrecordv1(std::FILE* f, PattRecord& rec);
-int16_t readrecordv0(std::FILE* f, PattRecord& rec);
+// fields, no letter) record. recordend, recordread, recorddamaged or
+// recordfailed; the fields the version lacks keep their values.
+int16_t readrecordv1(std::FILE* f, PattRecord& rec, RecordFault* fault = nullptr);
+int16_t readrecordv0(std::FILE* f, PattRecord& rec, RecordFault* fault = nullptr);
 
 // Writes the buffer as one current-version line and flushes the file.
 // A number too wide for its field is written as the nearest value that fits

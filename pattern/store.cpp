@@ -1,9 +1,11 @@
 #include "pattern/store.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "pattern/patternops.h"
+#include "pattern/recordcheck.h"
 
 namespace {
 
@@ -84,17 +86,20 @@ void loadrecord(const PattRecord& rec, const DefaultsExtras& extras, Pattern& p)
   recordtopatt(rec, p);
 }
 
-bool readfound(const PattText& text, int16_t position, PattRecord& rec, std::string& why) {
+bool readfound(const PattText& text, int position, PattRecord& rec, std::string& why) {
   PattRecord got = rec;
-  if (decoderecord(text.line(position), position, got, FormatHooks{}) != recordread) {
-    char msg[80];
-    std::snprintf(msg, sizeof msg, "Pattern data file record %d cannot be read.  It is damaged.",
-                  position);
-    why = msg;
+  RecordFault fault;
+  if (decoderecord(text.line(position), position, got, FormatHooks{}, &fault) != recordread) {
+    why = "Pattern data file " + recordfaultmessage(position, fault) + ".";
     return false;
   }
   // The one place where the values of a loaded record are checked against
   // what the entry screens allow, before any of them is used.
+  std::string bad = checkrecord(got, position);
+  if (!bad.empty()) {
+    why = "Pattern data file " + bad + ".";
+    return false;
+  }
   rec = got;
   return true;
 }
@@ -107,20 +112,25 @@ int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std:
     if (name[i] != ' ') return pattnotfound;
 
   PattText text;
-  if (!readpatttext(path, text)) {
-    err = pattmissing;
+  int code = 0;
+  if (!readpatttext(path, text, &code)) {
+    // Opened but not read (a folder of that name, a failing disk) is not
+    // a missing file.
+    err = code == ENOENT
+              ? pattmissing
+              : std::string("Pattern data file cannot be read: ") + std::strerror(code) + ".";
     return patterror;
   }
   FindResult fr = findpattern(text, name, FormatHooks{});
   if (fr.result == patterror) {
-    char msg[120];
-    if (fr.readresult == recordbadformat)
-      std::snprintf(msg, sizeof msg, "%s",
-                    "Pattern data file is not in the correct format.  Convert it first.");
-    else
-      std::snprintf(msg, sizeof msg, "Pattern data file record %d cannot be read.  It is damaged.",
-                    fr.position);
-    err = msg;
+    if (fr.readresult == recordbadformat) {
+      err = "Pattern data file is not in the correct format.  Convert it first.";
+      return patterror;
+    }
+    PattRecord reserved;
+    RecordFault fault;
+    decoderecord(text.line(0), 0, reserved, FormatHooks{}, &fault);
+    err = "Pattern data file " + recordfaultmessage(0, fault) + ".";
     return patterror;
   }
   if (fr.result != pattfound) return pattnotfound;

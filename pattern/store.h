@@ -56,11 +56,14 @@ void loadrecord(const PattRecord& rec, const DefaultsExtras& extras, Pattern& p)
 // Decodes the found record at position into rec and checks what it holds
 // before anything of it is used. False with why set to a message for the
 // user when it cannot be loaded; rec is then unchanged.
-bool readfound(const PattText& text, int16_t position, PattRecord& rec, std::string& why);
+// The message names the record and its first failing field
+// ("Pattern data file record 3: gauge stitches 0.0 is outside 8 - 99.").
+bool readfound(const PattText& text, int position, PattRecord& rec, std::string& why);
 
 // Loads the pattern called name from the pattern file at path into out,
 // without any screen, for the batch print: pattfound (out loaded, its name
 // as stored, dfltmeas 0), pattnotfound, or patterror with err saying why
-// (no file, a damaged record, a file in an old format). out is changed only
-// when the pattern is found.
+// (no file, a file that cannot be read, a damaged record or one that fails
+// its checks, a file in an old format). out is changed only when the
+// pattern is found and sound.
 int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std::string& err);

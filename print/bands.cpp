@@ -2,8 +2,7 @@
 // ribbing and sewn to the fronts.
 #include "print/bands.h"
 
-#include <cmath>
-
+#include "pattern/saturate.h"
 #include "print/phrases.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
@@ -26,7 +25,7 @@ ButtonPlan buttonplan(const Pattern& p, const PiecePlan& s) {
     b.spacing = static_cast<float>(3.7 * p.unitfactor);
   }
   b.span = static_cast<float>(b.lastpos - 1.0 * p.unitfactor);
-  b.gaps = static_cast<int16_t>(std::trunc(b.span / b.spacing + 0.5 * p.unitfactor));
+  b.gaps = trunc16(b.span / b.spacing + 0.5 * p.unitfactor);
   // A band too short for even one spacing still gets a button at each end.
   if (b.gaps < 1) b.gaps = 1;
   b.gap = b.span / b.gaps;

@@ -5,11 +5,12 @@
 
 #include <cmath>
 
+#include "pattern/saturate.h"
 #include "print/engine.h"
 
 void sizephrase(PageEngine& e, float size) {
   bool whole = std::trunc(size) == size;
-  int n = static_cast<int>(size);
+  int n = trunc32(size);
   if (size < 10.0) {
     if (whole)
       pattout(e, kCont, "%1d", n);

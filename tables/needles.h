@@ -1,8 +1,10 @@
 // The needle size table: standard hand-knitting needle sizes in the metric,
 // Canadian/old UK and American systems, thickest first, with the default body
 // and ribbing needles on its first two lines. Every lookup opens the file,
-// reads it from the top and closes it; a file that cannot be opened throws
-// FatalError with needlemissing.
+// reads and checks all of it and closes it. A file that cannot be opened
+// throws FatalError with needlemissing; one that cannot be read, holds no
+// row, or has a row that is not a mark and three sizes from 0 to 99 throws
+// FatalError saying so.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +15,7 @@ inline constexpr const char* needlefile = "vns_ndl.dat";
 inline constexpr const char* needlemissing = "Needle size file not found.  Cannot open.";
 
 // Sets p.bodyneedle and p.ribneedle from lines 1 and 2, in the column of
-// p.needletype. A line the file does not have leaves its needle as it was.
+// p.needletype. A one-line table leaves the ribbing needle as it was.
 // Returns 1.
 int16_t dfltneedles(Pattern& p, const char* path = needlefile);
 

@@ -1,15 +1,18 @@
 #include "tables/size.h"
 
 #include <array>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "calc/calc.h"
 #include "pattern/fatal.h"
+#include "pattern/saturate.h"
 #include "pattern/styles.h"
+#include "pattern/textnumber.h"
 
 namespace {
 
@@ -32,22 +35,6 @@ bool readword(std::FILE* f, std::string& word) {
   return !word.empty();
 }
 
-bool wholenumber(const std::string& w, int& out) {
-  const char* s = w.data();
-  const char* end = s + w.size();
-  if (s != end && *s == '+') ++s;
-  auto [p, ec] = std::from_chars(s, end, out);
-  return ec == std::errc() && p == end;
-}
-
-bool realnumber(const std::string& w, float& out) {
-  const char* s = w.data();
-  const char* end = s + w.size();
-  if (s != end && *s == '+') ++s;
-  auto [p, ec] = std::from_chars(s, end, out);
-  return ec == std::errc() && p == end && std::isfinite(out);
-}
-
 std::array<float*, 14> reals(SizeRow& r) {
   return {&r.szwaist,     &r.szhip,       &r.szwaistlen, &r.szbackwidth, &r.szsleeve,
           &r.szwrist,     &r.szupperarm,  &r.szarmdepth, &r.szeasescale, &r.szbackneck,
@@ -62,24 +49,20 @@ bool readrow(std::FILE* f, char& sex, int& size, SizeRow& row) {
   for (std::string& word : w)
     if (!readword(f, word)) return false;
   int ignored = 0;
-  if (!wholenumber(w[0], ignored) || !wholenumber(w[2], size) || !wholenumber(w[3], ignored))
+  if (!readinteger(w[0], ignored) || !readinteger(w[2], size) || !readinteger(w[3], ignored))
     return false;
   sex = w[1][0];
   std::array<float*, 14> out = reals(row);
   for (std::size_t i = 0; i < out.size(); ++i)
-    if (!realnumber(w[4 + i], *out[i])) return false;
+    if (!readreal(w[4 + i], *out[i])) return false;
   return true;
 }
 
 // ---- Default measurements ----
 
-// A real stored into a whole number: toward zero, saturating instead of
-// undefined beyond the range (only a damaged table gets there).
+// A real stored into a whole number and back.
 double truncated(double x) {
-  if (!(x == x)) return 0;
-  if (x >= 2147483647.0) return 2147483647.0;
-  if (x <= -2147483648.0) return -2147483648.0;
-  return static_cast<double>(static_cast<int32_t>(x));
+  return static_cast<double>(trunc32(x));
 }
 
 // R(x): to the whole centimetre, or to the tenth of an inch, half up:
@@ -147,6 +130,10 @@ int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg, const ch
     row = r;
     return 1;
   }
+  // A read error (the name taken by a folder, a failing disk) is not the
+  // end of the table.
+  if (std::ferror(f.get()))
+    throw FatalError(std::string("Size table cannot be read: ") + std::strerror(errno) + ".");
   if (msg) msg(sizenotfound);
   return 0;
 }
@@ -160,7 +147,7 @@ int16_t dfltmeasure(Pattern& p, const PiecePlan& plan, SizeRow& row, const MsgFn
 
   // The size in the pattern's unit, and the ease.
   float Z = p.stdsize;
-  if (cm) Z = static_cast<int16_t>(p.stdsize * p.unitfactor) + (p.stdsize < 26 ? 1 : 0);
+  if (cm) Z = trunc16(p.stdsize * p.unitfactor) + (p.stdsize < 26 ? 1 : 0);
   float e = easestyle(p);
   p.easeamt = s.szeasescale * e;
   float G = absd(p.easeamt) / Z + 1.0;  // widening of the widths that grow with the ease

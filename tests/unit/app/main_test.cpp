@@ -85,7 +85,7 @@ TEST(CommandLine, AnyOtherArgumentIsAUsageError) {
     const Outcome r = tolvanik("", args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_TRUE(oneline(r.err)) << args << ": " << r.err;
-    EXPECT_EQ(r.err.rfind("usage: tolvanik", 0), 0u) << args << ": " << r.err;
+    EXPECT_EQ(r.err.rfind("tolvanik: usage: tolvanik", 0), 0u) << args << ": " << r.err;
     EXPECT_EQ(r.out, "") << args;
   }
 }

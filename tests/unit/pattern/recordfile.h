@@ -8,6 +8,16 @@
 
 #include "pattern/pattern.h"
 #include "pattern/record.h"
+#include "tests/support/design.h"
+
+// The pattern with a distinct value in every field, with measurements a
+// user could have entered.
+inline Pattern soundpattern() {
+  Pattern p = design::everyfield();
+  design::eachmeasure(p, [](float& m) { m = 10.0f; });
+  p.chest = 62.0f;
+  return p;
+}
 
 // A scratch file holding text, rewound for reading; closed by the caller.
 inline std::FILE* filewith(const std::string& text) {

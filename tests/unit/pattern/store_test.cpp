@@ -31,7 +31,7 @@ class StoreFile : public ::testing::Test {
   }
 
   static std::string record(const char* name, float chest) {
-    Pattern p = design::everyfield();
+    Pattern p = soundpattern();
     std::snprintf(p.pattname, sizeof p.pattname, "%s", name);
     p.chest = chest;
     PattRecord r;
@@ -129,7 +129,7 @@ TEST_F(StoreFile, LoadByNameReportsWhatWentWrong) {
       {"an empty file", "\r\n", "GOOD", pattnotfound, ""},
       {"no file", "", "GOOD", patterror, "Pattern data file not found.  Cannot open."},
       {"damaged before the match", reserved() + damaged + good, "GOOD", patterror,
-       "Pattern data file record 1 cannot be read.  It is damaged."},
+       "Pattern data file record 1: the line ends at knitting for."},
       {"old format", middleline("R") + middleline("R"), "OLD ONE", patterror,
        "Pattern data file is not in the correct format.  Convert it first."},
   };

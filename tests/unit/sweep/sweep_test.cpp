@@ -16,6 +16,8 @@
 
 #include "calc/calc.h"
 #include "entry/stylecheck.h"
+#include "pattern/patternops.h"
+#include "pattern/recordcheck.h"
 #include "print/driver.h"
 #include "tests/support/design.h"
 #include "tests/support/ledger.h"
@@ -310,6 +312,21 @@ bool withinlimits(const Pattern& p) {
   return in(p.sleeveribdepth, 0, ribhi);
 }
 
+// Why the record the program writes for p would not load: empty when it
+// reads back whole and passes the load checks.
+std::string storedfault(const Pattern& p) {
+  PattRecord r;
+  patttorecord(p, r);
+  std::FILE* f = std::tmpfile();
+  writerecord(f, r);
+  std::rewind(f);
+  PattRecord back;
+  RecordFault fault;
+  int16_t got = readrecord(f, 1, back, {}, &fault);
+  std::fclose(f);
+  return got == recordread ? checkrecord(back, 1) : recordfaultmessage(1, fault);
+}
+
 void sweepone(const design::Choice& c, Tally& t, const Limit* limit = nullptr) {
   Pattern p;
   std::string name = describe(c);
@@ -324,6 +341,8 @@ void sweepone(const design::Choice& c, Tally& t, const Limit* limit = nullptr) {
   }
   if (stylecheck(p, [](const char*) {}) != 1) return;
   ++t.accepted;
+  std::string stored = storedfault(p);
+  if (!stored.empty()) t.fault(name, "stored record fails its load check: " + stored);
   std::vector<std::string> messages;
   std::string out;
   PrintRequest req;
