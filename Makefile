@@ -1,8 +1,10 @@
 # Quick start: `make run` builds and starts the program in run/; `make test`
 # builds with sanitizers and runs every test.
 
+# clang builds the sanitizer tree: only its undefined-behaviour checks catch a
+# float converted to an integer that cannot hold it.
 PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev tmux groff-base
+            libbenchmark-dev tmux groff-base clang libclang-rt-dev
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE  := build/release
 TESTDIR  := build/asan
@@ -35,7 +37,12 @@ run: build
 	cd run && ../$(RELEASE)/tolvanik
 
 test: deps
-	cmake -S . -B $(TESTDIR) -DCMAKE_BUILD_TYPE=Debug -DTOLVANIK_SANITIZE=ON -DTOLVANIK_WERROR=ON >/dev/null
+	@# A tree configured with another compiler is set up afresh.
+	@if [ -f $(TESTDIR)/CMakeCache.txt ] && \
+	    ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' $(TESTDIR)/CMakeCache.txt; then \
+	  rm -rf $(TESTDIR); fi
+	cmake -S . -B $(TESTDIR) -DCMAKE_BUILD_TYPE=Debug -DTOLVANIK_SANITIZE=ON -DTOLVANIK_WERROR=ON \
+	  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	cmake --build $(TESTDIR) -j $(JOBS)
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
 
