@@ -1,6 +1,7 @@
 #include "tables/needles.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -125,6 +126,60 @@ TEST(NeedleFile, MissingFileIsFatal) {
       EXPECT_STREQ(e.what(), "Needle size file not found.  Cannot open.");
     }
   }
+}
+
+// A table that cannot give sound sizes stops the lookup with its reason:
+// every lookup reads and checks the whole table.
+TEST_F(NeedleTable, DamagedOrEmptyTableIsFatalWithItsReason) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"not a number", std::string(kMetric) + "1 nan 4 6\n",
+       "Needle size file line 9 is damaged: \"nan\" is not a needle size from 0 to 99."},
+      {"infinite", std::string("0 inf 7 7\n") + kMetric,
+       "Needle size file line 1 is damaged: \"inf\" is not a needle size from 0 to 99."},
+      {"negative", std::string(kMetric) + "1 4 -9.00 6\n",
+       "Needle size file line 9 is damaged: \"-9.00\" is not a needle size from 0 to 99."},
+      {"too thick", std::string(kMetric) + "1 1e38 4 6\n",
+       "Needle size file line 9 is damaged: \"1e38\" is not a needle size from 0 to 99."},
+      {"two signs", std::string(kMetric) + "+-1 4 4 6\n",
+       "Needle size file line 9 is damaged: \"+-1\" is not a whole number."},
+      {"a field short", std::string(kMetric) + "1 4 4\n",
+       "Needle size file line 9 is damaged: it holds 3 fields, not 4."},
+      {"empty", "", "Needle size file holds no needle sizes."},
+      {"blank lines only", "\n  \r\n\n", "Needle size file holds no needle sizes."},
+  };
+  for (const Case& c : cases) {
+    write(c.text);
+    for (auto lookup : {+[](Pattern&q, const char*f) { dfltneedles(q, f); },
+                        +[](Pattern&q, const char*f) { isstdneedle(q, 4, f); },
+                        +[](Pattern&q, const char*f) { largerneedle(q, f); }}) {
+      try {
+        lookup(p, path());
+        ADD_FAILURE() << c.what << ": no error";
+      } catch (const FatalError& e) {
+        EXPECT_STREQ(e.what(), c.message) << c.what;
+      }
+    }
+  }
+  // Blank lines between rows (and DOS line ends) are no damage.
+  write("0 4.5 7 7\r\n\r\n0 3.75 9 5\r\n1 4 8 6\r\n");
+  EXPECT_EQ(isstdneedle(p, 4, path()), 1);
+}
+
+TEST(NeedleFile, AFolderInItsPlaceCannotBeRead) {
+  const fs::path dir = fs::temp_directory_path() / ("vns_ndl_" + std::to_string(getpid()));
+  fs::create_directory(dir);
+  Pattern p;
+  try {
+    dfltneedles(p, dir.c_str());
+    ADD_FAILURE() << "no error for a folder";
+  } catch (const FatalError& e) {
+    EXPECT_STREQ(e.what(), "Needle size file cannot be read: Is a directory.");
+  }
+  fs::remove(dir);
 }
 
 // The shipped table: rows in use run thickest first in every system, and the

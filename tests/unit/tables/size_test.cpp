@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -341,6 +342,15 @@ TEST_F(SizeTable, MissingFileIsFatal) {
   } catch (const FatalError& e) {
     EXPECT_STREQ(e.what(), sizemissing);
   }
+  // A folder in its place opens but cannot be read: not the end of the table.
+  std::filesystem::create_directory(path);
+  try {
+    readsizetable(p, row, msg, path.c_str());
+    FAIL() << "no exception";
+  } catch (const FatalError& e) {
+    EXPECT_STREQ(e.what(), "Size table cannot be read: Is a directory.");
+  }
+  std::filesystem::remove(path);
 }
 
 }  // namespace
