@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "pattern/replacefile.h"
+#include "pattern/textnumber.h"
 
 namespace {
 
@@ -31,6 +33,20 @@ bool writeinplace(const std::string& path, const std::string& shown, const std::
   }
   if (!ok) err = writefailure(shown, code);
   return ok;
+}
+
+// The open descriptor that a name of the program's own streams stands for
+// (/dev/stdout, /dev/fd/1, /proc/self/fd/1), or -1. It is written as it is:
+// opened again by name, a pipe or terminal of another user would refuse.
+int streamof(const std::string& path) {
+  if (path == "/dev/stdout") return 1;
+  if (path == "/dev/stderr") return 2;
+  for (const char* prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+    int fd = -1;
+    if (path.rfind(prefix, 0) == 0 && readinteger(path.substr(std::strlen(prefix)), fd) && fd >= 0)
+      return fd;
+  }
+  return -1;
 }
 
 // Where a symbolic link leads, or path itself when it is none (or the link
@@ -63,6 +79,12 @@ bool isdatafile(const std::string& path) {
 }
 
 bool writenamedfile(const std::string& path, const std::string& bytes, std::string& err) {
+  const int stream = streamof(path);
+  if (stream >= 0 && fcntl(stream, F_GETFD) != -1) {
+    if (writeall(stream, bytes)) return true;
+    err = writefailure(path, errno);
+    return false;
+  }
   const std::string target = resolved(path);
   struct stat st;
   if (stat(target.c_str(), &st) != 0) {

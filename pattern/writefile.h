@@ -1,7 +1,8 @@
 // Writing a file the user named: written where the name points. A regular
 // file, or a name that is not taken yet, is replaced whole (replacefile); a
 // symbolic link is followed and its target written by the same rule;
-// anything else (a device, a FIFO) is opened and written in place. A regular
+// anything else (a device, a FIFO) is opened and written in place, and a name
+// of one of the program's open streams (/dev/stdout) is that stream. A regular
 // file the user may write in a folder the user may not is written in place
 // too, since no file can be made beside it.
 #pragma once

@@ -1,6 +1,8 @@
 // The batch print command run as a process in a directory of data files:
 // its printout, where it goes, and its exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +11,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/date.h"
@@ -66,11 +70,14 @@ class BatchPrint : public testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   // Runs "tolvanik print ARGS" in the directory; returns the exit status.
-  int run(const std::string& args) {
-    std::string cmd = "cd '" + dir.string() + "' && '" + TOLVANIK_BINARY + "' print " + args +
-                      " > stdout.txt 2> stderr.txt";
+  // as: a command the program runs under (another user); stdout: where its
+  // standard output goes.
+  int run(const std::string& args, const std::string& as = "",
+          const std::string& stdout = "> stdout.txt") {
+    std::string cmd = "cd '" + dir.string() + "' && " + as + " '" + TOLVANIK_BINARY + "' print " +
+                      args + " " + stdout + " 2> stderr.txt";
     int status = std::system(cmd.c_str());
-    out = slurp(dir / "stdout.txt");
+    out = fs::exists(dir / "stdout.txt") ? slurp(dir / "stdout.txt") : "";
     err = slurp(dir / "stderr.txt");
     fs::remove(dir / "stdout.txt");
     fs::remove(dir / "stderr.txt");
@@ -213,6 +220,163 @@ TEST_F(BatchPrint, TheShippedPatternFileHoldsOnlyItsReservedRecord) {
   EXPECT_EQ(run("' RESERVED~'"), 2) << err;
   EXPECT_EQ(run("'~RESERVED~'"), 2) << err;
   EXPECT_NE(err.find("not found"), std::string::npos) << err;
+}
+
+// A record of the fixture file under another name, or changed.
+std::string storedline(const fs::path& file, const char* name, const char* newname) {
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);)
+    if (line.compare(2, std::strlen(name), name) == 0) {
+      char padded[16];
+      std::snprintf(padded, sizeof padded, "%-15s", newname);
+      return line.replace(2, 15, padded) + "\n";
+    }
+  ADD_FAILURE() << "no record " << name;
+  return "";
+}
+
+void append(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary | std::ios::app) << text;
+}
+
+bool root() {
+  return geteuid() == 0;
+}
+
+// Where the printout can go, and what the print comes to for each: the
+// target afterwards is what it was (a link stays a link, a device a device).
+TEST_F(BatchPrint, OutputTargets) {
+  const std::string printed = printout(fixtures::handpattern(), datetext());
+  const std::size_t length = printed.size();
+  std::ofstream(dir / "old.prn") << "old";
+  std::ofstream(dir / "target.prn") << "old";
+  fs::create_symlink("target.prn", dir / "link.prn");
+  fs::create_symlink("vns_patt.dat", dir / "innocent.prn");
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0644), 0);
+  // A device node of our own: /dev/null itself is not to be put at risk.
+  const std::string null = root() ? "null" : "/dev/null";
+  if (root()) ASSERT_EQ(mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  const std::string before = slurp(dir / "vns_patt.dat");
+
+  struct Case {
+    const char* what;
+    std::string output;
+    int status;
+    const char* said;  // standard error contains it ("": nothing said)
+    std::function<void()> check;
+  } cases[] = {
+      {"a regular file is replaced", "old.prn", 0, "",
+       [&] {
+         EXPECT_EQ(slurp(dir / "old.prn"), printed);
+         EXPECT_EQ(out, "Printout written to old.prn\n");
+       }},
+      {"a new name is made", "new.prn", 0, "", [&] { EXPECT_EQ(slurp(dir / "new.prn"), printed); }},
+      {"a symbolic link's target is written", "link.prn", 0, "",
+       [&] {
+         EXPECT_TRUE(fs::is_symlink(dir / "link.prn"));
+         EXPECT_EQ(slurp(dir / "target.prn"), printed);
+       }},
+      {"a FIFO is written in place", "pipe", 0, "",
+       [&] { EXPECT_TRUE(fs::is_fifo(dir / "pipe")); }},
+      {"a character device is written in place", null, 0, "",
+       [&] { EXPECT_TRUE(fs::is_character_file(dir / null)); }},
+      {"a full device reports its error", "/dev/full", 1,
+       "tolvanik: Cannot write /dev/full: No space left on device.\n",
+       [&] { EXPECT_TRUE(fs::is_character_file("/dev/full")); }},
+      {"standard output", "-", 0, "", [&] { EXPECT_EQ(out, printed); }},
+      {"a folder", "folder", 1, "tolvanik: Cannot write folder: Is a directory.\n",
+       [&] { EXPECT_TRUE(fs::is_directory(dir / "folder")); }},
+      {"the pattern file", "vns_patt.dat", 2, "would write over a data file of the program",
+       [&] { EXPECT_EQ(slurp(dir / "vns_patt.dat"), before); }},
+      {"a link to the pattern file", "innocent.prn", 2, "data file of the program",
+       [&] { EXPECT_EQ(slurp(dir / "vns_patt.dat"), before); }},
+      {"another folder's work file", "folder/vns_dflt.bkp", 2, "data file of the program",
+       [&] { EXPECT_FALSE(fs::exists(dir / "folder/vns_dflt.bkp")); }},
+      {"the help text", "vns.hlp", 2, "data file of the program",
+       [&] { EXPECT_FALSE(fs::exists(dir / "vns.hlp")); }},
+  };
+  for (const Case& c : cases) {
+    std::string fifo;
+    std::thread reader;
+    if (c.output == "pipe") reader = std::thread([&] { fifo = slurp(dir / "pipe"); });
+    EXPECT_EQ(run("'Merel-Nov 91' --output " + c.output), c.status) << c.what << ": " << err;
+    if (reader.joinable()) {
+      reader.join();
+      EXPECT_EQ(fifo.size(), length) << c.what;
+    }
+    if (*c.said)
+      EXPECT_NE(err.find(c.said), std::string::npos) << c.what << ": " << err;
+    else
+      EXPECT_EQ(err, "") << c.what;
+    c.check();
+  }
+}
+
+// Root writes anywhere: these run as nobody in a folder it may only read.
+TEST_F(BatchPrint, AReadOnlyFolderAsAnotherUser) {
+  if (!root()) GTEST_SKIP() << "needs root to run the print as another user";
+  const std::string nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  std::ofstream(dir / "mine.prn") << "old";
+  fs::permissions(dir / "mine.prn", fs::perms::all);
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  // Its output redirections are made by root's shell, outside the folder's rules.
+  EXPECT_EQ(run("'Merel-Nov 91' --output new.prn", nobody), 1);
+  EXPECT_EQ(err, "tolvanik: Cannot write new.prn: Permission denied.\n");
+  EXPECT_FALSE(fs::exists(dir / "new.prn"));
+  // A file it may write is written in place, as no file can be made beside it.
+  EXPECT_EQ(run("'Merel-Nov 91' --output mine.prn", nobody), 0) << err;
+  EXPECT_EQ(slurp(dir / "mine.prn"), printout(fixtures::handpattern(), datetext()));
+  // Standard output a pipe: written in place, not replaced by a file in /dev.
+  std::string cmd = "cd '" + dir.string() + "' && " + nobody + " '" + TOLVANIK_BINARY +
+                    "' print 'Merel-Nov 91' --output /dev/stdout 2>&1";
+  std::FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string piped;
+  for (int c; (c = std::getc(p)) != EOF;) piped += static_cast<char>(c);
+  EXPECT_EQ(WEXITSTATUS(pclose(p)), 0) << piped;
+  EXPECT_EQ(piped, slurp(dir / "mine.prn") + "Printout written to /dev/stdout\n");
+}
+
+// The printout reaches its file, but the line saying where does not: the
+// run has not done all it should.
+TEST_F(BatchPrint, StandardOutputClosedOrFullIsReported) {
+  for (const char* to : {">&-", "> /dev/full"}) {
+    EXPECT_EQ(run("'Merel-Nov 91'", "", to), 1) << to;
+    EXPECT_NE(err.find("tolvanik: the printout is in Merel-Nov_91.prn, but standard output failed"),
+              std::string::npos)
+        << to << ": " << err;
+    EXPECT_TRUE(fs::exists(dir / "Merel-Nov_91.prn")) << to;
+    fs::remove(dir / "Merel-Nov_91.prn");
+  }
+}
+
+TEST_F(BatchPrint, DoubleDashEndsTheOptionsAndANameMustNotBeEmpty) {
+  append(dir / "vns_patt.dat", storedline(dir / "vns_patt.dat", "Merel-Nov 91", "--yarn"));
+  EXPECT_EQ(run("--output - -- --yarn"), 0) << err;
+  EXPECT_NE(out.find("--yarn"), std::string::npos);
+  EXPECT_EQ(run("--output - -- --yarn --output"), 2);
+  EXPECT_NE(err.find("more than one pattern name: --output"), std::string::npos) << err;
+  EXPECT_EQ(run("''"), 2);
+  EXPECT_EQ(err.rfind("tolvanik: print: the pattern name is empty\ntolvanik: usage:", 0), 0u)
+      << err;
+}
+
+// What cannot be read or is not sound is reported, and nothing printed.
+TEST_F(BatchPrint, UnreadableOrUnsoundRecordsEndWithStatusOne) {
+  std::string line = storedline(dir / "vns_patt.dat", "Merel-Nov 91", "Zero Gauge");
+  std::size_t at = line.find(" 18.0 24.0 ");
+  ASSERT_NE(at, std::string::npos);
+  append(dir / "vns_patt.dat", line.replace(at, 11, "  0.0 24.0 "));
+  EXPECT_EQ(run("'Zero Gauge'"), 1);
+  EXPECT_EQ(err, "tolvanik: Pattern data file record 5: gauge stitches 0.0 is outside 8 - 99.\n");
+  EXPECT_TRUE(newfiles().empty());
+
+  fs::remove(dir / "vns_patt.dat");
+  fs::create_directory(dir / "vns_patt.dat");
+  EXPECT_EQ(run("'Merel-Nov 91'"), 1);
+  EXPECT_EQ(err, "tolvanik: Pattern data file cannot be read: Is a directory.\n");
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ TEST(PrintFileName, TrimmedWithOtherCharactersReplaced) {
       {"a/b\\c.d*e?f   ", "a_b_c_d_e_f.prn"},
       {"under_score-OK9", "under_score-OK9.prn"},
       {"..", "__.prn"},
-      {"caf\xc3\xa9", "caf__.prn"},  // each byte of a non-ASCII letter
+      {"vns_patt.dat", "vns_patt_dat.prn"},  // never a data file of the program
+      {"caf\xc3\xa9", "caf__.prn"},          // each byte of a non-ASCII letter
       {"               ", "pattern.prn"},
       {"", "pattern.prn"},
   };
