@@ -1,6 +1,7 @@
 // Reading printout bytes back in tests: the bytes a job has written, the
 // printed lines and sections, the text as a knitter reads it (flat), and the
-// numbers and headings found in it.
+// numbers and headings found in it, and the lines that print a negative
+// number.
 #pragma once
 
 #include <cctype>
@@ -170,6 +171,24 @@ inline std::vector<int> stepnumbers(const std::string& out) {
     steps.push_back(std::stoi((*it)[1]));
   }
   return steps;
+}
+
+// Printed numbers with a minus sign: a minus directly before a digit that
+// does not follow a digit ("1-2" is a step range, "1.5 - 2 in" a span).
+inline std::vector<std::string> negativecounts(const std::string& out) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+    if (out[i] != '-' || !std::isdigit(static_cast<unsigned char>(out[i + 1]))) continue;
+    if (i > 0 && std::isdigit(static_cast<unsigned char>(out[i - 1]))) continue;
+    std::size_t from = out.rfind('\n', i);
+    from = from == std::string::npos ? 0 : from + 1;
+    std::size_t to = out.find('\n', i);
+    std::string line = out.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    if (!line.empty() && line[0] == '\r') line.erase(0, 1);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    found.push_back(line);
+  }
+  return found;
 }
 
 }  // namespace printout

@@ -172,24 +172,6 @@ std::vector<std::string> incomplete(const Pattern& p, const std::string& out) {
   return faults;
 }
 
-// Printed numbers with a minus sign: a minus directly before a digit that
-// does not follow a digit ("1-2" is a step range, "1.5 - 2 in" a span).
-std::vector<std::string> negativecounts(const std::string& out) {
-  std::vector<std::string> found;
-  for (std::size_t i = 0; i + 1 < out.size(); ++i) {
-    if (out[i] != '-' || !std::isdigit(static_cast<unsigned char>(out[i + 1]))) continue;
-    if (i > 0 && std::isdigit(static_cast<unsigned char>(out[i - 1]))) continue;
-    std::size_t from = out.rfind('\n', i);
-    from = from == std::string::npos ? 0 : from + 1;
-    std::size_t to = out.find('\n', i);
-    std::string line = out.substr(from, to == std::string::npos ? std::string::npos : to - from);
-    if (!line.empty() && line[0] == '\r') line.erase(0, 1);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    found.push_back(line);
-  }
-  return found;
-}
-
 bool knownrefusal(const std::string& m) {
   for (const char* r :
        {raglanflat, raglansteep, scooptoonarrow, necktooshallow, vnecktoowide, necktoowide,
@@ -361,7 +343,8 @@ void sweepone(const design::Choice& c, Tally& t, const Limit* limit = nullptr) {
   for (const std::string& m : messages)
     if (m != raglanwarning) t.fault(name, "printed after the message " + m);
   for (const std::string& f : incomplete(p, out)) t.fault(name, f);
-  for (const std::string& line : negativecounts(out)) t.fault(name, "negative count: " + line);
+  for (const std::string& line : printout::negativecounts(out))
+    t.fault(name, "negative count: " + line);
   if (t.ledgered++ % t.ledgerevery == 0)
     for (const std::string& f : ledger::check(out)) t.fault(name, "counts: " + f);
 }
@@ -435,7 +418,7 @@ TEST(Sweep, MeasurementsAtTheirLimitsPrintOrAreRefused) {
 
 // The checks above find what they are meant to find.
 TEST(Sweep, ChecksFindTheirFaults) {
-  EXPECT_EQ(negativecounts("\n\r  3. Cast off -2 sts.\n\r  1-2  Follow 1.5 - 2 in"),
+  EXPECT_EQ(printout::negativecounts("\n\r  3. Cast off -2 sts.\n\r  1-2  Follow 1.5 - 2 in"),
             std::vector<std::string>{"  3. Cast off -2 sts."});
   Pattern p;
   ASSERT_TRUE(design::build({.shoulder = "D", .sleeve = "C"}, "Check", p));
