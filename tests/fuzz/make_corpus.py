@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the fuzz replay corpus of tests/fuzz/corpus from the seeds.
 
-The seeds are records of tests/fixtures/vns_patt.dat (and one machine-knitted
+The seeds are records of tests/support/vns_patt.dat (and one machine-knitted
 pullover with a hand-knitted shawl collar, which reads the needle table), the
 shipped needle table, and three rows of the shipped size table. Each case is
 one seed with one change: a special value in one numeric field, a code
@@ -42,7 +42,7 @@ def joined(fs):
 
 
 def seeds():
-    text = open(os.path.join(ROOT, "tests/fixtures/vns_patt.dat"), newline="").read()
+    text = open(os.path.join(ROOT, "tests/support/vns_patt.dat"), newline="").read()
     lines = [l for l in text.split("\n") if l.strip()]
     reserved = lines[0].rstrip("\r") + "\n"
     records = {}

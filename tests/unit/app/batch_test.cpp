@@ -246,7 +246,7 @@ bool root() {
 // Where the printout can go, and what the print comes to for each: the
 // target afterwards is what it was (a link stays a link, a device a device).
 TEST_F(BatchPrint, OutputTargets) {
-  const std::string printed = printout(fixtures::handpattern(), datetext());
+  const std::string printed = printout(design::merel(), datetext());
   const std::size_t length = printed.size();
   std::ofstream(dir / "old.prn") << "old";
   std::ofstream(dir / "target.prn") << "old";
@@ -327,7 +327,7 @@ TEST_F(BatchPrint, AReadOnlyFolderAsAnotherUser) {
   EXPECT_FALSE(fs::exists(dir / "new.prn"));
   // A file it may write is written in place, as no file can be made beside it.
   EXPECT_EQ(run("'Merel-Nov 91' --output mine.prn", nobody), 0) << err;
-  EXPECT_EQ(slurp(dir / "mine.prn"), printout(fixtures::handpattern(), datetext()));
+  EXPECT_EQ(slurp(dir / "mine.prn"), printout(design::merel(), datetext()));
   // Standard output a pipe: written in place, not replaced by a file in /dev.
   std::string cmd = "cd '" + dir.string() + "' && " + nobody + " '" + TOLVANIK_BINARY +
                     "' print 'Merel-Nov 91' --output /dev/stdout 2>&1";

@@ -88,9 +88,9 @@ TEST_F(DefaultsFile, NamesReadBackAsWrittenLeadingBlanksIncluded) {
 
 TEST_F(DefaultsFile, DamagedRecordsAreRefusedAndLeaveTheBuffers) {
   const char* lines[] = {
-      "SHORT LINE          M M BO M F I\n",            // words missing
-      "SHORT               M M BO M F I M 001 1 22\n"  // the last word on the next line
-      "333\n",
+      "SHORT LINE          M M BO M F I\n",             // words missing
+      ("SHORT               M M BO M F I M 001 1 22\n"  // the last word on the next line
+       "333\n"),
       "LONG CODE           M M BOND M F I M 001 1 22 333 \n",  // brand wider than 2
       "LONG RESERVED       M M BO M F I M 0011 1 22 333 \n",
       "TRAILING            M M BO M F I M 001 1 22 333 X\n",
