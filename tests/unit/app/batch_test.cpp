@@ -174,6 +174,9 @@ TEST_F(BatchPrint, ExitCodes) {
     EXPECT_EQ(run(c.args), c.status) << c.args;
     EXPECT_NE(err.find(c.message), std::string::npos) << c.args << ": " << err;
     EXPECT_EQ(out, "") << c.args;
+    std::istringstream lines(err);  // every message line names the program
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_EQ(line.rfind("tolvanik: ", 0), 0u) << c.args << ": " << line;
   }
   EXPECT_TRUE(newfiles().empty());
   EXPECT_EQ(run("--help"), 0);
