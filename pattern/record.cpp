@@ -238,7 +238,10 @@ Got readfields(Reading& r, const Layout& l, int from) {
 template <typename LayoutFn>
 int16_t readwhole(std::FILE* f, PattRecord& rec, LayoutFn layout, RecordFault* fault,
                   bool current) {
-  if (fault) *fault = RecordFault{.current = current};
+  if (fault) {
+    *fault = RecordFault{};
+    fault->current = current;
+  }
   Reading r{f, fault};
   PattRecord tmp = rec;
   Got got = readfields(r, layout(tmp), 0);

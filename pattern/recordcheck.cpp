@@ -118,9 +118,12 @@ std::string said(int recordno, int field, const char* what) {
 
 // A code's fault: "shoulder \"Z\" is not one of D, S, R".
 std::string badcode(int recordno, int field, const char* code, const OptionTable& t) {
-  std::string what = "\"" + std::string(code) + "\" is not one of ";
-  for (int i = 0; i < t.count; ++i) what += std::string(i ? ", " : "") + t.entries[i].code;
-  return said(recordno, field, what.c_str());
+  char what[120];
+  int n = std::snprintf(what, sizeof what, "\"%s\" is not one of ", code);
+  for (int i = 0; i < t.count && n > 0 && n < static_cast<int>(sizeof what); ++i)
+    n += std::snprintf(what + n, sizeof what - static_cast<std::size_t>(n), "%s%s", i ? ", " : "",
+                       t.entries[i].code);
+  return said(recordno, field, what);
 }
 
 // A number's fault when it is outside lo - hi (NaN included).

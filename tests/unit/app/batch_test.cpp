@@ -259,7 +259,9 @@ TEST_F(BatchPrint, OutputTargets) {
   ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0644), 0);
   // A device node of our own: /dev/null itself is not to be put at risk.
   const std::string null = root() ? "null" : "/dev/null";
-  if (root()) ASSERT_EQ(mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  if (root()) {
+    ASSERT_EQ(mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  }
   const std::string before = slurp(dir / "vns_patt.dat");
 
   struct Case {
@@ -308,10 +310,11 @@ TEST_F(BatchPrint, OutputTargets) {
       reader.join();
       EXPECT_EQ(fifo.size(), length) << c.what;
     }
-    if (*c.said)
+    if (*c.said) {
       EXPECT_NE(err.find(c.said), std::string::npos) << c.what << ": " << err;
-    else
+    } else {
       EXPECT_EQ(err, "") << c.what;
+    }
     c.check();
   }
 }

@@ -26,7 +26,9 @@ TEST(TextNumber, AWholeWordWithAtMostOneSign) {
   for (const Case& c : reals) {
     float v = 0;
     EXPECT_EQ(readreal(c.word, v), c.ok) << c.word;
-    if (c.ok) EXPECT_EQ(v, c.value) << c.word;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.word;
+    }
   }
   struct IntCase {
     const char* word;
@@ -39,7 +41,9 @@ TEST(TextNumber, AWholeWordWithAtMostOneSign) {
   for (const IntCase& c : ints) {
     int v = 0;
     EXPECT_EQ(readinteger(c.word, v), c.ok) << c.word;
-    if (c.ok) EXPECT_EQ(v, c.value) << c.word;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.word;
+    }
   }
 }
 
