@@ -36,7 +36,7 @@ void message(Shell& sh, std::string text) {
   msgline(sh.kit, text.c_str());
 }
 
-void damagedmessage(Shell& sh, int16_t position) {
+void damagedmessage(Shell& sh, int position) {
   char text[90];
   std::snprintf(text, sizeof text,
                 " ERROR.  Pattern data file record %d cannot be read.  It is damaged.", position);
@@ -57,7 +57,7 @@ bool askyes(Shell& sh, const char* text) {
 
 // The file holds a record that did not read cleanly: say which, and rewrite
 // only when the user agrees to keep it as it is.
-bool rewritedamaged(Shell& sh, int16_t position) {
+bool rewritedamaged(Shell& sh, int position) {
   char text[90];
   std::snprintf(text, sizeof text,
                 " Record %d is damaged.  Rewrite the file, keeping it as it is (Y/N)? ", position);
@@ -198,7 +198,7 @@ int16_t deletepatterns(Shell& sh) {
 
   dispstatus(sh, kWorkingStatus);
   PattText text = readfile(sh);
-  for (int16_t i = 1; i < text.records() && i < maxrecords; ++i)
+  for (int i = 1; i < text.records() && i < maxrecords; ++i)
     if (sh.store.damaged[i] && !sh.store.delmarks[i] && !rewritedamaged(sh, i)) {
       clearstatus(sh);
       return 0;

@@ -11,7 +11,7 @@ Converted convertrecords(const PattText& text, char letter, PattRecord& rec) {
   Converted out;
   out.bytes.reserve(text.bytes.size() + static_cast<std::size_t>(text.records()) * 64);
   const bool oldest = letter != '1';
-  for (int16_t i = 0; i < text.records(); ++i) {
+  for (int i = 0; i < text.records(); ++i) {
     std::string_view line = text.line(i);
     PattRecord next = rec;
     int16_t got = oldest ? decoderecordv0(line, next) : decoderecordv1(line, next);

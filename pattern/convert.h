@@ -15,9 +15,9 @@
 char versionletter(const PattText& text);
 
 struct Converted {
-  std::string bytes;     // the converted file
-  int16_t damaged = 0;   // the first record that could not be read (when ndamaged > 0)
-  int16_t ndamaged = 0;  // how many could not; they are kept as they were
+  std::string bytes;  // the converted file
+  int damaged = 0;    // the first record that could not be read (when ndamaged > 0)
+  int ndamaged = 0;   // how many could not; they are kept as they were
 };
 
 // Converts every record of a file of version letter into rec and then into

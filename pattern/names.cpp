@@ -25,13 +25,13 @@ NamesResult readnames(PattStore& store, const FormatHooks& hooks) {
     nr.result = namesreserved;
     return nr;
   }
-  int16_t records = text.records();
+  int records = text.records();
   if (records > maxrecords) {
-    nr.more = static_cast<int16_t>(records - maxrecords);
+    nr.more = records - maxrecords;
     records = maxrecords;
   }
   std::memcpy(store.pattnames[0], reserved.pattname, sizeof store.pattnames[0]);
-  for (int16_t i = 1; i < records; ++i) {
+  for (int i = 1; i < records; ++i) {
     std::string_view line = text.line(i);
     char* name = store.pattnames[i];
     bool named = recordname(line, name);

@@ -32,7 +32,7 @@ enum : int16_t {
 struct NamesResult {
   int16_t result = namesread;
   int16_t damaged = 0;  // the first record that is not sound (0: none)
-  int16_t more = 0;     // records past the 99 the list can hold, left out of it
+  int more = 0;         // records past the 99 the list can hold, left out of it
 };
 
 // Reads the names of the pattern file into the store: record 0 decoded for

@@ -44,7 +44,7 @@ StorePaths pathsin(const std::string& dir) {
   return {d + pattfile, d + pattworkfile};
 }
 
-std::string_view PattText::line(int16_t position) const {
+std::string_view PattText::line(int position) const {
   const Span& s = spans.at(static_cast<std::size_t>(position));
   return bytes.substr(s.begin, s.end - s.begin);
 }

@@ -41,9 +41,10 @@ struct PattText {
   };
   std::vector<Span> spans;
 
-  int16_t records() const { return static_cast<int16_t>(spans.size()); }
+  // Counted in an int: a damaged or foreign file may hold any number of lines.
+  int records() const { return static_cast<int>(spans.size()); }
   // The record's line, its line end included.
-  std::string_view line(int16_t position) const;
+  std::string_view line(int position) const;
 };
 
 // Reads the whole file at path. False when it cannot be opened or read, with

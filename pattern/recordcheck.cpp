@@ -116,9 +116,14 @@ std::string said(int recordno, int field, const char* what) {
   return text;
 }
 
-// A code's fault: "shoulder \"Z\" is not one of D, S, R".
+// A code's fault: "shoulder \"Z\" is not one of D, S, R"; a long table is
+// not listed, so the message fits the screen's message line.
 std::string badcode(int recordno, int field, const char* code, const OptionTable& t) {
   char what[120];
+  if (t.count > 7) {
+    std::snprintf(what, sizeof what, "\"%s\" is not one of its codes", code);
+    return said(recordno, field, what);
+  }
   int n = std::snprintf(what, sizeof what, "\"%s\" is not one of ", code);
   for (int i = 0; i < t.count && n > 0 && n < static_cast<int>(sizeof what); ++i)
     n += std::snprintf(what + n, sizeof what - static_cast<std::size_t>(n), "%s%s", i ? ", " : "",

@@ -62,11 +62,11 @@ bool recordfits(const PattRecord& r, std::string& why) {
   return true;
 }
 
-bool savedtext(const PattText& text, int16_t mode, int16_t position, const PattRecord& rec,
+bool savedtext(const PattText& text, int16_t mode, int position, const PattRecord& rec,
                std::string& out) {
   out.clear();
   out.reserve(text.bytes.size() + 512);
-  for (int16_t i = 0; i < text.records(); ++i) {
+  for (int i = 0; i < text.records(); ++i) {
     if (mode == saveagain && i == position) {
       if (!appendrecord(out, rec)) return false;
     } else {
@@ -79,7 +79,7 @@ bool savedtext(const PattText& text, int16_t mode, int16_t position, const PattR
 std::string deletedtext(const PattText& text, const int16_t (&marks)[maxrecords]) {
   std::string out;
   out.reserve(text.bytes.size());
-  for (int16_t i = 0; i < text.records(); ++i)
+  for (int i = 0; i < text.records(); ++i)
     if (i == 0 || i >= maxrecords || !marks[i]) appendline(out, text.line(i));
   return out;
 }

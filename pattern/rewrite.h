@@ -20,7 +20,7 @@ bool recordfits(const PattRecord& rec, std::string& why);
 // The file after a save: for a new name (savenew, savenewname) rec is added
 // after the last record; for saveagain it takes the place of the record at
 // position. False when rec cannot be formatted.
-bool savedtext(const PattText& text, int16_t mode, int16_t position, const PattRecord& rec,
+bool savedtext(const PattText& text, int16_t mode, int position, const PattRecord& rec,
                std::string& out);
 
 // The file without the records marked in marks (by position; the reserved

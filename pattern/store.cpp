@@ -45,7 +45,7 @@ FindResult findpattern(const PattText& text, const char* name, const FormatHooks
     fr.readresult = got;
     return fr;
   }
-  for (int16_t i = 1; i < fr.records; ++i) {
+  for (int i = 1; i < fr.records; ++i) {
     std::string_view line = text.line(i);
     char stored[pattnamewidth + 1];
     bool named = recordname(line, stored);

@@ -21,10 +21,10 @@ bool namesmatch(const char* a, const char* b);
 // What a search of the pattern file came to.
 struct FindResult {
   int16_t result = pattnotfound;    // pattfound, pattnotfound or patterror
-  int16_t position = 0;             // record of the match, or the record that stopped the search
-  int16_t records = 0;              // records in the file (the reserved one included)
+  int position = 0;                 // record of the match, or the record that stopped the search
+  int records = 0;                  // records in the file (the reserved one included)
   int16_t readresult = recordread;  // on patterror: recordbadformat or recorddamaged
-  int16_t damaged = 0;              // the first record that is not sound (0: none)
+  int damaged = 0;                  // the first record that is not sound (0: none)
 };
 
 // Searches the file for a pattern called name. Record 0 is decoded for the

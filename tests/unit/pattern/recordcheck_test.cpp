@@ -52,8 +52,7 @@ TEST(RecordCheck, EachKindOfBadValueIsReportedByRecordAndField) {
       {"code outside its table", line([](PattRecord& r) { std::strcpy(r.shoulder, "Z"); }),
        "record 2: shoulder \"Z\" is not one of D, S, R"},
       {"machine outside its table", line([](PattRecord& r) { std::strcpy(r.machbrand, "XX"); }),
-       "record 2: machine \"XX\" is not one of BO, BR, EL, KK, KM, KS, PA, PF, PH, SV, SI, ST, "
-       "TA, TO, WI, OT"},
+       "record 2: machine \"XX\" is not one of its codes"},
       {"size outside its sex's range", line([](PattRecord& r) { r.stdsize = 36; }),
        "record 2: size 36 is outside 20 - 32"},
       {"NaN text", edited(good, " 30.0 ", "  nan "),

@@ -88,6 +88,20 @@ TEST_F(StoreFile, FindsByNameNeverTheReservedRecord) {
   EXPECT_EQ(findpattern(text, "RESERVED", {}).result, pattnotfound);
 }
 
+// Records are counted in an int: a file longer than any a user keeps (a
+// damaged or foreign one) is searched to its end.
+TEST_F(StoreFile, LoadByNameSearchesPastAnySixteenBitCount) {
+  std::string text = reserved();
+  const std::string other = record("OTHER", 60.0f);
+  text.reserve(other.size() * 33000);
+  for (int i = 0; i < 33000; ++i) text += other;
+  write(text + record("FAR", 62.0f));
+  Pattern out;
+  std::string err;
+  ASSERT_EQ(loadpatternbyname(path.c_str(), "far", out, err), pattfound) << err;
+  EXPECT_FLOAT_EQ(out.chest, 62.0f);
+}
+
 TEST_F(StoreFile, LoadByNameAppliesTheRecord) {
   write(reserved() + record("FIRST", 40.0f) + record("Tobin bear", 62.0f));
   Pattern out;
