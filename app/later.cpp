@@ -3,11 +3,3 @@
 
 // Filled in with the designer defaults file.
 void changedefaults(Shell&) {}
-
-// Filled in with the print-source prompt and the yarn quantity screen: until
-// then the last source answer stands and no yarn amount is asked.
-PrintAnswers printanswers(Shell& sh) {
-  PrintAnswers a;
-  a.source = sh.printsource[0];
-  return a;
-}

@@ -2,6 +2,7 @@
 #include "app/help.h"
 #include "app/later.h"
 #include "app/notices.h"
+#include "app/printpattern.h"
 #include "app/shell.h"
 #include "app/store.h"
 
@@ -85,7 +86,7 @@ void runmainmenu(Shell& sh) {
         changepattern(sh);
         break;
       case 3:
-        printpattern(sh, 0, printanswers(sh), [&sh] { return loadpattern(sh); });
+        printpattern(sh, 0, [&sh] { return loadpattern(sh); });
         break;
       case 4:
         runutilities(sh);

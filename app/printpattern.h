@@ -1,6 +1,6 @@
 // The interactive print: the pattern in memory or one loaded from the file,
-// the printer check, the status notice, and the printout written to the
-// print file named after the pattern.
+// the yarn quantity screen, the printer check, the status notice, and the
+// printout written to the print file named after the pattern.
 #pragma once
 
 #include <cstdint>
@@ -8,23 +8,20 @@
 
 #include "app/shell.h"
 
-// The answers of the two screens asked before a print: the print-source
-// prompt and the yarn quantity screen.
-struct PrintAnswers {
-  char source = 'C';     // 'C' the pattern in memory, another letter the file, 0 Esc
-  int16_t withyarn = 0;  // the yarn amount was asked for and its counts accepted
-  int16_t ballsts = 0;   // what one ball knits
-  int16_t ballrows = 0;
-};
-
 // Loads a pattern picked by the user into the current pattern: 1 loaded,
 // 0 nothing loaded.
 using LoadFn = std::function<int16_t()>;
 
-// The print command with the screens' answers given. current 0 (main menu):
-// the source choice first, loading with load when the file is chosen or no
-// design was entered in this run; current 1 (end of a design flow): the
-// pattern in memory. Then the calculation (a refusal goes to the message
-// line), the printer check, the status notice while printing, the print
-// file, and a notice naming it. 1 when the printout was written, else 0.
-int16_t printpattern(Shell& sh, int16_t current, const PrintAnswers& answers, const LoadFn& load);
+// The print-source prompt, started with the previous answer (kept in
+// sh.printsource): the answer, upper case ('C' the pattern in memory, any
+// other the file), or 0 for Esc.
+char dispprintdata(Shell& sh);
+
+// The print command. current 0 (main menu): the source choice first: the
+// print-source prompt when a design or change was chosen in this run, and
+// load when the file is chosen or there is nothing in memory to print.
+// current 1 (end of a design flow): the pattern in memory. Then the yarn
+// quantity screen, the calculation (a refusal goes to the message line),
+// the printer check, the status notice while printing, the print file, and
+// a notice naming it. 1 when the printout was written, else 0.
+int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "entry/colours.h"
+#include "entry/screens.h"
 #include "kit/kit.h"
 #include "pattern/names.h"
 #include "pattern/pattern.h"
@@ -28,7 +29,12 @@ struct Shell {
   char printsource[2] = "C";  // the previous answer of the print-source prompt
   PattStore store;            // the pattern file's names, delete marks and record buffer
   HelpSystem help;            // the help window and topics, read once by helpinit
+  EntryAnswers answers;       // the re-save and yarn answers, the ball counts
 };
+
+// What the entry screens get from the shell: its kit, the current pattern,
+// the colours in force and the run's lasting answers.
+EntryContext entrycontext(Shell& sh);
 
 struct Date {
   int year = 1992;

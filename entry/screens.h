@@ -15,6 +15,18 @@
 #include "kit/window.h"
 #include "pattern/pattern.h"
 
+// The answers that last for the whole run: each question starts with the
+// user's previous answer. The shell owns one and hands it to the screens
+// through EntryContext::answers.
+struct EntryAnswers {
+  char resave[2] = "O";  // re-save under the old name (O) or a new one
+  char yarn[2] = "N";    // calculate the amount of yarn (Y/N)
+  // What one ball knits, read by the yarn amount of a printout. The fields
+  // always start empty; these keep the last values stored.
+  int16_t ballsts = 0;
+  int16_t ballrows = 0;
+};
+
 // What every entry screen needs from the shell: the kit to draw on, the
 // current pattern, the colours in force (a reference: the designer data
 // screen can change the scheme) and the data files it reads.
@@ -27,6 +39,9 @@ struct EntryContext {
   // Called by the designer data screen after the colour scheme changed:
   // recompute the colours and redraw the main window in them.
   std::function<void()> schemechanged;
+  // The run's lasting answers (the pattern name and yarn quantity screens).
+  // Without them each question starts from its first answer.
+  EntryAnswers* answers = nullptr;
 };
 
 // Designer data screen. mode 0: a new designer, or "Change designer
@@ -49,3 +64,7 @@ int16_t inpusername(EntryContext& ec);
 // name (1 with a non-blank name, 0 quit); mode 2 the re-save question
 // (2 old name, 3 new name, 0 quit).
 int16_t inppattname(EntryContext& ec, int16_t mode);
+// Before a print: whether the yarn amount is wanted and what one ball knits
+// (answers->ballsts, answers->ballrows). 1 when asked for and both counts
+// accepted, 0 otherwise.
+int16_t inpprintballs(EntryContext& ec);

@@ -1,0 +1,15 @@
+// What the shell hands to every entry screen.
+#include "app/shell.h"
+
+EntryContext entrycontext(Shell& sh) {
+  return EntryContext{.kit = sh.kit,
+                      .patt = sh.patt,
+                      .colours = sh.colours,
+                      // A new colour scheme: the colours again, the main window redrawn in them.
+                      .schemechanged =
+                          [&sh] {
+                            setcolours(sh);
+                            setmainwindow(sh, 1);
+                          },
+                      .answers = &sh.answers};
+}
