@@ -12,6 +12,8 @@
 #include "print/driver.h"
 #include "shell_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/keyscript.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -46,10 +48,11 @@ class PrintPattern : public ShellTest {
 };
 
 TEST_F(PrintPattern, PrintsThePatternInMemoryToItsPrintFile) {
-  term.keys({'a', 'a'});  // the printer check, then the completion notice
-  EXPECT_EQ(printpattern(sh, 1, PrintAnswers{}, nullptr), 1);
+  // No yarn amount, the printer check, then the completion notice.
+  press(term, "<Enter>aa");
+  EXPECT_EQ(printpattern(sh, 1, nullptr), 1);
   EXPECT_EQ(term.keys_left(), 0u);
-  const Screen& notice = frame(1);
+  const Screen& notice = frame(2);
   EXPECT_NE(notice.ToString().find("* * * PRINTOUT WRITTEN TO FILE Merel-Nov_91.prn * * *"),
             std::string::npos)
       << notice.ToString();
@@ -64,78 +67,150 @@ TEST_F(PrintPattern, PrintsThePatternInMemoryToItsPrintFile) {
 }
 
 TEST_F(PrintPattern, YarnAnswersReachThePrintout) {
-  term.keys({'a', 'a'});
-  PrintAnswers a;
-  a.withyarn = 1;
-  a.ballsts = 25;
-  a.ballrows = 40;
-  EXPECT_EQ(printpattern(sh, 1, a, nullptr), 1);
+  press(term, "y<Enter>25<Enter>40<Enter><Enter>aa");
+  EXPECT_EQ(printpattern(sh, 1, nullptr), 1);
+  EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_NE(printfile().find("One ball knits  25 stitches by  40 rows."), std::string::npos);
+  // The next print starts with the answer Y; quitting the counts prints
+  // without the yarn amount.
+  press(term, "<Enter><Esc><Enter>aa");
+  EXPECT_EQ(printpattern(sh, 1, nullptr), 1);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_EQ(printfile().find("One ball knits"), std::string::npos);
 }
 
 TEST_F(PrintPattern, EscAtThePrinterCheckPrintsNothing) {
-  term.key(kKeyEsc);
-  EXPECT_EQ(printpattern(sh, 1, PrintAnswers{}, nullptr), 0);
+  press(term, "<Enter><Esc>");
+  EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
   EXPECT_EQ(files(), 0u);
 }
 
 TEST_F(PrintPattern, RefusedDesignShowsItsMessageWithoutAPrinterCheck) {
   std::snprintf(patt.neckline, sizeof patt.neckline, "S");
   patt.frontneckwidth = patt.backwidth;
-  term.key('a');  // the message line only
-  EXPECT_EQ(printpattern(sh, 1, PrintAnswers{}, nullptr), 0);
+  press(term, "<Enter>a");  // the yarn question has been asked: then the message only
+  EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
   EXPECT_EQ(term.keys_left(), 0u);
-  EXPECT_EQ(frame(0).row_text(24).rfind(" ERROR. Not enough difference", 0), 0u);
+  EXPECT_EQ(frame(1).row_text(24).rfind(" ERROR. Not enough difference", 0), 0u);
   EXPECT_EQ(files(), 0u);
 }
 
 TEST_F(PrintPattern, SourceChoiceFromTheMainMenu) {
   struct Case {
     int16_t havepattern;
-    char source;
-    bool loads;  // the load is asked for (it loads nothing here)
+    const char* keys;  // at the print-source prompt
+    bool loads;        // the load is asked for (it loads nothing here)
     int16_t printed;
   };
-  for (Case c : {Case{0, 'C', true, 0}, Case{1, 0, false, 0}, Case{1, 'F', true, 0},
-                 Case{1, 'X', true, 0}, Case{1, 'C', false, 1}}) {
+  for (Case c : {Case{0, "", true, 0}, Case{1, "<Esc>", false, 0}, Case{1, "F<Enter>", true, 0},
+                 Case{1, "f<Enter>", true, 0}, Case{1, "X<Enter>", true, 0},
+                 Case{1, " <Enter>", true, 0}, Case{1, "C<Enter>", false, 1}}) {
     sh.havepattern = c.havepattern;
-    PrintAnswers a;
-    a.source = c.source;
+    std::snprintf(sh.printsource, sizeof sh.printsource, "C");
     bool asked = false;
-    if (c.printed) term.keys({'a', 'a'});
-    EXPECT_EQ(printpattern(sh, 0, a,
+    press(term, c.keys);
+    if (c.printed) press(term, "<Enter>aa");  // no yarn amount, printer check, notice
+    EXPECT_EQ(printpattern(sh, 0,
                            [&] {
                              asked = true;
                              return int16_t{0};
                            }),
               c.printed)
-        << c.havepattern << c.source;
-    EXPECT_EQ(asked, c.loads) << c.havepattern << c.source;
-    EXPECT_EQ(term.keys_left(), 0u);
+        << c.havepattern << c.keys;
+    EXPECT_EQ(asked, c.loads) << c.havepattern << c.keys;
+    EXPECT_EQ(term.keys_left(), 0u) << c.keys;
   }
 }
 
-TEST_F(PrintPattern, PrintsThePatternLoaded) {
+TEST_F(PrintPattern, PrintSourcePromptKeepsItsAnswer) {
+  sh.havepattern = 1;
+  press(term, "f<Enter>");
+  EXPECT_EQ(printpattern(sh, 0, [] { return int16_t{0}; }), 0);
+  EXPECT_TRUE(screens::shows(
+      frame(0),
+      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+      "| Designer:                                                  Version 1.20      |\n"
+      "| Pattern file name:                                                           |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|         +------------------PRINT SWEATER PATTERN------------------+          |\n"
+      "|         |                                                         |          |\n"
+      "|         |                                                         |          |\n"
+      "|         |  Print current pattern (C) or one from file (F): C      |          |\n"
+      "|         |                                                         |          |\n"
+      "|         |                                                         |          |\n"
+      "|         |                                                         |          |\n"
+      "|         +---------------------------------------------------------+          |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_EQ(frame(0).attr(8, 61), sh.colours.fldatrib);
+  EXPECT_EQ(frame(0).attr(8, 13), sh.colours.popatrib);
+  EXPECT_STREQ(sh.printsource, "F");
+  const size_t before = term.frames().size();
+  press(term, "<Esc>");
+  EXPECT_EQ(printpattern(sh, 0, [] { return int16_t{0}; }), 0);
+  EXPECT_EQ(frame(before).text(8, 61, 1), "F");
+}
+
+TEST_F(PrintPattern, LoadsFirstThenAsksTheYarnQuestion) {
   Pattern loaded = patt;
   std::snprintf(patt.pattname, sizeof patt.pattname, "%-15s", "Other");
-  term.keys({'a', 'a'});
-  EXPECT_EQ(printpattern(sh, 0, PrintAnswers{},
+  patt.chest = 0;  // nothing entered in this run: no prompt, straight to the file
+  size_t framesatload = 0;
+  press(term, "<Enter>aa");
+  EXPECT_EQ(printpattern(sh, 0,
                          [&] {
+                           framesatload = term.frames().size();
                            patt = loaded;
                            return int16_t{1};
                          }),
             1);
+  EXPECT_EQ(framesatload, 0u);  // no key read before the load
+  EXPECT_NE(frame(0).row_text(7).find("Calculate amount of yarn required (Y/N): N"),
+            std::string::npos)
+      << screens::plain(frame(0));
   EXPECT_NE(printfile().find("Merel-Nov 91"), std::string::npos);
+}
+
+TEST_F(PrintPattern, NothingEnteredIsNeverPrinted) {
+  // "Design new pattern" chosen and left at once: the prompt is offered, but
+  // the initial pattern has no measurements; the file is offered instead.
+  patt = Pattern();
+  sh.havepattern = 1;
+  bool asked = false;
+  press(term, "<Enter>a");
+  EXPECT_EQ(printpattern(sh, 0,
+                         [&] {
+                           asked = true;
+                           return int16_t{0};
+                         }),
+            0);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_EQ(
+      frame(1).row_text(24).rfind(" ERROR. No pattern entered yet: choose one from the file.", 0),
+      0u);
+  EXPECT_EQ(files(), 0u);
 }
 
 TEST_F(PrintPattern, AFailedWriteIsReportedOnTheMessageLine) {
   fs::create_directory(dir / "Merel-Nov_91.prn");
   // The printer check, its error window (any key prints anyway), the message.
-  term.keys({'a', 'a', 'a'});
-  EXPECT_EQ(printpattern(sh, 1, PrintAnswers{}, nullptr), 0);
+  press(term, "<Enter>aaa");
+  EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(
-      frame(2).row_text(24).rfind(" ERROR.  Cannot write Merel-Nov_91.prn: Is a directory.", 0), 0u)
+      frame(3).row_text(24).rfind(" ERROR.  Cannot write Merel-Nov_91.prn: Is a directory.", 0), 0u)
       << frame(2).row_text(24);
   EXPECT_EQ(files(), 1u);  // only the directory: no half-written file
 }

@@ -1,0 +1,213 @@
+// The pattern name and yarn quantity screens on the memory terminal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "entry_fixture.h"
+#include "tests/support/design.h"
+
+namespace {
+
+using Messages = std::vector<std::string>;
+
+constexpr const char* kBlankName = " ERROR.  Pattern name cannot be blank.";
+
+using PattName = EntryTest;
+
+TEST_F(PattName, SaveNewPatternRefusesABlankName) {
+  // An empty name, then one typed: accepted as typed, blank-padded.
+  press("<Enter><Enter>a");
+  press("Merel-Nov 91<Enter><Enter>");
+  EXPECT_EQ(inppattname(ec, 1), 1);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_STREQ(p.pattname, "Merel-Nov 91   ");
+  EXPECT_EQ(messages(), Messages{kBlankName});
+  EXPECT_TRUE(screens::shows(frame(0),
+                             "\n\n\n\n\n\n\n"
+                             "                 +------------SAVE NEW PATTERN DATA------------+\n"
+                             "                 |                                             |\n"
+                             "                 |                                             |\n"
+                             "                 |                                             |\n"
+                             "                 |   Enter pattern name:                       |\n"
+                             "                 |                                             |\n"
+                             "                 |     [F1] Help   [ESC] Quit without saving   |\n"
+                             "                 |                                             |\n"
+                             "                 +---------------------------------------------+\n"));
+  for (int c = 41; c < 56; ++c) EXPECT_EQ(frame(0).attr(11, c), 0x50) << c;
+  EXPECT_TRUE(screens::plain(kit_screen(kit)).empty());  // the window closed
+}
+
+TEST_F(PattName, NamesBlankOrNot) {
+  struct Case {
+    const char* shown;  // the current name the field starts with
+    const char* keys;
+    int16_t result;
+    const char* stored;
+    size_t blankerrors;
+  } cases[] = {
+      {"Tobin bear     ", "<Enter><Enter>", 1, "Tobin bear     ", 0},
+      {"", "  Tobin<Enter><Enter>", 1, "  Tobin        ", 0},  // leading blanks kept
+      {"Tobin bear     ",
+       "<Del><Del><Del><Del><Del><Del><Del><Del><Del><Del><Enter><Enter>a<Esc><Enter>", 0,
+       "               ", 1},
+      {"", "<Esc><Enter>", 0, "               ", 0},         // the field kept, blank-padded
+      {"", "<Enter><Esc><Enter>", 0, "               ", 0},  // Esc at the accept prompt
+  };
+  for (const Case& c : cases) {
+    term = MemoryTerminal();
+    design::set(p.pattname, c.shown);
+    press(c.keys);
+    EXPECT_EQ(inppattname(ec, 3), c.result) << c.keys;
+    EXPECT_EQ(term.keys_left(), 0u) << c.keys;
+    EXPECT_STREQ(p.pattname, c.stored) << c.keys;
+    EXPECT_EQ(messages(), Messages(c.blankerrors, kBlankName)) << c.keys;
+    EXPECT_EQ(frame(0).text(7, 17, 47), "+-----------RESAVE OLD PATTERN DATA-----------+");
+  }
+}
+
+TEST_F(PattName, ResaveQuestion) {
+  design::set(p.pattname, "Merel-Nov 91   ");
+  press("<Enter><Enter>");
+  EXPECT_EQ(inppattname(ec, 2), 2);
+  EXPECT_TRUE(screens::shows(frame(0),
+                             "\n\n\n\n\n\n\n"
+                             "                 +-----------RESAVE OLD PATTERN DATA-----------+\n"
+                             "                 |                                             |\n"
+                             "                 |                                             |\n"
+                             "                 |     Current pattern name is: Merel-Nov 91   |\n"
+                             "                 |                                             |\n"
+                             "                 |     Re-save pattern under old name (O)      |\n"
+                             "                 |       or with a new name (N): O             |\n"
+                             "                 |                                             |\n"
+                             "                 |                                             |\n"
+                             "                 |     [F1] Help   [ESC] Quit without saving   |\n"
+                             "                 |                                             |\n"
+                             "                 +---------------------------------------------+\n"));
+  for (int c = 48; c < 63; ++c) EXPECT_EQ(frame(0).attr(10, c), 0x50) << c;  // the name
+  EXPECT_EQ(frame(0).attr(13, 49), 0x50);                                    // the answer
+  EXPECT_EQ(frame(0).attr(13, 48), 0x70);
+}
+
+TEST_F(PattName, ResaveAnswersAndTheirMemory) {
+  struct Case {
+    const char* keys;
+    int16_t result;
+    const char* stored;  // and shown by the next question
+  } cases[] = {
+      {"o<Enter><Enter>", 2, "O"}, {"N<Enter><Enter>", 3, "N"},
+      {"<Enter><Enter>", 3, "N"},  // the last answer stands
+      {"X<Enter><Enter>", 3, "X"}, {" <Enter><Enter>", 3, " "},
+      {"O<Esc><Enter>", 0, "O"},  // quit: the answer typed stays
+      {"<Enter><Enter>", 2, "O"},
+  };
+  std::string shown = "O";
+  for (const Case& c : cases) {
+    term = MemoryTerminal();
+    press(c.keys);
+    EXPECT_EQ(inppattname(ec, 2), c.result) << c.keys;
+    EXPECT_EQ(term.keys_left(), 0u) << c.keys;
+    EXPECT_STREQ(answers.resave, c.stored) << c.keys;
+    EXPECT_EQ(frame(0).text(13, 49, 1), shown) << c.keys;
+    shown = c.stored;
+  }
+}
+
+using PrintBalls = EntryTest;
+
+TEST_F(PrintBalls, YarnQuestionThenTheCounts) {
+  press("y<Enter>");
+  press("300<Enter>0<Enter><Enter>");
+  EXPECT_EQ(inpprintballs(ec), 1);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_STREQ(answers.yarn, "Y");
+  EXPECT_EQ(answers.ballsts, 300);
+  EXPECT_EQ(answers.ballrows, 0);
+  EXPECT_TRUE(
+      screens::shows(frame(0),
+                     "\n\n\n\n\n"
+                     "          +------------------PRINT SWEATER PATTERN------------------+\n"
+                     "          |                                                         |\n"
+                     "          |     Calculate amount of yarn required (Y/N): N          |\n"
+                     "          |                                                         |\n"
+                     "          |                                                         |\n"
+                     "          |                                                         |\n"
+                     "          |                                                         |\n"
+                     "          |        [F1] Help    [ESC] Quit this screen              |\n"
+                     "          |                                                         |\n"
+                     "          +---------------------------------------------------------+\n"));
+  // The counts start empty, in the field colour.
+  const Screen& counts = frame(2);
+  EXPECT_TRUE(
+      screens::shows(counts,
+                     "\n\n\n\n\n"
+                     "          +------------------PRINT SWEATER PATTERN------------------+\n"
+                     "          |                                                         |\n"
+                     "          |     Calculate amount of yarn required (Y/N): Y          |\n"
+                     "          |                                                         |\n"
+                     "          |         One ball knits     stitches                     |\n"
+                     "          |                     by     rows                         |\n"
+                     "          |                                                         |\n"
+                     "          |        [F1] Help    [ESC] Quit this screen              |\n"
+                     "          |                                                         |\n"
+                     "          +---------------------------------------------------------+\n"));
+  for (int c = 35; c < 38; ++c) EXPECT_EQ(counts.attr(9, c), 0x50) << c;
+  EXPECT_EQ(counts.attr(9, 38), 0x70);
+}
+
+TEST_F(PrintBalls, CountsFromZeroToThreeHundred) {
+  struct Case {
+    const char* keys;
+    int16_t result;
+    int16_t sts, rows;
+    Messages errors;
+  } cases[] = {
+      {"Y<Enter>25<Enter>40<Enter><Enter>", 1, 25, 40, {}},
+      {"Y<Enter><Enter><Enter><Enter>", 1, 0, 0, {}},  // empty counts read as 0
+      {"Y<Enter>301<Enter>a<BS><BS><BS>300<Enter>301<Enter>a<Esc><Enter>",
+       0,
+       300,
+       0,
+       {" Unreasonable number of stitches. Check and re-enter.",
+        " Unreasonable number of rows.  Check and re-enter."}},
+      {"Y<Enter>-1<Enter>a<Esc><Enter>",
+       0,
+       0,
+       0,
+       {" Unreasonable number of stitches. Check and re-enter."}},
+      {"N<Enter>", 0, 0, 0, {}},
+      {"<Esc>", 0, 0, 0, {}},  // no Esc question here
+      {"X<Enter>", 0, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    term = MemoryTerminal();
+    answers = EntryAnswers();
+    press(c.keys);
+    EXPECT_EQ(inpprintballs(ec), c.result) << c.keys;
+    EXPECT_EQ(term.keys_left(), 0u) << c.keys;
+    EXPECT_EQ(answers.ballsts, c.sts) << c.keys;
+    EXPECT_EQ(answers.ballrows, c.rows) << c.keys;
+    EXPECT_EQ(messages(), c.errors) << c.keys;
+  }
+}
+
+TEST_F(PrintBalls, TheAnswerIsKeptAndTheCountsStartEmpty) {
+  press("y<Enter>25<Enter>40<Enter><Enter>");
+  ASSERT_EQ(inpprintballs(ec), 1);
+  term = MemoryTerminal();
+  press("<Enter><Enter><Enter><Enter>");
+  EXPECT_EQ(inpprintballs(ec), 1);
+  EXPECT_EQ(frame(0).text(7, 57, 1), "Y");
+  EXPECT_EQ(frame(1).text(9, 35, 3), "   ");
+  EXPECT_EQ(answers.ballsts, 0);
+  // Answering N is kept too.
+  term = MemoryTerminal();
+  press("n<Enter>");
+  EXPECT_EQ(inpprintballs(ec), 0);
+  term = MemoryTerminal();
+  press("<Enter>");
+  EXPECT_EQ(inpprintballs(ec), 0);
+  EXPECT_EQ(frame(0).text(7, 57, 1), "N");
+}
+
+}  // namespace
