@@ -236,8 +236,8 @@ TEST_F(PrintPattern, ThePrintingNoticeReachesTheTerminalBeforeThePrintFile) {
   Shell watched(watchkit, patt);
   setcolours(watched);
   setmainwindow(watched, 0);
-  watch.keys({'a', 'a'});
-  EXPECT_EQ(printpattern(watched, 1, PrintAnswers{}, nullptr), 1);
+  press(watch, "<Enter>aa");  // no yarn amount, the printer check, the notice
+  EXPECT_EQ(printpattern(watched, 1, nullptr), 1);
   EXPECT_TRUE(watch.seen) << "the printing notice was never drawn";
   EXPECT_FALSE(watch.file_then) << "the notice came after the print file";
   EXPECT_TRUE(fs::exists(watch.file));
