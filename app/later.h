@@ -8,9 +8,6 @@
 #include "app/printpattern.h"
 #include "app/shell.h"
 
-// Utilities: change the designer's defaults.
-void changedefaults(Shell& sh);
-
 // The answers asked before a print: the print-source prompt (when a design
 // was entered in this run; its answer kept in sh.printsource) and the yarn
 // quantity screen.

@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "entry/colours.h"
+#include "entry/screens.h"
 #include "kit/kit.h"
 #include "pattern/names.h"
 #include "pattern/pattern.h"
 #include "pattern/version.h"  // kVersionText, on the title and main windows
+#include "tables/defaults.h"
 
 inline constexpr const char* kMainTitle = "TOLVANIK SWEATER DESIGN";
 
@@ -28,6 +30,7 @@ struct Shell {
   char printsource[2] = "C";  // the previous answer of the print-source prompt
   PattStore store;            // the pattern file's names, delete marks and record buffer
   HelpSystem help;            // the help window and topics, read once by helpinit
+  DefaultsStore defaults;     // the designer defaults file and its input buffers
 };
 
 struct Date {
@@ -67,8 +70,19 @@ int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last
 void runmainmenu(Shell& sh);
 void runutilities(Shell& sh);
 
-// Flows and screens the menus start (app/flows.cpp).
+// What the entry screens work with, from the shell: its kit, the current
+// pattern, the colours in force, and a change of colour scheme re-deriving
+// the colours and re-opening the main window in them.
+EntryContext entrycontext(Shell& sh);
+
+// The start-up identification of the designer (app/designer.cpp): 1 when
+// the designer's defaults are in force, 0 when the user gave up.
 int16_t getdesigner(Shell& sh);
+// "Change designer defaults" on the utilities menu: the designer data screen
+// for the designer's record, then the record rewritten in its place.
+void changedefaults(Shell& sh);
+
+// Flows and screens the menus start (app/flows.cpp).
 int16_t designnew(Shell& sh);
 int16_t changepattern(Shell& sh);
 int16_t enterpattern(Shell& sh, int16_t mode);
