@@ -316,33 +316,8 @@ start
 assert_screen second-title <"$work/title.want"
 keys Space
 
-assert_screen second-name <<EOF
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer:                                                  Version 1.20      |
-$dateline
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                         +--DESIGNER IDENTIFICATION--+                        |
-|                         |                           |                        |
-|                         |                           |                        |
-|                         | Name: MEREL               |                        |
-|                         |                           |                        |
-|                         |  [F1] Help    [ESC] Quit  |                        |
-|                         |                           |                        |
-|                         +---------------------------+                        |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-EOF
+# Record 2's name offered: the screen as it stood when the name was typed.
+assert_screen second-name <"$work/typed-name.want"
 keys Enter
 
 # Found: straight to the main menu, no designer data screen.
