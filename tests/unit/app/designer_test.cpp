@@ -188,4 +188,15 @@ TEST_F(Identification, SchemeNoneRedrawsTheMainWindowOnAcceptance) {
   EXPECT_EQ(sh.colours.fldatrib, 0x07);
 }
 
+TEST_F(Identification, MissingDefaultsFileIsFatal) {
+  std::filesystem::remove(defaults.data());
+  press(term, " a");
+  EXPECT_EQ(runshell(sh, kDay), 1);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_NE(
+      frame(1).row_text(8).find(" FATAL ERROR. Designer defaults file not found.  Cannot open."),
+      std::string::npos)
+      << frame(1).ToString();
+}
+
 }  // namespace
