@@ -1,14 +1,6 @@
-// The flows the main menu starts. The designer identification and the data
-// entry need the entry screens, the designer defaults file and the pattern
-// store; until those arrive the flows do nothing.
+// The flows the main menu starts. The data entry needs the entry screens and
+// the pattern store; until those arrive the flows do nothing.
 #include "app/shell.h"
-
-// Filled in with the designer name screen and the designer defaults file:
-// offer the name, confirm it, apply or create the designer's record. Until
-// then the initial designer group stays in force.
-int16_t getdesigner(Shell&) {
-  return 1;
-}
 
 // Filled in with the entry screens and the pattern store: start date, data
 // entry, save under a new name, print.

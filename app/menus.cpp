@@ -1,6 +1,5 @@
 // The main menu and the utilities menu: their tables and their loops.
 #include "app/help.h"
-#include "app/later.h"
 #include "app/notices.h"
 #include "app/printpattern.h"
 #include "app/shell.h"

@@ -10,6 +10,7 @@
 #include "pattern/names.h"
 #include "pattern/pattern.h"
 #include "pattern/version.h"  // kVersionText, on the title and main windows
+#include "tables/defaults.h"
 
 inline constexpr const char* kMainTitle = "TOLVANIK SWEATER DESIGN";
 
@@ -30,6 +31,7 @@ struct Shell {
   PattStore store;            // the pattern file's names, delete marks and record buffer
   HelpSystem help;            // the help window and topics, read once by helpinit
   EntryAnswers answers;       // the re-save and yarn answers, the ball counts
+  DefaultsStore defaults;     // the designer defaults file and its input buffers
 };
 
 // What the entry screens get from the shell: its kit, the current pattern,
@@ -73,8 +75,14 @@ int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last
 void runmainmenu(Shell& sh);
 void runutilities(Shell& sh);
 
-// Flows and screens the menus start (app/flows.cpp).
+// The start-up identification of the designer (app/designer.cpp): 1 when
+// the designer's defaults are in force, 0 when the user gave up.
 int16_t getdesigner(Shell& sh);
+// "Change designer defaults" on the utilities menu: the designer data screen
+// for the designer's record, then the record rewritten in its place.
+void changedefaults(Shell& sh);
+
+// Flows and screens the menus start (app/flows.cpp).
 int16_t designnew(Shell& sh);
 int16_t changepattern(Shell& sh);
 int16_t enterpattern(Shell& sh, int16_t mode);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/help.h"
-#include "app/later.h"
 #include "app/notices.h"
 #include "app/store.h"
 #include "kit/keys.h"

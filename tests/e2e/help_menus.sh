@@ -74,6 +74,14 @@ tmux -L "$sock" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
 
 expect "Press any key to begin..."
 keys Space
+# The blank name offered is a new designer: the designer data accepted as
+# they stand, the main window then names nobody.
+expect "DESIGNER IDENTIFICATION"
+keys Enter
+expect "DESIGNER DEFAULT DATA"
+keys NPage
+expect "[Press ENTER to Accept, any other key to Edit]"
+keys Enter
 expect "MAIN MENU"
 keys H Enter
 

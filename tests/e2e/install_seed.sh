@@ -55,8 +55,10 @@ seen() {
 }
 seen "Press any key to begin..."
 tmux -L "$sock" send-keys -t e2e Space
-seen "MAIN MENU"
-tmux -L "$sock" send-keys -t e2e Q Enter
+# Esc at the designer's name ends the program at once, the seeded defaults
+# file as it was copied.
+seen "DESIGNER IDENTIFICATION"
+tmux -L "$sock" send-keys -t e2e Escape
 for _ in $(seq 100); do
   [ -s "$folder/exit.txt" ] && break
   sleep 0.1

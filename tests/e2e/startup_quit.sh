@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program in a tmux pane: title window, a key, the main window with
-# the main menu, "Q" then Enter, exit status 0.
+# The real program in a tmux pane: title window, a key, a new designer's name
+# and the designer data accepted, the main window with the main menu, "Q"
+# then Enter, exit status 0.
 # Usage: startup_quit.sh TOLVANIK_BINARY SOURCE_DIR
 set -u
 
@@ -56,6 +57,13 @@ expect "Press any key to begin..."
 expect "S W E A T E R   D E S I G N"
 expect "Version 1.20"
 tmux -L "$sock" send-keys -t e2e Space
+
+expect "DESIGNER IDENTIFICATION"
+tmux -L "$sock" send-keys -t e2e TESTER Enter
+expect "DESIGNER DEFAULT DATA"
+tmux -L "$sock" send-keys -t e2e NPage
+expect "[Press ENTER to Accept, any other key to Edit]"
+tmux -L "$sock" send-keys -t e2e Enter
 
 expect "MAIN MENU"
 expect "TOLVANIK SWEATER DESIGN"

@@ -11,7 +11,8 @@ constexpr Date kDay{1992, 5, 3};
 using StartUp = ShellTest;
 
 TEST_F(StartUp, TitleWindowThenMainWindowThenQuit) {
-  term.keys({kKeySpace, 'Q', kKeyEnter});
+  // The title's key, Enter on the designer name offered, then "Quit".
+  term.keys({kKeySpace, kKeyEnter, 'Q', kKeyEnter});
   EXPECT_EQ(runshell(sh, kDay), 0);
   EXPECT_EQ(term.keys_left(), 0u);
 
@@ -55,7 +56,7 @@ TEST_F(StartUp, TitleWindowThenMainWindowThenQuit) {
   EXPECT_EQ(title.attr(0, 0), 0x52);
 
   // The main window with the main menu.
-  const Screen& menu = frame(1);
+  const Screen& menu = frame(2);
   const std::string top = menu.row_text(0);
   const auto at = top.find("TOLVANIK SWEATER DESIGN");
   ASSERT_NE(at, std::string::npos) << top;
@@ -66,7 +67,7 @@ TEST_F(StartUp, TitleWindowThenMainWindowThenQuit) {
   EXPECT_TRUE(screens::shows(
       menu,
       "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
+      "| Designer: MEREL                                            Version 1.20      |\n"
       "| Pattern file name:                                         May 3, 1992       |\n"
       "|                                                                              |\n"
       "|                  +----------------------------------------+                  |\n"
@@ -95,8 +96,8 @@ TEST_F(StartUp, TitleWindowThenMainWindowThenQuit) {
   EXPECT_EQ(menu.attr(4, 19), 0x52);
 
   // "Q" moved the highlight to Quit.
-  EXPECT_EQ(frame(2).attr(13, 28), 0x07);
-  EXPECT_EQ(frame(2).attr(8, 28), 0x70);
+  EXPECT_EQ(frame(3).attr(13, 28), 0x07);
+  EXPECT_EQ(frame(3).attr(8, 28), 0x70);
   EXPECT_TRUE(kit.windows.empty());  // the main window is closed at the end
 }
 
@@ -120,7 +121,8 @@ TEST_F(StartUp, MenuKeysReachQuit) {
     Kit k(t);
     Pattern p;
     Shell s(k, p);
-    t.key('x');
+    defaults.use(s);
+    t.keys({'x', kKeyEnter});
     t.keys(c.keys);
     EXPECT_EQ(runshell(s, kDay), 0) << c.how;
     EXPECT_EQ(t.keys_left(), 0u) << c.how;
@@ -128,7 +130,7 @@ TEST_F(StartUp, MenuKeysReachQuit) {
 }
 
 TEST_F(StartUp, DesignAndChangeMarkThatAPatternWasEntered) {
-  term.keys({'x', 'D', kKeyEnter});
+  term.keys({'x', kKeyEnter, 'D', kKeyEnter});
   term.keys({'Q', kKeyEnter});
   EXPECT_EQ(runshell(sh, kDay), 0);
   EXPECT_EQ(sh.havepattern, 1);
@@ -138,7 +140,8 @@ TEST_F(StartUp, DesignAndChangeMarkThatAPatternWasEntered) {
   Kit k(t);
   Pattern p;
   Shell s(k, p);
-  t.keys({'x', kKeyDown, kKeyEnter, 'Q', kKeyEnter});
+  defaults.use(s);
+  t.keys({'x', kKeyEnter, kKeyDown, kKeyEnter, 'Q', kKeyEnter});
   EXPECT_EQ(runshell(s, kDay), 0);
   EXPECT_EQ(s.havepattern, 1);
   EXPECT_EQ(p.dfltmeas, 0);
@@ -184,22 +187,31 @@ TEST_F(StartUp, UtilitiesMenu) {
   EXPECT_EQ(utilmenu(sh), 99);
 }
 
-TEST_F(StartUp, MonochromeDisplayUsesSchemeNone) {
+// The title window and the first main window come before the designer is
+// known: scheme None on a monochrome display. The designer's own scheme
+// (Green here) re-opens the main window once the record is found.
+TEST_F(StartUp, MonochromeDisplayUsesSchemeNoneUntilTheDesignerIsKnown) {
+  defaults.write(std::string(ScratchDefaults::kReserved) +
+                 "MEREL               M M BO M F I G 001 1 22 333 \n");
   MemoryTerminal mono(false);
   Kit k(mono);
   Pattern p;
   Shell s(k, p);
-  mono.keys({kKeySpace, 'Q', kKeyEnter});
+  defaults.use(s);
+  mono.keys({kKeySpace, kKeyEnter, 'Q', kKeyEnter});
   EXPECT_EQ(runshell(s, kDay), 0);
-  EXPECT_STREQ(p.scrcolour, "N");
-  EXPECT_STREQ(p.colourname, "None");
   const Screen& title = mono.frames().at(0);
   EXPECT_EQ(title.attr(0, 0), 0x70);
   EXPECT_EQ(title.attr(1, 1), 0x07);
-  const Screen& menu = mono.frames().at(1);
-  EXPECT_EQ(menu.attr(0, 0), 0x70);
-  EXPECT_EQ(menu.attr(4, 19), 0x70);  // pop-up border from the same scheme
-  EXPECT_EQ(s.colours.fldatrib, 0x07);
+  const Screen& name = mono.frames().at(1);
+  EXPECT_EQ(name.attr(0, 0), 0x70);
+  EXPECT_EQ(name.attr(10, 34), 0x07);  // the name's value in the None field colour
+  const Screen& menu = mono.frames().at(2);
+  EXPECT_EQ(menu.attr(0, 0), 0x21);
+  EXPECT_EQ(menu.attr(1, 1), 0x02);
+  EXPECT_EQ(menu.attr(4, 19), 0x21);  // pop-up border from the same scheme
+  EXPECT_STREQ(p.colourname, "Green");
+  EXPECT_EQ(s.colours.fldatrib, 0x20);
 }
 
 TEST_F(StartUp, ReopenedMainWindowShowsDesignerAndLoadedPatternName) {
