@@ -148,8 +148,8 @@ int16_t loadpattern(Shell& sh) {
       continue;
     }
     // The designer-defaults values a record does not hold (colour scheme,
-    // reserved defaults) stay as the defaults in force left them.
-    loadrecord(sh.store.recbuf, extrasof(sh.patt), sh.patt);
+    // reserved defaults) come from the defaults record read last.
+    loadrecord(sh.store.recbuf, defextras(sh.defaults.buf), sh.patt);
     return 1;
   }
 }

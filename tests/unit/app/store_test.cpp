@@ -114,6 +114,22 @@ TEST_F(Store, LoadPicksByNumberAndAccepts) {
   EXPECT_EQ(dat(), file);                                     // a load writes nothing
 }
 
+// The scheme and reserved defaults a record does not hold come from the
+// defaults record read last (after "Change designer defaults", the file's
+// last designer), not from what the pattern in memory had.
+TEST_F(Store, LoadTakesTheSchemeOfTheDefaultsRecordReadLast) {
+  write(reserved() + recordof("FIRST", 40.0f));
+  std::strcpy(sh.patt.scrcolour, "M");
+  std::strcpy(sh.defaults.buf.scrcolour, "G");
+  std::strcpy(sh.defaults.buf.dfltresv1, "007");
+  term.type("1");
+  term.keys({kKeyEnter, kKeyEnter});
+  ASSERT_EQ(loadpattern(sh), 1);
+  EXPECT_STREQ(sh.patt.scrcolour, "G");
+  EXPECT_STREQ(sh.patt.colourname, "Green");
+  EXPECT_STREQ(sh.patt.dfltresv1, "007");
+}
+
 TEST_F(Store, QuittingTheListDuringALoadKeepsThePattern) {
   write(fileof(3));
   std::strcpy(sh.patt.pattname, "OLD ONE        ");
