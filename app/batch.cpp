@@ -16,18 +16,26 @@
 #include "pattern/store.h"
 #include "pattern/writefile.h"
 #include "print/driver.h"
+#include "print/html.h"
 #include "print/printfile.h"
+#include "print/schematic.h"
 #include "tables/needles.h"
 
 namespace {
 
 enum : int { kHelp = -1, kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 };
 
-constexpr const char* kUsage = "usage: tolvanik print NAME [--yarn STS ROWS] [--output FILE|-]\n";
+constexpr const char* kUsage =
+    "usage: tolvanik print NAME [--yarn STS ROWS] [--output FILE|- | --html FILE|- | "
+    "--schematic]\n";
+
+// What the batch print writes.
+enum class Form { text, html, schematic };
 
 struct BatchArgs {
   const char* name = nullptr;
   const char* output = nullptr;  // nullptr: the pattern's print file; "-": standard output
+  Form form = Form::text;
   PrintRequest req;
 };
 
@@ -73,11 +81,23 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
         return badusage("--yarn counts must be whole numbers from 0 to 300", "");
       a.req.withyarn = 1;
       i += 2;
-    } else if (std::strcmp(arg, "--output") == 0) {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') return badusage("--output needs FILE or -", "");
+    } else if (std::strcmp(arg, "--output") == 0 || std::strcmp(arg, "--html") == 0) {
+      bool html = arg[2] == 'h';
+      if (i + 1 >= argc || argv[i + 1][0] == '\0')
+        return badusage(html ? "--html needs FILE or -" : "--output needs FILE or -", "");
+      if (a.output || a.form != Form::text)
+        return badusage("give one of --output, --html and --schematic", "");
       a.output = argv[++i];
       if (std::strcmp(a.output, "-") != 0 && isdatafile(a.output))
-        return badusage("--output would write over a data file of the program: ", a.output);
+        return badusage(html ? "--html would write over a data file of the program: "
+                             : "--output would write over a data file of the program: ",
+                        a.output);
+      if (html) a.form = Form::html;
+    } else if (std::strcmp(arg, "--schematic") == 0) {
+      if (a.output || a.form != Form::text)
+        return badusage("give one of --output, --html and --schematic", "");
+      a.form = Form::schematic;
+      a.output = "-";
     } else {
       return badusage("unknown option ", arg);
     }
@@ -146,11 +166,15 @@ int batchprint(int argc, char** argv) {
   // Refusals and warnings of the calculation: " ERROR. ..." / " WARNING. ...".
   MsgFn msg = [](const char* text) { say(text + std::strspn(text, " ")); };
   std::string out;
+  PrintCopy copy;
   try {
-    if (!makeprintout(p, a.req, msg, nullptr, out)) return kRefused;
+    if (!makeprintout(p, a.req, msg, nullptr, out, a.form == Form::text ? nullptr : &copy))
+      return kRefused;
   } catch (const FatalError& e) {
     say(e.what());
     return kFileTrouble;
   }
+  if (a.form == Form::html) out = htmlprintout(p, copy, todaydate);
+  if (a.form == Form::schematic) out = textschematics(p, schematics(p, copy.plan));
   return writeout(a, p, out);
 }

@@ -23,6 +23,8 @@ void printhelp() {
   std::printf(
       "Usage: tolvanik\n"
       "       tolvanik print NAME [--yarn STS ROWS] [--output FILE|-]\n"
+      "       tolvanik print NAME [--yarn STS ROWS] --html FILE|-\n"
+      "       tolvanik print NAME --schematic\n"
       "       tolvanik --help | --version\n"
       "\n"
       "Design a sweater to measure and print its knitting instructions.\n"
@@ -34,6 +36,9 @@ void printhelp() {
       "    --yarn STS ROWS   add the yarn amount: one ball knits STS stitches\n"
       "                      by ROWS rows\n"
       "    --output FILE     write the printout to FILE ('-': standard output)\n"
+      "    --html FILE       write the printout as one HTML page with the\n"
+      "                      schematics of the pieces to FILE ('-': standard output)\n"
+      "    --schematic       draw the schematics of the pieces on standard output\n"
       "  --help            show this help and exit\n"
       "  --version         show the version and exit\n");
 }

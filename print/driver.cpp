@@ -113,7 +113,7 @@ void writeprintout(PrintJob& j, int16_t withyarn) {
 }
 
 int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg,
-                     const ReadyFn& ready, std::string& out) {
+                     const ReadyFn& ready, std::string& out, PrintCopy* copy) {
   out.clear();
   PiecePlan plan;
   int16_t byhand = is(p.bodymethod, "H") ? 1 : 0;
@@ -131,7 +131,17 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
   e.units = p.units[0];
   std::snprintf(e.pattname, sizeof e.pattname, "%s", p.pattname);
   std::snprintf(e.todaydate, sizeof e.todaydate, "%s", req.todaydate ? req.todaydate : "");
+  if (copy) {
+    *copy = PrintCopy{};
+    e.lines = &copy->lines;
+  }
   writeprintout(j, req.withyarn);
   out.swap(e.out);
+  if (copy) {
+    copy->plan = plan;
+    copy->byhand = byhand;
+    copy->garmdesc = e.garmdesc;
+    copy->sizedesc = e.sizedesc;
+  }
   return 1;
 }

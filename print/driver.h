@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/plan.h"
 #include "pattern/message.h"
@@ -50,6 +51,17 @@ using ReadyFn = std::function<int16_t()>;
 // (the neck starts below the armhole), 'S' when it is shallower.
 char vneckstartof(const Pattern& p, const PiecePlan& plan);
 
+// What the HTML printout and the schematics read besides the bytes: the
+// piece plan the printout was written from, its method, the page-1 header
+// texts and every line as the engine laid it out.
+struct PrintCopy {
+  PiecePlan plan;
+  int16_t byhand = 0;
+  std::string garmdesc;
+  std::string sizedesc;
+  std::vector<PrintLine> lines;
+};
+
 // Writes the printout of a job whose plan is computed and whose byhand and
 // vneckstart are set: heading, pieces, finishing (with the yarn amount when
 // withyarn is non-zero) and the final page eject.
@@ -58,6 +70,7 @@ void writeprintout(PrintJob& j, int16_t withyarn);
 // The whole printout of pattern p: sets byhand, runs the calculation (a
 // refusal has gone to msg and gives 0 with nothing printed), sets
 // vneckstart, asks ready (when given; 0 there gives 0), then writes the
-// printout. On 1, out holds the printout bytes.
+// printout. On 1, out holds the printout bytes and copy, when given, what
+// the printout was made of.
 int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg,
-                     const ReadyFn& ready, std::string& out);
+                     const ReadyFn& ready, std::string& out, PrintCopy* copy = nullptr);

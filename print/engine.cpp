@@ -26,6 +26,16 @@ void blanks(PageEngine& e, int n) {
   e.out.append(static_cast<std::size_t>(n), ' ');
 }
 
+// Records text at the end of the current line of the line record, if kept.
+void record(PageEngine& e, const char* s, std::size_t n) {
+  if (!e.lines) return;
+  if (e.lines->empty()) e.lines->push_back({});
+  e.lines->back().text.append(s, n);
+}
+void recordline(PageEngine& e, int16_t kind) {
+  if (e.lines) e.lines->push_back({kind, {}});
+}
+
 // Length of a fixed-size text field, never reading past its end.
 template <std::size_t N>
 int fieldlen(const char (&field)[N]) {
@@ -168,6 +178,8 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
     e.sectname[keep] = '\0';
     write(e, "\n\n\r  ");
     write(e, text, static_cast<std::size_t>(len));
+    recordline(e, kind);
+    record(e, text, static_cast<std::size_t>(len));
     return len;
   }
 
@@ -175,18 +187,22 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
     linebreak(e, 0);
     write(e, "\n\r  ");
     e.column = 0;
+    recordline(e, kind);
   } else {
     if (text[0] != '.' && text[0] != ',') {
       write(e, " ");
+      record(e, " ", 1);
       ++e.column;
       if (e.lastchar == '.') {
         write(e, " ");
+        record(e, " ", 1);
         ++e.column;
       }
     }
     if (e.column > PageEngine::linewidth) e.column = PageEngine::linewidth;
   }
 
+  record(e, text, static_cast<std::size_t>(len));
   if (e.column + len <= PageEngine::linewidth || len == 1) {
     write(e, text, static_cast<std::size_t>(len));
     e.column = static_cast<int16_t>(e.column + len);

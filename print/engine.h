@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Line kinds.
 enum : int16_t {
@@ -15,6 +16,15 @@ enum : int16_t {
   kCont5 = 4,       // continuation, wrapped parts indented 5
   kPageEject = 98,  // form feed, once at the very end
   kStartPrint = 99  // first page header, once at the start
+};
+
+// One line of a printout as laid out before wrapping and paging: its kind
+// (kHeading, kNewLine or kNewLine5) and its whole text, the continuations
+// joined to it with the blanks the engine put between them. Page headers and
+// "(continued)" lines are not lines of the printout.
+struct PrintLine {
+  int16_t kind = kNewLine;
+  std::string text;
 };
 
 struct PageEngine {
@@ -40,6 +50,10 @@ struct PageEngine {
 
   // The printout bytes: "\n\r" line breaks, "\f" page ejects.
   std::string out;
+
+  // When set, every line is also recorded here as it is written (for the
+  // HTML printout, which lays the same lines out its own way).
+  std::vector<PrintLine>* lines = nullptr;
 };
 
 // Formats with printf conversions and lays the text out by kind; returns the

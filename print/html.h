@@ -1,0 +1,18 @@
+// The HTML printout: one self-contained page (no script, no external file)
+// with the instructions of the print file, laid out from the same lines the
+// page engine wrote, and the schematics of the pieces.
+#pragma once
+
+#include <string>
+
+#include "pattern/pattern.h"
+#include "print/driver.h"
+
+// Text made safe inside HTML elements and attribute values: the markup
+// characters as entities, control characters as blanks, bytes that are not
+// UTF-8 as U+FFFD.
+std::string htmlescape(const std::string& text);
+
+// The HTML document of a printout: copy is what makeprintout() recorded for
+// pattern p; todaydate the date of the page-1 header.
+std::string htmlprintout(const Pattern& p, const PrintCopy& copy, const char* todaydate);
