@@ -5,16 +5,17 @@
 # float converted to an integer that cannot hold it.
 PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev \
             libbenchmark-dev tmux groff-base clang libclang-rt-dev
+TESTPACKAGES := chromium
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE  := build/release
 TESTDIR  := build/asan
 
-.PHONY: run test bench deps build format clean
+.PHONY: run test bench deps testdeps build format clean
 
 # Install what a fresh Debian machine lacks; without root, name the command.
-deps:
+define install
 	@missing=""; \
-	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing:$$missing"; \
@@ -25,6 +26,14 @@ deps:
 	    echo "  apt-get install -y$$missing"; exit 1; \
 	  fi; \
 	fi
+endef
+
+deps:
+	$(call install,$(PACKAGES))
+
+# The tests also render the HTML printout in a headless browser.
+testdeps:
+	$(call install,$(PACKAGES) $(TESTPACKAGES))
 
 build: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DTOLVANIK_TESTS=OFF >/dev/null
@@ -36,7 +45,7 @@ run: build
 	@for f in data/*; do [ -e run/$$(basename $$f) ] || cp $$f run/; done
 	cd run && ../$(RELEASE)/tolvanik
 
-test: deps
+test: testdeps
 	@# A tree configured with another compiler is set up afresh.
 	@if [ -f $(TESTDIR)/CMakeCache.txt ] && \
 	    ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' $(TESTDIR)/CMakeCache.txt; then \

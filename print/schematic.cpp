@@ -283,8 +283,9 @@ Sketch front(const Gauge& g) {
     d.across(Measure::hem, ribx, 0, counts, true);
   }
   if (!cardigan && xc > 0) {
-    d.across(Measure::neckwidth, xc, yneck, counted(s.frontcentrests, "sts"), false,
-             yneck + 0.5f * p.unitfactor);
+    // Below the neck edge, clear of the neck depth in the opening.
+    d.across(Measure::neckwidth, xc, yneck, counted(s.frontcentrests, "sts"));
+    k.dims.back().textbelow = true;
   }
   d.up(Measure::neckdepth, {0, yneck}, {xend + band / 2, h.ytop}, counted(s.neckrows, "rows"), true,
        false);

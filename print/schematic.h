@@ -43,8 +43,9 @@ struct Dimension {
   SketchPoint a, b;
   bool vertical = false;
   bool outside = false;
-  bool right = false;  // vertical and outside: right of the piece (else left)
-  bool above = false;  // horizontal and outside: above the piece (else below)
+  bool right = false;      // vertical and outside: right of the piece (else left)
+  bool above = false;      // horizontal and outside: above the piece (else below)
+  bool textbelow = false;  // horizontal and inside: label below the line
   float drawat = 0;
   float length = 0;    // the finished length, in the pattern's unit
   std::string label;   // the length as the schematic prints it: "17.6 in"

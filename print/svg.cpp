@@ -98,6 +98,9 @@ void horizontal(Canvas& c, const Dimension& d) {
   } else if (d.outside) {
     c.text("len", mid, at + 13, "middle", d.label);
     c.text("cnt", mid, at + 24, "middle", d.counts);
+  } else if (d.textbelow) {
+    c.text("len", mid, at + 12, "middle", d.label);
+    c.text("cnt", mid, at + 22, "middle", d.counts);
   } else {
     c.text("len", mid, at - 4, "middle", d.label);
     c.text("cnt", mid, at + 10, "middle", d.counts);

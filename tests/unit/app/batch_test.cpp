@@ -385,4 +385,48 @@ TEST_F(BatchPrint, UnreadableOrUnsoundRecordsEndWithStatusOne) {
   EXPECT_EQ(err, "tolvanik: Pattern data file cannot be read: Is a directory.\n");
 }
 
+// The HTML printout and the schematics: the same pattern lookup, refusals
+// and exit codes as the print file, the file written whole or not at all.
+TEST_F(BatchPrint, HtmlPrintoutAndSchematics) {
+  ASSERT_EQ(run("'Merel-Nov 91' --html merel.html"), 0) << err;
+  EXPECT_EQ(out, "Printout written to merel.html\n");
+  EXPECT_EQ(newfiles(), std::vector<std::string>{"merel.html"});
+  std::string html = slurp(dir / "merel.html");
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(html.find("<h1>Merel-Nov 91</h1>"), std::string::npos);
+  EXPECT_NE(html.find("80% wool, 20% nylon"), std::string::npos);
+  EXPECT_NE(html.find("<svg class=\"piece\""), std::string::npos);
+  EXPECT_EQ(html.back(), '\n');
+
+  ASSERT_EQ(run("'Merel-Nov 91' --yarn 200 200 --html -"), 0) << err;
+  EXPECT_EQ(out.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(out.find("One ball knits 200 stitches by 200 rows."), std::string::npos);
+
+  ASSERT_EQ(run("'Merel-Nov 91' --schematic"), 0) << err;
+  EXPECT_EQ(out.rfind("Schematics of Merel-Nov 91, drawn to scale", 0), 0u) << out;
+  for (const char* piece : {"BACK", "FRONT", "SLEEVE", "width at hem", "cap height"})
+    EXPECT_NE(out.find(piece), std::string::npos) << piece;
+
+  const struct {
+    const char* args;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"'Scoop Refused' --html x.html", 3, "ERROR. Not enough difference"},
+      {"'Scoop Refused' --schematic", 3, "ERROR. Not enough difference"},
+      {"'No Such Name' --html -", 2, "Pattern name not found on file"},
+      {"'Merel-Nov 91' --html", 2, "--html needs FILE or -"},
+      {"'Merel-Nov 91' --html a.html --output b.prn", 2, "give one of"},
+      {"'Merel-Nov 91' --schematic --html a.html", 2, "give one of"},
+      {"'Merel-Nov 91' --output b.prn --schematic", 2, "give one of"},
+      {"'Merel-Nov 91' --html nodir/a.html", 1, "Cannot write nodir/a.html"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.args), c.status) << c.args;
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.args << ": " << err;
+    EXPECT_EQ(out, "") << c.args;
+  }
+  EXPECT_EQ(newfiles(), std::vector<std::string>{"merel.html"});
+}
+
 }  // namespace

@@ -103,6 +103,13 @@ class HtmlPrintout : public testing::TestWithParam<golden::Golden> {};
 
 TEST_P(HtmlPrintout, HoldsTheInstructionsOfThePrintFile) {
   Printed r = print(GetParam());
+  // Recording the lines leaves the print file's bytes as they are.
+  PrintRequest req;
+  req.todaydate = kDate;
+  std::string plain;
+  ASSERT_EQ(makeprintout(r.p, req, nullptr, nullptr, plain), 1);
+  EXPECT_EQ(plain, r.prn);
+
   EXPECT_EQ(words(instructiontext(r.html)), words(withoutheaders(r.prn)));
 
   // The underlined headings of the print file are the section headings.
@@ -128,6 +135,180 @@ TEST_P(HtmlPrintout, NeedsNothingElse) {
     EXPECT_EQ(r.html.find(outside), std::string::npos) << outside;
   EXPECT_EQ(r.html.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(r.html.find("@media print"), std::string::npos);
+}
+
+// The finished measurement a dimension stands for, as the design states it,
+// with the design's own rules where a piece departs from the measurement:
+// a drop-shoulder sleeve top one inch below the armhole, an armhole band
+// narrowing the shoulders, cap sleeves cast on across the shoulders, an
+// overlapped boat neck's band adding half its depth.
+float finished(const Pattern& p, const PiecePlan& s, const Sketch& k, Measure m) {
+  bool cardigan = is(p.garmstyle, "C");
+  float overlap = is(p.neckline, "A") ? p.collarlength / 2 : 0;
+  switch (m) {
+    case Measure::hem:
+      if (k.name == "SLEEVE") return p.sleeverib;
+      return p.bodyrib / 2 + (cardigan && k.name != "BACK" ? (s.bandsts - 1) / p.stsperunit : 0);
+    case Measure::chest:
+      return std::max(p.chest, p.bodyrib) / 2;
+    case Measure::shoulders:
+      if (is(p.sleeve, "C")) return p.chest / 2 + 2 * (p.sleevelength - p.sleeveribdepth);
+      return p.backwidth - (is(p.sleeve, "I") ? 2 * p.sleeveribdepth : 0);
+    case Measure::neckwidth:
+      if (k.name == "FRONT") return is(p.neckline, "Q") ? p.backneck : p.frontneckwidth;
+      return p.backneck;
+    case Measure::neckdepth:
+      return p.frontneckdepth;
+    case Measure::armholedepth:
+      return p.armhole / 2 + (is(p.sleeve, "I") ? p.sleeveribdepth : 0) + overlap;
+    case Measure::bodylength:
+      return p.bodylength + overlap;
+    case Measure::cuff:
+      return p.sleeverib;
+    case Measure::upperarm:
+      return is(p.shoulder, "D") ? p.armhole - p.unitfactor : p.sleevetop;
+    case Measure::sleevelength:
+      return p.sleevelength;
+    case Measure::capheight:
+      if (is(p.shoulder, "R")) return p.armhole / 2;
+      return p.armhole / 2 - p.stdsize * p.unitfactor / 12;
+  }
+  return 0;
+}
+
+bool across(Measure m) {
+  return m == Measure::hem || m == Measure::chest || m == Measure::shoulders ||
+         m == Measure::neckwidth || m == Measure::cuff || m == Measure::upperarm;
+}
+
+// How many counts a dimension's length is made of: "150 rows + ribbing" two.
+int parts(const std::string& counts) {
+  int n = 1;
+  for (std::size_t at = 0; (at = counts.find(" + ", at)) != std::string::npos; ++at) ++n;
+  return n;
+}
+
+// Whether q lies on a side of the closed outline.
+bool onoutline(const std::vector<SketchPoint>& outline, SketchPoint q) {
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    SketchPoint a = outline[i], b = outline[(i + 1) % outline.size()];
+    float cross = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+    float len = std::hypot(b.x - a.x, b.y - a.y);
+    bool within = q.x >= std::min(a.x, b.x) - 1e-3f && q.x <= std::max(a.x, b.x) + 1e-3f &&
+                  q.y >= std::min(a.y, b.y) - 1e-3f && q.y <= std::max(a.y, b.y) + 1e-3f;
+    if (within && std::fabs(cross) <= 1e-3f * std::max(len, 1.0f)) return true;
+  }
+  return false;
+}
+
+// A count rounded to an even number of stitches or rows can be up to two
+// above its exact value, so each count a length is made of may add two.
+TEST_P(HtmlPrintout, SchematicLabelsComeToTheFinishedMeasurements) {
+  Printed r = print(GetParam());
+  const Pattern& p = r.p;
+  std::string text = printout::flat(r.prn);
+  std::vector<Sketch> pieces = schematics(p, r.copy.plan);
+  ASSERT_GE(pieces.size(), 1u);
+  for (const Sketch& k : pieces) {
+    SCOPED_TRACE(k.name);
+    for (const Dimension& d : k.dims) {
+      SCOPED_TRACE(measurename(d.what));
+      float want = finished(p, r.copy.plan, k, d.what);
+      float gauge = across(d.what) ? p.stsperunit : p.rowsperunit;
+      EXPECT_LE(std::fabs(d.length - want) * gauge, 2.0f * parts(d.counts) + 0.01f)
+          << d.label << " for " << want;
+      EXPECT_EQ(d.label, lengthlabel(p, d.length));
+      float measured = d.vertical ? d.b.y - d.a.y : d.b.x - d.a.x;
+      EXPECT_FLOAT_EQ(measured, d.length);
+      EXPECT_TRUE(onoutline(k.outline, d.a) && onoutline(k.outline, d.b))
+          << d.a.x << "," << d.a.y << " " << d.b.x << "," << d.b.y;
+      // The stitch counts beside the labels are counts the instructions print
+      // (row counts may be sums the instructions leave to the knitter).
+      for (const std::string& n : all(d.counts, "(\\d+) sts"))
+        EXPECT_TRUE(std::regex_search(text, std::regex("\\b" + n + "\\b"))) << n;
+    }
+  }
+}
+
+// The points of an SVG path of moves and lines; closed when it ends in Z.
+struct Path {
+  std::vector<SketchPoint> pts;
+  bool closed = false;
+};
+
+Path parsepath(const std::string& d) {
+  Path path;
+  std::istringstream in(d);
+  char op;
+  while (in >> op) {
+    if (op == 'Z') {
+      path.closed = true;
+      break;
+    }
+    float x, y;
+    EXPECT_TRUE((op == 'M' && path.pts.empty()) || op == 'L') << d;
+    in >> x >> y;
+    path.pts.push_back({x, y});
+  }
+  return path;
+}
+
+bool crosses(SketchPoint a, SketchPoint b, SketchPoint c, SketchPoint e) {
+  auto side = [](SketchPoint p, SketchPoint q, SketchPoint r) {
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+  };
+  float d1 = side(c, e, a), d2 = side(c, e, b), d3 = side(a, b, c), d4 = side(a, b, e);
+  return ((d1 > 0.01f && d2 < -0.01f) || (d1 < -0.01f && d2 > 0.01f)) &&
+         ((d3 > 0.01f && d4 < -0.01f) || (d3 < -0.01f && d4 > 0.01f));
+}
+
+TEST_P(HtmlPrintout, SchematicOutlinesClose) {
+  Printed r = print(GetParam());
+  std::vector<Sketch> pieces = schematics(r.p, r.copy.plan);
+  std::vector<std::string> svgs = all(r.html, "(<svg class=\"piece\"[^]*?</svg>)");
+  ASSERT_EQ(svgs.size(), pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    SCOPED_TRACE(pieces[i].name);
+    std::vector<std::string> outlines = all(svgs[i], "<path class=\"outline\" d=\"([^\"]*)\"");
+    ASSERT_EQ(outlines.size(), 1u);
+    Path path = parsepath(outlines[0]);
+    EXPECT_TRUE(path.closed);
+    ASSERT_GE(path.pts.size(), 4u);
+    // A simple polygon around a positive area: no side crosses another.
+    float area = 0;
+    std::size_t n = path.pts.size();
+    for (std::size_t a = 0; a < n; ++a) {
+      SketchPoint p = path.pts[a], q = path.pts[(a + 1) % n];
+      area += p.x * q.y - q.x * p.y;
+      for (std::size_t b = a + 2; b < n; ++b) {
+        if (a == 0 && b == n - 1) continue;
+        EXPECT_FALSE(crosses(p, q, path.pts[b], path.pts[(b + 1) % n])) << a << " x " << b;
+      }
+    }
+    EXPECT_GT(std::fabs(area), 1000.0f);
+    // Each dimension of the piece is labelled in the figure.
+    std::vector<std::string> labels = all(svgs[i], "<text class=\"len\"[^>]*>([^<]*)</text>");
+    std::vector<std::string> want;
+    for (const Dimension& d : pieces[i].dims) want.push_back(d.label);
+    EXPECT_EQ(labels, want);
+  }
+}
+
+TEST_P(HtmlPrintout, TextSchematicFitsEightyColumns) {
+  Printed r = print(GetParam());
+  std::vector<Sketch> pieces = schematics(r.p, r.copy.plan);
+  std::string drawing = textschematics(r.p, pieces);
+  std::istringstream in(drawing);
+  for (std::string line; std::getline(in, line);) {
+    int columns = 0;
+    for (char c : line) columns += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    EXPECT_LE(columns, 80) << line;
+  }
+  for (const Sketch& k : pieces) {
+    EXPECT_NE(drawing.find(k.name), std::string::npos);
+    for (const Dimension& d : k.dims)
+      EXPECT_NE(drawing.find(std::string(measurename(d.what)) + " "), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, HtmlPrintout, testing::ValuesIn(golden::designs()),

@@ -1,0 +1,147 @@
+// The HTML printout of every golden design in a real browser: headless
+// Chromium prints it to PDF on Letter and on A4 paper and takes a
+// screenshot, without an error. Skipped where Chromium is not installed.
+// TOLVANIK_SCREENSHOTS=DIR keeps the screenshots there (docs/ holds three).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "golden_designs.h"
+#include "print/driver.h"
+#include "print/html.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string chromium() {
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    fs::path p = fs::path(dir) / "chromium";
+    if (!dir.empty() && access(p.c_str(), X_OK) == 0) return p.string();
+  }
+  return "";
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct BrowserRun {
+  int status = -1;
+  std::string log;
+};
+
+// One headless run in a profile of its own, with nothing fetched or synced.
+BrowserRun browse(const std::string& browser, const fs::path& dir, const std::string& what,
+                  const fs::path& page) {
+  fs::path profile = dir / ("profile-" + fs::path(what).stem().string());
+  fs::create_directory(profile);
+  std::string cmd = "'" + browser +
+                    "' --headless --disable-gpu --disable-quic --no-first-run"
+                    " --disable-background-networking --disable-component-update --disable-sync"
+                    " --user-data-dir='" +
+                    profile.string() + "'" + (geteuid() == 0 ? " --no-sandbox" : "") +
+                    " --enable-logging=stderr --v=0 --no-pdf-header-footer --hide-scrollbars " +
+                    what + " 'file://" + page.string() + "' > '" + (dir / "log.txt").string() +
+                    "' 2>&1 < /dev/null";
+  int status = std::system(cmd.c_str());
+  BrowserRun r;
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.log = slurp(dir / "log.txt");
+  return r;
+}
+
+// What the page itself would have reported: script errors, console lines,
+// resources that failed to load.
+std::string pageerrors(const std::string& log) {
+  std::string found;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("CONSOLE") != std::string::npos || line.find("net::ERR") != std::string::npos ||
+        line.find("Uncaught") != std::string::npos)
+      found += line + "\n";
+  }
+  return found;
+}
+
+int pages(const std::string& pdf) {
+  int n = 0;
+  for (std::size_t at = 0; (at = pdf.find("/Type /Page", at)) != std::string::npos; ++at)
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++n;
+  return n;
+}
+
+class InBrowser : public testing::TestWithParam<golden::Golden> {};
+
+TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
+  std::string browser = chromium();
+  if (browser.empty()) GTEST_SKIP() << "chromium is not installed (Debian package chromium)";
+  const golden::Golden& g = GetParam();
+  Pattern p = golden::patternof(g);
+  PrintRequest req;
+  req.todaydate = "March 14, 1992    ";
+  std::string out;
+  PrintCopy copy;
+  ASSERT_EQ(makeprintout(p, req, nullptr, nullptr, out, &copy), 1);
+  std::string html = htmlprintout(p, copy, req.todaydate);
+
+  char tmpl[] = "/tmp/tolvanik-browser-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  fs::path dir = tmpl;
+  std::ofstream(dir / "letter.html", std::ios::binary) << html;
+  std::string a4 = html;
+  a4.insert(a4.find("</head>"), "<style>@page { size: A4; }</style>\n");
+  std::ofstream(dir / "a4.html", std::ios::binary) << a4;
+
+  struct Paper {
+    const char* page;
+    const char* pdf;
+    const char* mediabox;
+  } papers[] = {{"letter.html", "letter.pdf", "/MediaBox [0 0 612 792]"},
+                {"a4.html", "a4.pdf", "/MediaBox [0 0 594.9"}};
+  for (const Paper& paper : papers) {
+    BrowserRun r =
+        browse(browser, dir, std::string("--print-to-pdf='") + (dir / paper.pdf).string() + "'",
+               dir / paper.page);
+    EXPECT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(pageerrors(r.log), "");
+    std::string pdf = slurp(dir / paper.pdf);
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u) << paper.pdf;
+    EXPECT_GE(pages(pdf), 2) << paper.pdf;
+    EXPECT_NE(pdf.find(paper.mediabox), std::string::npos) << paper.pdf;
+  }
+
+  BrowserRun r = browse(browser, dir,
+                        "--window-size=900,1300 --screenshot='" + (dir / "page.png").string() + "'",
+                        dir / "letter.html");
+  EXPECT_EQ(r.status, 0) << r.log;
+  EXPECT_EQ(pageerrors(r.log), "");
+  std::string png = slurp(dir / "page.png");
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_GT(png.size(), 20000u);  // a page with text and figures, not a blank one
+  if (const char* keep = std::getenv("TOLVANIK_SCREENSHOTS"))
+    fs::copy_file(dir / "page.png", fs::path(keep) / (std::string(g.file) + ".png"),
+                  fs::copy_options::overwrite_existing);
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, InBrowser, testing::ValuesIn(golden::designs()),
+                         [](const testing::TestParamInfo<golden::Golden>& param) {
+                           std::string n;
+                           for (const char* c = param.param.file; *c; ++c)
+                             n += (*c == '-') ? '_' : *c;
+                           return n;
+                         });
+
+}  // namespace
