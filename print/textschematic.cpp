@@ -200,6 +200,17 @@ std::string render(const Sketch& k, float scalex) {
     const SketchPoint& b = k.outline[(i + 1) % n];
     trace(g, pl.col(a.x), pl.row(a.y), pl.col(b.x), pl.row(b.y));
   }
+  // Shaping marks dotted, where the outline leaves the cells blank.
+  for (const std::vector<SketchPoint>& l : k.lines) {
+    if (l.size() != 2) continue;
+    int c0 = pl.col(l[0].x), c1 = pl.col(l[1].x), r0 = pl.row(l[0].y), r1 = pl.row(l[1].y);
+    bool flat = r0 == r1;
+    for (int c = std::min(c0, c1), r = std::min(r0, r1);
+         c <= std::max(c0, c1) && r <= std::max(r0, r1); flat ? ++c : ++r) {
+      Cell* x = g.at(c, r);
+      if (x && !x->links && !x->glyph && x->text.empty()) x->glyph = flat ? "┈" : "┊";
+    }
+  }
   std::vector<int> taken;
   for (const Dimension& d : k.dims) dimension(g, pl, d, taken);
 
