@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "golden_designs.h"
 #include "print/driver.h"
 #include "print/html.h"
+#include "tests/support/goldens.h"
 
 namespace {
 
@@ -91,6 +91,7 @@ TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
   Pattern p = golden::patternof(g);
   PrintRequest req;
   req.todaydate = "March 14, 1992    ";
+  req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
   std::string out;
   PrintCopy copy;
   ASSERT_EQ(makeprintout(p, req, nullptr, nullptr, out, &copy), 1);

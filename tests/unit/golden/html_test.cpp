@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "golden_designs.h"
 #include "print/driver.h"
 #include "print/schematic.h"
+#include "tests/support/goldens.h"
 #include "tests/support/printout.h"
 
 namespace {
@@ -35,6 +35,7 @@ Printed print(const golden::Golden& g) {
   r.p = golden::patternof(g);
   PrintRequest req;
   req.todaydate = kDate;
+  req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
   EXPECT_EQ(makeprintout(
                 r.p, req, [](const char* m) { ADD_FAILURE() << m; }, {}, r.prn, &r.copy),
             1);
@@ -106,6 +107,7 @@ TEST_P(HtmlPrintout, HoldsTheInstructionsOfThePrintFile) {
   // Recording the lines leaves the print file's bytes as they are.
   PrintRequest req;
   req.todaydate = kDate;
+  req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
   std::string plain;
   ASSERT_EQ(makeprintout(r.p, req, nullptr, nullptr, plain), 1);
   EXPECT_EQ(plain, r.prn);
