@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "app/date.h"
 #include "pattern/fatal.h"
@@ -155,7 +156,12 @@ int batchprint(int argc, char** argv) {
     return kFileTrouble;
   }
   if (found != pattfound) {
-    std::fprintf(stderr, "tolvanik: ERROR.  Pattern name not found on file: %s\n", a.name);
+    std::vector<std::string> names;
+    listpatternnames(pattfile, names, err);
+    std::fprintf(stderr,
+                 "tolvanik: ERROR.  Pattern name not found on file: %s\n"
+                 "tolvanik: the file holds %zu pattern%s; 'tolvanik list' names them\n",
+                 a.name, names.size(), names.size() == 1 ? "" : "s");
     return kBadUse;
   }
 
@@ -177,4 +183,19 @@ int batchprint(int argc, char** argv) {
   if (a.form == Form::html) out = htmlprintout(p, copy, todaydate);
   if (a.form == Form::schematic) out = textschematics(p, schematics(p, copy.plan));
   return writeout(a, p, out);
+}
+
+int batchlist(int argc, char**) {
+  if (argc != 2) {
+    std::fprintf(stderr, "tolvanik: list takes no arguments\ntolvanik: usage: tolvanik list\n");
+    return kBadUse;
+  }
+  std::vector<std::string> names;
+  std::string err;
+  if (listpatternnames(pattfile, names, err) != pattfound) {
+    say(err.c_str());
+    return kFileTrouble;
+  }
+  for (const std::string& n : names) std::printf("%s\n", n.c_str());
+  return kDone;
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: tolvanik [--help | --version | print NAME [options]]";
+constexpr const char* kUsage = "usage: tolvanik [--help | --version | print NAME [options] | list]";
 
 void printhelp() {
   std::printf(
@@ -25,6 +25,7 @@ void printhelp() {
       "       tolvanik print NAME [--yarn STS ROWS] [--output FILE|-]\n"
       "       tolvanik print NAME [--yarn STS ROWS] --html FILE|-\n"
       "       tolvanik print NAME --schematic\n"
+      "       tolvanik list\n"
       "       tolvanik --help | --version\n"
       "\n"
       "Design a sweater to measure and print its knitting instructions.\n"
@@ -39,6 +40,7 @@ void printhelp() {
       "    --html FILE       write the printout as one HTML page with the\n"
       "                      schematics of the pieces to FILE ('-': standard output)\n"
       "    --schematic       draw the schematics of the pieces on standard output\n"
+      "  list              name the stored patterns, one a line, in file order\n"
       "  --help            show this help and exit\n"
       "  --version         show the version and exit\n");
 }
@@ -105,6 +107,7 @@ int interactive() {
 int main(int argc, char** argv) {
   if (argc == 1) return interactive();
   if (std::strcmp(argv[1], "print") == 0) return flushstdout(batchprint(argc, argv));
+  if (std::strcmp(argv[1], "list") == 0) return flushstdout(batchlist(argc, argv));
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     printhelp();
     return flushstdout(0);

@@ -104,6 +104,21 @@ bool readfound(const PattText& text, int position, PattRecord& rec, std::string&
   return true;
 }
 
+namespace {
+
+// Reads the pattern file for a command without screens. Opened but not read
+// (a folder of that name, a failing disk) is not a missing file.
+bool readforbatch(const char* path, PattText& text, std::string& err) {
+  int code = 0;
+  if (readpatttext(path, text, &code)) return true;
+  err = code == ENOENT
+            ? pattmissing
+            : std::string("Pattern data file cannot be read: ") + std::strerror(code) + ".";
+  return false;
+}
+
+}  // namespace
+
 int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std::string& err) {
   // A name longer than a stored name can match none (blanks past the width
   // are padding).
@@ -112,15 +127,7 @@ int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std:
     if (name[i] != ' ') return pattnotfound;
 
   PattText text;
-  int code = 0;
-  if (!readpatttext(path, text, &code)) {
-    // Opened but not read (a folder of that name, a failing disk) is not
-    // a missing file.
-    err = code == ENOENT
-              ? pattmissing
-              : std::string("Pattern data file cannot be read: ") + std::strerror(code) + ".";
-    return patterror;
-  }
+  if (!readforbatch(path, text, err)) return patterror;
   FindResult fr = findpattern(text, name, FormatHooks{});
   if (fr.result == patterror) {
     if (fr.readresult == recordbadformat) {
@@ -142,5 +149,33 @@ int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std:
   std::memcpy(p.pattname, rec.pattname, sizeof p.pattname);
   p.dfltmeas = 0;
   out = p;
+  return pattfound;
+}
+
+int16_t listpatternnames(const char* path, std::vector<std::string>& names, std::string& err) {
+  PattText text;
+  if (!readforbatch(path, text, err)) return patterror;
+  names.clear();
+  for (int i = 0; i < text.records(); ++i) {
+    PattRecord rec;
+    RecordFault fault;
+    if (i == 0 || !recordsound(text.line(i))) {
+      int16_t r = decoderecord(text.line(i), i == 0 ? -1 : i, rec, FormatHooks{}, &fault);
+      if (r == recordbadformat) {
+        err = "Pattern data file is not in the correct format.  Convert it first.";
+        return patterror;
+      }
+      if (r != recordread) {
+        err = "Pattern data file " + recordfaultmessage(i, fault) + ".";
+        return patterror;
+      }
+      if (i == 0) continue;
+    }
+    char name[pattnamewidth + 1];
+    recordname(text.line(i), name);
+    std::string n = name;
+    n.erase(n.find_last_not_of(' ') + 1);
+    names.push_back(n);
+  }
   return pattfound;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pattern/pattern.h"
 #include "pattern/pattfile.h"
@@ -67,3 +68,9 @@ bool readfound(const PattText& text, int position, PattRecord& rec, std::string&
 // its checks, a file in an old format). out is changed only when the
 // pattern is found and sound.
 int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std::string& err);
+
+// The names of the patterns stored in the pattern file at path, in file
+// order, with their trailing blanks removed, for the batch list: pattfound
+// (names filled), or patterror with err saying why (no file, a file that
+// cannot be read, one in an old format, a damaged record).
+int16_t listpatternnames(const char* path, std::vector<std::string>& names, std::string& err);

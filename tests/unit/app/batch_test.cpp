@@ -74,8 +74,13 @@ class BatchPrint : public testing::Test {
   // standard output goes.
   int run(const std::string& args, const std::string& as = "",
           const std::string& stdout = "> stdout.txt") {
-    std::string cmd = "cd '" + dir.string() + "' && " + as + " '" + TOLVANIK_BINARY + "' print " +
-                      args + " " + stdout + " 2> stderr.txt";
+    return command("print " + args, as, stdout);
+  }
+  // Runs "tolvanik COMMAND" in the directory, as run does.
+  int command(const std::string& args, const std::string& as = "",
+              const std::string& stdout = "> stdout.txt") {
+    std::string cmd = "cd '" + dir.string() + "' && " + as + " '" + TOLVANIK_BINARY + "' " + args +
+                      " " + stdout + " 2> stderr.txt";
     int status = std::system(cmd.c_str());
     out = fs::exists(dir / "stdout.txt") ? slurp(dir / "stdout.txt") : "";
     err = slurp(dir / "stderr.txt");
@@ -430,3 +435,27 @@ TEST_F(BatchPrint, HtmlPrintoutAndSchematics) {
 }
 
 }  // namespace
+
+// The list of what the file holds: the names print accepts, in file order;
+// a file that cannot be read or is damaged gives status 1 and no list. The
+// not-found message of the print says how many there are.
+TEST_F(BatchPrint, ListNamesTheStoredPatternsInFileOrder) {
+  ASSERT_EQ(command("list"), 0) << err;
+  EXPECT_EQ(out, "Merel-Nov 91\nScoop Refused\nFull Cardigan\nChild Raglan\n");
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(command("list extra"), 2);
+
+  EXPECT_EQ(run("'No Such One'"), 2);
+  EXPECT_EQ(err,
+            "tolvanik: ERROR.  Pattern name not found on file: No Such One\n"
+            "tolvanik: the file holds 4 patterns; 'tolvanik list' names them\n");
+
+  append(dir / "vns_patt.dat", "2 Cut Short     TE\n");
+  EXPECT_EQ(command("list"), 1);
+  EXPECT_EQ(out, "");
+  EXPECT_NE(err.find("record 5"), std::string::npos) << err;
+
+  fs::remove(dir / "vns_patt.dat");
+  EXPECT_EQ(command("list"), 1);
+  EXPECT_EQ(err, "tolvanik: Pattern data file not found.  Cannot open.\n");
+}
