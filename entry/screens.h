@@ -14,6 +14,7 @@
 #include "entry/colours.h"
 #include "kit/window.h"
 #include "pattern/pattern.h"
+#include "tables/size.h"
 
 // The answers that last for the whole run: each question starts with the
 // user's previous answer. The shell owns one and hands it to the screens
@@ -42,6 +43,14 @@ struct EntryContext {
   // The run's lasting answers (the pattern name and yarn quantity screens).
   // Without them each question starts from its first answer.
   EntryAnswers* answers = nullptr;
+  // The size table's row for the pattern's sex and size, as the size and
+  // style step last read it: the measurements screen's limits need its back
+  // waist length and ribbing depth.
+  SizeRow sizerow{};
+  // The piece plan of the last calculation, when the shell keeps one: the
+  // default band width of a cap sleeve depends on its capsteps. Without it
+  // the defaults are computed as after no calculation.
+  const PiecePlan* lastplan = nullptr;
 };
 
 // Designer data screen. mode 0: a new designer, or "Change designer

@@ -1,0 +1,247 @@
+#include "entry/measlimits.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "pattern/patternops.h"
+#include "pattern/styles.h"
+
+namespace {
+
+template <typename P>
+auto& field(P& p, int n) {
+  switch (n) {
+    case 1:
+      return p.chest;
+    case 2:
+      return p.bodyrib;
+    case 3:
+      return p.backwidth;
+    case 4:
+      return p.bodylength;
+    case 5:
+      return p.bodyribdepth;
+    case 6:
+      return p.frontneckwidth;
+    case 7:
+      return p.frontneckdepth;
+    case 8:
+      return p.backneck;
+    case 9:
+      return p.collarlength;
+    case 10:
+      return p.armhole;
+    case 11:
+      return p.sleeverib;
+    case 12:
+      return p.sleevetop;
+    case 13:
+      return p.sleevebottom;
+    case 14:
+      return p.sleevelength;
+    case 15:
+      return p.sleeveribdepth;
+    default:
+      throw std::out_of_range("no measurement of that number");
+  }
+}
+
+// A limit worked in double, stored as a float.
+MeasLimits limits(double lo, double hi) {
+  return {static_cast<float>(lo), static_cast<float>(hi)};
+}
+
+// Body length: the waist length times the factors of the length style, plus
+// half the ribbing and a quarter of the ease at the top.
+MeasLimits bodylengthlimits(const Pattern& p, const SizeRow& row) {
+  double lo = 1.5, hi = 3.0;  // coat
+  if (is(p.garmlength, "W")) lo = 0.8, hi = 1.2;
+  if (is(p.garmlength, "R")) lo = 1.0, hi = 1.5;
+  if (is(p.garmlength, "H")) lo = 1.2, hi = 1.8;
+  const double waist = row.szwaistlen;
+  return limits(lo * waist, hi * waist + 0.5 * static_cast<double>(row.szribdepth) +
+                                std::fabs(static_cast<double>(p.easeamt) / 4));
+}
+
+MeasLimits frontneckwidthlimits(const Pattern& p) {
+  double hi = p.backneck;
+  if (is(p.neckline, "V"))
+    hi = iscardigan(p) ? 0.0 : 0.8 * static_cast<double>(p.backneck);
+  else if (is(p.neckline, "Q"))
+    hi = 0.9 * static_cast<double>(p.backwidth);
+  return limits(0, hi);
+}
+
+MeasLimits frontneckdepthlimits(const Pattern& p) {
+  const double armhole = p.armhole;
+  if (is(p.neckline, "V"))
+    return limits(0.25 * armhole,
+                  0.8 * (static_cast<double>(p.bodylength) - static_cast<double>(p.bodyribdepth)));
+  return limits(0, 0.45 * armhole);
+}
+
+// Back neck: at least the front neck width (four tenths of the back width
+// for a butted boat neck), at most nine tenths of the back width. A square
+// neck must in the end be as wide at the back as at the front.
+MeasLimits backnecklimits(const Pattern& p, bool finalcheck) {
+  const float lo = is(p.neckline, "B") ? static_cast<float>(0.4 * static_cast<double>(p.backwidth))
+                                       : p.frontneckwidth;
+  if (finalcheck && is(p.neckline, "Q")) return limits(lo, static_cast<double>(lo) + 0.05);
+  return limits(lo, 0.9 * static_cast<double>(p.backwidth));
+}
+
+// A shawl collar overlaps by at least one inch beyond half the neck width.
+MeasLimits collarlimits(const Pattern& p) {
+  const double u = p.unitfactor;
+  const double lo = is(p.collar, "S") ? 0.5 * static_cast<double>(p.frontneckwidth) + u : 0.0;
+  return limits(lo, (is(p.collar, "C") ? 25 : 10) * u);
+}
+
+MeasLimits sleevelengthlimits(const Pattern& p) {
+  const double rib = p.sleeveribdepth, u = p.unitfactor;
+  if (is(p.sleeve, "C")) return limits(rib, rib + 5 * u);
+  if (is(p.sleeve, "S")) return limits(rib + u, rib + 20 * u);
+  return limits(rib + 6 * u, rib + 40 * u);
+}
+
+}  // namespace
+
+float& measvalue(Pattern& p, int n) {
+  return field(p, n);
+}
+
+float measvalue(const Pattern& p, int n) {
+  return field(p, n);
+}
+
+bool measshown(const Pattern& p, int n) {
+  switch (n) {
+    case 3:
+      return is(p.shoulder, "S") || is(p.sleeve, "I");
+    case 6:
+    case 7:
+      return !isboatneck(p);
+    case 8:
+      return !is(p.neckline, "A");
+    case 12:
+      return !is(p.shoulder, "D") && !nosleeves(p);
+    case 13:
+      return !nosleeves(p);
+    case 14:
+      return !is(p.sleeve, "I");
+    default:
+      return n >= 1 && n <= kMeasCount;
+  }
+}
+
+int16_t unitsize(const Pattern& p) {
+  return is(p.units, "M") ? metricsize(p.stdsize) : p.stdsize;
+}
+
+MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalcheck) {
+  const double u = p.unitfactor;
+  const double size = unitsize(p), chest = p.chest;
+  switch (n) {
+    case 1:
+      return limits(0.9 * size, 1.3 * size);
+    case 2:
+      return limits(0.5 * chest, chest);
+    case 3:
+      return limits(0.25 * chest, 0.5 * chest);
+    case 4:
+      return bodylengthlimits(p, row);
+    case 5:
+      return limits(0, 10 * u);
+    case 6:
+      return frontneckwidthlimits(p);
+    case 7:
+      return frontneckdepthlimits(p);
+    case 8:
+      return backnecklimits(p, finalcheck);
+    case 9:
+      return collarlimits(p);
+    case 10: {
+      const double waist = row.szwaistlen;
+      return limits(0.6 * waist, 2.0 * waist);
+    }
+    case 11: {
+      const double armhole = p.armhole;
+      if (nosleeves(p)) return limits(armhole / 2, 1.5 * armhole);
+      return limits(4 * u, p.sleevebottom);
+    }
+    case 12:
+      return limits(p.sleevebottom, p.armhole);
+    case 13:
+      return limits(p.sleeverib, p.armhole);
+    case 14:
+      return sleevelengthlimits(p);
+    case 15: {
+      if (is(p.sleeve, "I"))
+        return limits(0,
+                      (static_cast<double>(p.backwidth) - static_cast<double>(p.backneck)) / 2 - u);
+      return limits(0, p.sleevelength);
+    }
+    default:
+      throw std::out_of_range("no measurement of that number");
+  }
+}
+
+const char* measerror(const Pattern& p, int n) {
+  switch (n) {
+    case 1:
+      return " ERROR. Chest must be between 0.9 * size and 1.3 * size.";
+    case 2:
+      return " ERROR. Body ribbing must be between 1/2 and all of chest meas.";
+    case 3:
+      return " ERROR. Back width must be between 1/4 and 1/2 of chest measurement.";
+    case 4:
+      return " ERROR. Body length must be reasonable according to body length style.";
+    case 5:
+      return " ERROR. Ribbing must be less than 10 in (25 cm).";
+    case 6:
+      return " ERROR. Front neck width out of range.";
+    case 7:
+      return " ERROR. Front neck depth out of range.";
+    case 8:
+      return " ERROR. Back neck width out of range.";
+    case 9:
+      if (is(p.collar, "C")) return " ERROR. Cowl collar length must be less than 25 in (63 cm).";
+      if (is(p.collar, "S"))
+        return " ERROR. Shawl collar must be < 10 in and have an overlap of min 1 in.";
+      return " ERROR. Collar length must be less than 10 in (25 cm).";
+    case 10:
+      return " ERROR. Armhole measurement is not reasonable.";
+    case 11:
+      if (nosleeves(p)) return " ERROR. Sleeve ribbing width out of range.";
+      return " ERROR. Sleeve ribbing width must be less than bottom of sleeve meas.";
+    case 12:
+      return " ERROR. Top of sleeve meas. must be between armhole and bottom of sleeve meas.";
+    case 13:
+      return " ERROR. Bottom of sleeve meas. must be between armhole and ribbing meas.";
+    case 14:
+      if (is(p.sleeve, "S"))
+        return " ERROR. Short sleeve length must be 1 - 20 in (2.5 - 50 cm), excl. ribbing.";
+      if (is(p.sleeve, "C"))
+        return " ERROR. Cap sleeve length must be 0 - 5 in (0 - 12.5 cm), excl. ribbing.";
+      return " ERROR. Sleeve length must be 6 - 40 in (15 - 100 cm), excl. ribbing.   ";
+    case 15:
+      if (is(p.sleeve, "I"))
+        return " ERROR. Inset rib too big, shoulders too small.  Dec rib or back neck width.";
+      return " ERROR. Sleeve ribbing must be less than sleeve length.";
+    default:
+      return "";
+  }
+}
+
+int measchecks(const Pattern& p, const SizeRow& row, const MsgFn& msg) {
+  for (int n = 1; n <= kMeasCount; ++n) {
+    if (!measshown(p, n)) continue;
+    const MeasLimits l = measlimits(p, row, n, true);
+    const float v = measvalue(p, n);
+    if (!(v >= l.lo && v <= l.hi)) {  // a value that is no number fails too
+      if (msg) msg(measerror(p, n));
+      return n;
+    }
+  }
+  return 0;
+}
