@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "calc/calc.h"
+#include "entry/measlimits.h"
 #include "entry/stylecheck.h"
 #include "pattern/patternops.h"
 #include "pattern/recordcheck.h"
+#include "pattern/styles.h"
 #include "print/driver.h"
 #include "tests/support/design.h"
 #include "tests/support/ledger.h"
@@ -191,108 +193,78 @@ struct Tally {
   }
 };
 
-// A measurement moved to a limit that the finished measurements screen
-// allows, for the style it applies to.
+// A measurement moved to a limit of the finished measurements screen, for
+// the style it applies to; the limits are the screen's own (measlimits).
 struct Limit {
   const char* name;
-  void (*set)(Pattern&);
+  void (*set)(Pattern&, const SizeRow&);
 };
 
-bool vneck(const Pattern& p) {
-  return is(p.neckline, "V");
+float lowest(const Pattern& p, const SizeRow& row, int n) {
+  return measlimits(p, row, n).lo;
 }
+float highest(const Pattern& p, const SizeRow& row, int n) {
+  return measlimits(p, row, n).hi;
+}
+
+// Measurement numbers of the screen (entry/measlimits.h).
+enum : int {
+  kBodyRib = 2,
+  kBackWidth = 3,
+  kRibDepth = 5,
+  kNeckWidth = 6,
+  kNeckDepth = 7,
+  kCollar = 9,
+  kSleeveRib = 11,
+  kSleeveTop = 12,
+  kSleeveBottom = 13,
+  kSleeveLength = 14,
+  kSleeveRibDepth = 15
+};
 
 const Limit kLimits[] = {
     {"deepest front neck",
-     [](Pattern& p) {
-       p.frontneckdepth = vneck(p) ? 0.8f * (p.bodylength - p.bodyribdepth) : 0.45f * p.armhole;
-     }},
+     [](Pattern& p, const SizeRow& r) { p.frontneckdepth = highest(p, r, kNeckDepth); }},
     {"shallowest front neck",
-     [](Pattern& p) { p.frontneckdepth = vneck(p) ? 0.25f * p.armhole : 0.0f; }},
+     [](Pattern& p, const SizeRow& r) { p.frontneckdepth = lowest(p, r, kNeckDepth); }},
+    // A square neck's back neck follows its front, as the screen requires.
     {"widest front neck",
-     [](Pattern& p) {
-       if (vneck(p))
-         p.frontneckwidth = is(p.garmstyle, "C") ? 0.0f : 0.8f * p.backneck;
-       else if (is(p.neckline, "Q"))
-         p.frontneckwidth = p.backneck = 0.9f * p.backwidth;
-       else
-         p.frontneckwidth = p.backneck;
+     [](Pattern& p, const SizeRow& r) {
+       p.frontneckwidth = highest(p, r, kNeckWidth);
+       if (is(p.neckline, "Q")) p.backneck = p.frontneckwidth;
      }},
     {"no front neck width",
-     [](Pattern& p) {
-       p.frontneckwidth = 0;
-       if (is(p.neckline, "Q")) p.backneck = 0;
+     [](Pattern& p, const SizeRow& r) {
+       p.frontneckwidth = lowest(p, r, kNeckWidth);
+       if (is(p.neckline, "Q")) p.backneck = p.frontneckwidth;
      }},
     {"shortest collar",
-     [](Pattern& p) {
-       p.collarlength = is(p.collar, "S") ? 0.5f * p.frontneckwidth + p.unitfactor : 0.0f;
-     }},
+     [](Pattern& p, const SizeRow& r) { p.collarlength = lowest(p, r, kCollar); }},
     {"longest collar",
-     [](Pattern& p) { p.collarlength = (is(p.collar, "C") ? 25.0f : 10.0f) * p.unitfactor; }},
+     [](Pattern& p, const SizeRow& r) { p.collarlength = highest(p, r, kCollar); }},
     {"longest cap or shortest sleeve",
-     [](Pattern& p) {
-       if (is(p.sleeve, "C")) p.sleevelength = p.sleeveribdepth + 5.0f * p.unitfactor;
-       if (is(p.sleeve, "S")) p.sleevelength = p.sleeveribdepth + p.unitfactor;
-       if (is(p.sleeve, "F") || is(p.sleeve, "T"))
-         p.sleevelength = p.sleeveribdepth + 6.0f * p.unitfactor;
+     [](Pattern& p, const SizeRow& r) {
+       if (is(p.sleeve, "C")) p.sleevelength = highest(p, r, kSleeveLength);
+       if (is(p.sleeve, "S") || is(p.sleeve, "F") || is(p.sleeve, "T"))
+         p.sleevelength = lowest(p, r, kSleeveLength);
      }},
     {"no ribbing",
-     [](Pattern& p) {
-       p.bodyribdepth = 0;
-       p.sleeveribdepth = 0;
+     [](Pattern& p, const SizeRow& r) {
+       p.bodyribdepth = lowest(p, r, kRibDepth);
+       p.sleeveribdepth = lowest(p, r, kSleeveRibDepth);
      }},
     {"narrowest ribbing",
-     [](Pattern& p) {
-       p.bodyrib = 0.5f * p.chest;
-       if (!is(p.sleeve, "I") && !is(p.sleeve, "C")) p.sleeverib = 4.0f * p.unitfactor;
+     [](Pattern& p, const SizeRow& r) {
+       p.bodyrib = lowest(p, r, kBodyRib);
+       if (!nosleeves(p)) p.sleeverib = lowest(p, r, kSleeveRib);
      }},
     {"widest sleeve and back",
-     [](Pattern& p) {
-       p.sleevetop = p.sleevebottom = p.armhole;
-       p.backwidth = 0.5f * p.chest;
+     [](Pattern& p, const SizeRow& r) {
+       p.sleevebottom = highest(p, r, kSleeveBottom);
+       p.sleevetop = highest(p, r, kSleeveTop);
+       p.backwidth = highest(p, r, kBackWidth);
      }},
 };
-
-// The limits of the finished measurements screen for the measurements the
-// list above moves (a design outside them cannot be entered).
-bool withinlimits(const Pattern& p) {
-  const float u = p.unitfactor;
-  auto in = [](float x, float lo, float hi) { return x >= lo - 1e-4f && x <= hi + 1e-4f; };
-  const bool v = vneck(p), q = is(p.neckline, "Q"),
-             boat = is(p.neckline, "A") || is(p.neckline, "B");
-  const bool inset = is(p.sleeve, "I"), cap = is(p.sleeve, "C");
-  if ((is(p.shoulder, "S") || inset) && !in(p.backwidth, 0.25f * p.chest, 0.5f * p.chest))
-    return false;
-  if (!boat) {
-    float widest = v   ? (is(p.garmstyle, "C") ? 0.0f : 0.8f * p.backneck)
-                   : q ? 0.9f * p.backwidth
-                       : p.backneck;
-    if (!in(p.frontneckwidth, 0, widest)) return false;
-    float lo = v ? 0.25f * p.armhole : 0.0f;
-    float hi = v ? 0.8f * (p.bodylength - p.bodyribdepth) : 0.45f * p.armhole;
-    if (!in(p.frontneckdepth, lo, hi)) return false;
-  }
-  if (!is(p.neckline, "A")) {
-    float lo = is(p.neckline, "B") ? 0.4f * p.backwidth : p.frontneckwidth;
-    if (!in(p.backneck, lo, q ? lo + 0.05f : 0.9f * p.backwidth)) return false;
-  }
-  float collarlo = is(p.collar, "S") ? 0.5f * p.frontneckwidth + u : 0.0f;
-  if (!in(p.collarlength, collarlo, (is(p.collar, "C") ? 25.0f : 10.0f) * u)) return false;
-  if (inset || cap) {
-    if (!in(p.sleeverib, p.armhole / 2, 1.5f * p.armhole)) return false;
-  } else {
-    if (!in(p.sleeverib, 4 * u, p.sleevebottom)) return false;
-    if (!in(p.sleevebottom, p.sleeverib, p.armhole)) return false;
-    if (!is(p.shoulder, "D") && !in(p.sleevetop, p.sleevebottom, p.armhole)) return false;
-  }
-  if (!inset) {
-    float lo = cap ? 0.0f : is(p.sleeve, "S") ? u : 6 * u;
-    float hi = cap ? 5 * u : is(p.sleeve, "S") ? 20 * u : 40 * u;
-    if (!in(p.sleevelength - p.sleeveribdepth, lo, hi)) return false;
-  }
-  float ribhi = inset ? (p.backwidth - p.backneck) / 2 - u : p.sleevelength;
-  return in(p.sleeveribdepth, 0, ribhi);
-}
 
 // Why the record the program writes for p would not load: empty when it
 // reads back whole and passes the load checks.
@@ -317,9 +289,15 @@ void sweepone(const design::Choice& c, Tally& t, const Limit* limit = nullptr) {
     return;
   }
   if (limit) {
-    limit->set(p);
+    // A design outside the screen's limits cannot be entered.
+    SizeRow row;
+    if (readsizetable(p, row, {}, design::sizetable()) != 1) {
+      t.fault(name, "no size table row");
+      return;
+    }
+    limit->set(p, row);
     name += std::string(", ") + limit->name;
-    if (!withinlimits(p)) return;
+    if (measchecks(p, row, {}) != 0) return;
   }
   if (stylecheck(p, [](const char*) {}) != 1) return;
   ++t.accepted;
