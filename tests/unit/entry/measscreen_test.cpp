@@ -3,37 +3,19 @@
 // acceptance, PgUp and Esc.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "entry/copyn.h"
 #include "entry/measlimits.h"
-#include "entry/screens.h"
-#include "kit/kit.h"
+#include "entry_fixture.h"
 #include "tests/support/design.h"
-#include "tests/support/keyscript.h"
-#include "tests/support/screen.h"
 
 namespace {
 
-using design::set;
-
-constexpr const char* kAcceptPrompt = "[Press ENTER to Accept, any other key to Edit]";
-
-struct MeasScreen : ::testing::Test {
-  MemoryTerminal term;
-  Kit kit{term};
-  Pattern p;
-  Colours colours;  // scheme "M": pop-ups 0x70, borders 0x52, fields 0x50
-  EntryContext ec{.kit = kit, .patt = p, .colours = colours, .schemechanged = nullptr};
-
-  void SetUp() override {
-    kit_clear(kit);
-    ec.sizetable = design::sizetable();
-  }
-  void press(const std::string& s) { ::press(term, s); }
+struct MeasScreen : EntryTest {
+  MeasScreen() { ec.sizetable = design::sizetable(); }
 
   // The pattern of c with its default measurements and size row, as the
   // size and style step leaves it for a new pattern.
@@ -42,15 +24,15 @@ struct MeasScreen : ::testing::Test {
     ASSERT_EQ(readsizetable(p, ec.sizerow, {}, ec.sizetable.c_str()), 1);
   }
 
-  // Every message shown on the message line (the reverse-video cells of
-  // the bottom row, blanks included), in order; the accept prompt and the
-  // Esc question left out.
+  // Every message shown on the message line as its reverse-video bar
+  // shows it, trailing blanks included (one message has them); the accept
+  // prompt and the Esc question left out.
   std::vector<std::string> messages() const {
     std::vector<std::string> out;
     for (const Screen& s : term.frames()) {
       std::string m;
       for (int c = 0; c < kScreenCols && s.attr(24, c) == 0x70; ++c) m += s.text(24, c, 1);
-      if (m.empty() || m == kAcceptPrompt || m.rfind(" ESC key", 0) == 0) continue;
+      if (m.empty() || m == kAcceptPromptText || m.rfind(" ESC key", 0) == 0) continue;
       out.push_back(m);
     }
     return out;
