@@ -11,5 +11,6 @@ EntryContext entrycontext(Shell& sh) {
                             setcolours(sh);
                             setmainwindow(sh, 1);
                           },
-                      .answers = &sh.answers};
+                      .answers = &sh.answers,
+                      .lastplan = &sh.lastplan};
 }

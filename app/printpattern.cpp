@@ -7,6 +7,7 @@
 #include "kit/msgline.h"
 #include "print/driver.h"
 #include "print/printfile.h"
+#include "tables/needles.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
   req.ballsts = sh.answers.ballsts;
   req.ballrows = sh.answers.ballrows;
   req.todaydate = sh.todaydate;
+  req.needlepath = needlefile;  // in the directory the program runs in
+  req.lastplan = &sh.lastplan;
   MsgFn msg = [&sh](const char* text) { msgline(sh.kit, text); };
   ReadyFn ready = [&sh, &file]() -> int16_t {
     if (!verifyprinter(sh, file)) return 0;

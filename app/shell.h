@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "calc/plan.h"
 #include "entry/colours.h"
 #include "entry/screens.h"
 #include "kit/kit.h"
@@ -32,6 +33,7 @@ struct Shell {
   HelpSystem help;            // the help window and topics, read once by helpinit
   EntryAnswers answers;       // the re-save and yarn answers, the ball counts
   DefaultsStore defaults;     // the designer defaults file and its input buffers
+  PiecePlan lastplan;         // as the last print's calculation left it (capsteps)
 };
 
 // What the entry screens get from the shell: its kit, the current pattern,

@@ -117,7 +117,9 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
   out.clear();
   PiecePlan plan;
   int16_t byhand = is(p.bodymethod, "H") ? 1 : 0;
-  if (!calcpattern(p, plan, msg)) return 0;
+  const int16_t accepted = calcpattern(p, plan, msg);
+  if (req.lastplan) *req.lastplan = plan;
+  if (!accepted) return 0;
   char vneckstart = vneckstartof(p, plan);
   if (ready && !ready()) return 0;
 

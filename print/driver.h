@@ -40,6 +40,9 @@ struct PrintRequest {
   // directory it runs in; empty, such a collar ends the print with the
   // needle table's FatalError.
   const char* needlepath = "";
+  // When given, receives the piece plan as the calculation left it, refused
+  // or not: the default measurements of a later design read its capsteps.
+  PiecePlan* lastplan = nullptr;
 };
 
 // Called once the design has been accepted and before the first byte is

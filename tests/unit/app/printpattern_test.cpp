@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/notices.h"
+#include "calc/calc.h"
 #include "print/driver.h"
 #include "shell_fixture.h"
 #include "tests/support/design.h"
@@ -244,3 +245,25 @@ TEST_F(PrintPattern, ThePrintingNoticeReachesTheTerminalBeforeThePrintFile) {
 }
 
 }  // namespace
+
+// A hand-knitted shawl collar on a machine-knitted body takes its needle
+// from the needle table of the directory the program runs in; the plan the
+// calculation left stays with the shell for the default measurements.
+TEST_F(PrintPattern, ReadsTheNeedleTableAndKeepsThePlanOfTheCalculation) {
+  fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_ndl.dat", dir / "vns_ndl.dat");
+  design::Choice c;
+  c.neckline = "V";
+  c.collar = "S";
+  c.bodymethod = "M";
+  c.ribmethod = "H";
+  ASSERT_TRUE(design::build(c, "Merel-Nov 91", patt));
+  press(term, "<Enter>aa");
+  ASSERT_EQ(printpattern(sh, 1, nullptr), 1);
+  EXPECT_NE(printfile().find("circular"), std::string::npos);
+
+  PiecePlan plan;
+  ASSERT_EQ(calcpattern(patt, plan, nullptr), 1);
+  ASSERT_GT(plan.backsts, 0);
+  EXPECT_EQ(sh.lastplan, plan);
+  EXPECT_EQ(entrycontext(sh).lastplan, &sh.lastplan);
+}
