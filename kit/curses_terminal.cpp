@@ -2,6 +2,8 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -505,6 +507,38 @@ uint16_t translate(int ch) {
   return d.status == EscDecode::kKey && d.used == bytes.size() ? d.key : 0;
 }
 
+// Waits for the next input without missing a resize. curses learns of a
+// resize from its signal handler, which only sets a flag, and a read that
+// blocks does not look at the flag again: a resize that came while the
+// program was drawing or working would go unseen until the next key. So
+// the resize signal is held off except within the wait itself (ppoll lets
+// it in and returns), and each round begins with a read that does not
+// block, which reports a resize that came before. ERR when the wait was
+// interrupted by a stop and continue, or the terminal has gone.
+int waitinput() {
+  sigset_t winch, old;
+  sigemptyset(&winch);
+  sigaddset(&winch, SIGWINCH);
+  pthread_sigmask(SIG_BLOCK, &winch, &old);
+  int c = ERR;
+  for (;;) {
+    timeout(0);
+    c = getch();
+    if (c != ERR) break;
+    struct pollfd in {};
+    in.fd = g_restore.in_fd;
+    in.events = POLLIN;
+    const int ready = ppoll(&in, 1, nullptr, &old);
+    if (ready < 0 && errno == EINTR && !g_restore.resumed) continue;  // a resize
+    if (ready < 0) break;
+    c = getch();
+    break;  // a key, or ERR: input ready but nothing to read (end of input)
+  }
+  timeout(-1);
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  return c;
+}
+
 // The next input: a byte or a curses key code. wait_ms < 0 blocks; ERR
 // when nothing came in time (or a signal interrupted the wait).
 int nextinput(CursesTerminal::State& st, int wait_ms) {
@@ -513,7 +547,7 @@ int nextinput(CursesTerminal::State& st, int wait_ms) {
     st.pending.pop_front();
     return c;
   }
-  if (wait_ms < 0) return getch();
+  if (wait_ms < 0) return waitinput();
   timeout(wait_ms);
   const int c = getch();
   timeout(-1);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -50,6 +52,14 @@ inline Files filesin(const fs::path& dir) {
   for (const auto& e : fs::directory_iterator(dir))
     if (e.is_regular_file()) files[e.path().filename().string()] = slurp(e.path());
   return files;
+}
+
+// The data files (vns_*) of the working folder.
+inline Files datafiles(const fs::path& dir) {
+  Files f = filesin(dir);
+  for (auto it = f.begin(); it != f.end();)
+    it = it->first.rfind("vns_", 0) == 0 ? std::next(it) : f.erase(it);
+  return f;
 }
 
 // A terminal capability of the terminal type, "" when it has none.
@@ -251,6 +261,11 @@ class Program {
     vars["TERM"] = "xterm";
     vars["LC_ALL"] = "C.UTF-8";
     vars.erase("TOLVANIK_HOLD_RENAME");
+    // ncurses keeps what it read of a terminal description, even when it
+    // then refuses the terminal; that is no leak of the program's.
+    const fs::path supp = scratch / "lsan.supp";
+    std::ofstream(supp) << "leak:libtinfo\nleak:libncursesw\n";
+    vars["LSAN_OPTIONS"] = "print_suppressions=0:suppressions=" + supp.string();
     if (!s.holdat.empty()) {
       vars["LD_PRELOAD"] = HOLDRENAME_LIBRARY;
       vars["TOLVANIK_HOLD_RENAME"] = s.holdat;
@@ -294,6 +309,30 @@ class Program {
 inline bool preloadable() {
   const std::string head = slurp(TOLVANIK_BINARY).substr(0, 4096);
   return head.find("ld-linux") != std::string::npos;
+}
+
+// The terminal's modes are those it had before the program started (echo
+// and line editing above all), and the program's last words to it left the
+// alternate screen, showed the cursor and ended keypad mode.
+inline void expect_restored(Program& p, size_t from) {
+  const struct termios now = p.modes(), &was = p.before;
+  EXPECT_TRUE(now.c_lflag & ECHO) << "echo is off";
+  EXPECT_TRUE(now.c_lflag & ICANON) << "line editing is off";
+  EXPECT_EQ(now.c_lflag, was.c_lflag);
+  EXPECT_EQ(now.c_iflag, was.c_iflag);
+  EXPECT_EQ(now.c_oflag, was.c_oflag);
+  EXPECT_EQ(now.c_cflag, was.c_cflag);
+  EXPECT_EQ(std::memcmp(now.c_cc, was.c_cc, sizeof now.c_cc), 0) << "control characters changed";
+  const std::string& out = p.output();
+  for (const char* cap : {"rmcup", "cnorm", "rmkx"}) {
+    const std::string seq = capability(p.term, cap);
+    if (seq.empty()) continue;
+    EXPECT_NE(out.find(seq, from), std::string::npos) << cap << " not written at the end";
+  }
+  const std::string smcup = capability(p.term, "smcup"), rmcup = capability(p.term, "rmcup");
+  if (!smcup.empty() && !rmcup.empty() && out.find(smcup) != std::string::npos) {
+    EXPECT_GT(out.rfind(rmcup), out.rfind(smcup)) << "still on the alternate screen";
+  }
 }
 
 }  // namespace ptyprogram

@@ -1,15 +1,13 @@
-// The program in a real (pseudo-)terminal when things go wrong around it:
-// signals at the main menu and in the middle of a pass over a file, a
-// terminal made too small and large again, terminal types it cannot use,
-// output that is not a terminal, a locale without UTF-8. After each, the
-// terminal has its modes back and has been told to leave full-screen mode,
-// and every data file is either untouched or wholly replaced.
+// The program in a real (pseudo-)terminal whose circumstances are not the
+// usual ones: interrupt keys, a terminal made too small and large again,
+// terminal types it cannot use, standard input or output that is not a
+// terminal, a locale without UTF-8. Each ends with the terminal as it was
+// and the data files untouched.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <functional>
+#include <cctype>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "ptyprogram.h"
 
@@ -23,190 +21,230 @@ namespace {
 
 using namespace ptyprogram;
 
-constexpr const char* kPrintFile = "Merel-Nov_91.prn";
-
-// What the batch print writes for the pattern the interactive print picks:
-// the same bytes, as both print today's date.
-std::string reference_printout(const Program& p) {
-  const std::string out = (p.scratch / "reference.prn").string();
-  const std::string cmd = "cd '" + p.dir.string() +
-                          "' && '" TOLVANIK_BINARY "' print 'Merel-Nov 91' --output - >'" + out +
-                          "' 2>/dev/null";
-  return std::system(cmd.c_str()) == 0 ? slurp(out) : "(batch print failed)";
+// From the title window to the main menu; the output's size then.
+size_t tomenu(Program& p) {
+  EXPECT_TRUE(p.wait_for("Press any key")) << p.stderr_text();
+  p.send(" ");
+  EXPECT_TRUE(p.wait_for("MAIN MENU")) << p.stderr_text();
+  return p.output().size();
 }
 
-// The terminal's modes are those it had before the program started (echo
-// and line editing above all), and the program's last words to it left the
-// alternate screen, showed the cursor and ended keypad mode.
-void expect_restored(Program& p, size_t from) {
-  const struct termios now = p.modes(), &was = p.before;
-  EXPECT_TRUE(now.c_lflag & ECHO) << "echo is off";
-  EXPECT_TRUE(now.c_lflag & ICANON) << "line editing is off";
-  EXPECT_EQ(now.c_lflag, was.c_lflag);
-  EXPECT_EQ(now.c_iflag, was.c_iflag);
-  EXPECT_EQ(now.c_oflag, was.c_oflag);
-  EXPECT_EQ(now.c_cflag, was.c_cflag);
-  EXPECT_EQ(std::memcmp(now.c_cc, was.c_cc, sizeof now.c_cc), 0) << "control characters changed";
-  const std::string& out = p.output();
-  for (const char* cap : {"rmcup", "cnorm", "rmkx"}) {
-    const std::string seq = capability(p.term, cap);
-    if (seq.empty()) continue;
-    EXPECT_NE(out.find(seq, from), std::string::npos) << cap << " not written at the end";
-  }
-  const std::string smcup = capability(p.term, "smcup"), rmcup = capability(p.term, "rmcup");
-  if (!smcup.empty() && !rmcup.empty() && out.find(smcup) != std::string::npos) {
-    EXPECT_GT(out.rfind(rmcup), out.rfind(smcup)) << "still on the alternate screen";
+// "Quit" at the main menu: the program ends with status 0.
+void quit(Program& p) {
+  p.send("Q\r");
+  ASSERT_TRUE(p.wait_end()) << "the program did not end at Quit";
+  EXPECT_TRUE(WIFEXITED(p.status) && WEXITSTATUS(p.status) == 0) << "wait status " << p.status;
+}
+
+// Ctrl-C and Ctrl-\ typed at the keyboard reach the program as the
+// terminal's signals, and end it as those.
+TEST(Terminal, InterruptKeysEndTheProgramWithTheTerminalRestored) {
+  const std::pair<const char*, int> keys[] = {{"\x03", SIGINT}, {"\x1c", SIGQUIT}};
+  for (const auto& [key, sig] : keys) {
+    SCOPED_TRACE(sig);
+    Program p;
+    const Files before = datafiles(p.dir);
+    ASSERT_TRUE(p.start({}));
+    const size_t at = tomenu(p);
+    p.send(key);
+    ASSERT_TRUE(p.wait_end()) << "the program did not end";
+    EXPECT_TRUE(WIFSIGNALED(p.status) && WTERMSIG(p.status) == sig) << "wait status " << p.status;
+    expect_restored(p, at);
+    EXPECT_EQ(datafiles(p.dir), before);
   }
 }
 
-// Data files and the print file as expected; the work file (.bkp) may hold
-// either content, and nothing else matters.
-void expect_files(const Program& p, const Files& want) {
-  const Files now = filesin(p.dir);
-  for (const auto& [name, bytes] : want) {
-    const auto it = now.find(name);
-    if (it == now.end()) {
-      ADD_FAILURE() << name << " is missing";
+// Below 80 x 25 in either direction the program says so and ignores keys;
+// back at 80 x 25 the whole screen is drawn again and the keys work.
+TEST(Terminal, TooSmallThenBackShowsTheScreenAgain) {
+  const std::pair<int, int> sizes[] = {{20, 60}, {25, 79}, {24, 80}};
+  for (const auto& [rows, cols] : sizes) {
+    SCOPED_TRACE(std::to_string(cols) + " x " + std::to_string(rows));
+    Program p;
+    const Files before = datafiles(p.dir);
+    ASSERT_TRUE(p.start({}));
+    size_t at = tomenu(p);
+    p.resize(rows, cols);
+    const std::string says = "This terminal is " + std::to_string(cols) + " x " +
+                             std::to_string(rows) + "; the program needs 80 x 25.";
+    ASSERT_TRUE(p.wait_for(says, at));
+    p.send("Q\r");  // not Quit: the menu cannot be seen
+    at = p.output().size();
+    p.resize(25, 80);
+    ASSERT_TRUE(p.wait_for("MAIN MENU", at)) << "the main menu was not drawn again";
+    EXPECT_TRUE(p.wait_for("TOLVANIK SWEATER DESIGN", at)) << "the main window was not";
+    EXPECT_FALSE(p.ended()) << "a key typed at the message was taken";
+    quit(p);
+    expect_restored(p, at);
+    EXPECT_EQ(datafiles(p.dir), before);
+  }
+}
+
+// A resize in the middle of a print: the print goes on to its end, the
+// message shows as soon as the program waits for a key again, and growing
+// back shows the completion notice.
+TEST(Terminal, AResizeInTheMiddleOfAPrint) {
+  if (!preloadable()) GTEST_SKIP() << "the program is linked statically: nothing can hold it";
+  Program p;
+  Launch l;
+  l.holdat = "Merel-Nov_91.prn";
+  ASSERT_TRUE(p.start(l));
+  tomenu(p);
+  p.send("P\r");
+  ASSERT_TRUE(p.wait_for("LOAD OLD PATTERN DATA"));
+  p.send("1\r");
+  ASSERT_TRUE(p.wait_for("Accept (Yes or No):"));
+  p.send("\r");
+  ASSERT_TRUE(p.wait_for("Check that printer is turned on"));
+  p.send(" ");
+  ASSERT_TRUE(p.wait_held());
+  size_t at = p.output().size();
+  p.resize(20, 60);  // the print goes on after the signal
+  ASSERT_TRUE(p.wait_for("needs 80 x 25", at)) << "the resize went unseen";
+  at = p.output().size();
+  p.resize(25, 80);
+  ASSERT_TRUE(p.wait_for("PRINTOUT WRITTEN TO FILE", at));
+  EXPECT_TRUE(fs::exists(p.dir / "Merel-Nov_91.prn"));
+  p.send(" ");
+  ASSERT_TRUE(p.wait_for("MAIN MENU", at));
+  quit(p);
+  expect_restored(p, at);
+}
+
+// Esc at the message ends the program with status 1 and says why.
+TEST(Terminal, EscAtTheTooSmallMessageEndsTheProgram) {
+  Program p;
+  Launch small;
+  small.rows = 20;
+  small.cols = 60;
+  ASSERT_TRUE(p.start(small));
+  ASSERT_TRUE(p.wait_for("needs 80 x 25"));
+  p.send("\x1b");
+  ASSERT_TRUE(p.wait_end());
+  EXPECT_TRUE(WIFEXITED(p.status) && WEXITSTATUS(p.status) == 1) << "wait status " << p.status;
+  EXPECT_EQ(p.stderr_text(),
+            "tolvanik: the terminal is smaller than 80 x 25 characters; the program has ended.\n");
+  expect_restored(p, 0);
+}
+
+// The program cannot run full-screen: one line on standard error, status
+// 1, and not a byte written to the terminal nor a mode changed.
+void expect_refused(Program& p, const std::string& reason) {
+  ASSERT_TRUE(p.wait_end()) << "the program did not end";
+  EXPECT_TRUE(WIFEXITED(p.status) && WEXITSTATUS(p.status) == 1) << "wait status " << p.status;
+  EXPECT_EQ(p.stderr_text(), "tolvanik: " + reason + "\n");
+  EXPECT_EQ(p.output(), "") << "written to the terminal";
+  const struct termios now = p.modes();
+  EXPECT_EQ(now.c_lflag, p.before.c_lflag);
+  EXPECT_EQ(now.c_iflag, p.before.c_iflag);
+  EXPECT_EQ(now.c_oflag, p.before.c_oflag);
+}
+
+TEST(Terminal, TerminalTypesItCannotUseAreRefused) {
+  struct Type {
+    const char* env;
+    const char* reason;
+  };
+  const Type types[] = {
+      {"-TERM", "TERM is not set; run the program in a terminal (80 x 25 or larger)."},
+      {"TERM=", "TERM is not set; run the program in a terminal (80 x 25 or larger)."},
+      {"TERM=dumb", "the terminal type \"dumb\" cannot show full-screen windows."},
+      {"TERM=no-such-terminal", "the terminal type \"no-such-terminal\" is not known."},
+  };
+  for (const Type& t : types) {
+    SCOPED_TRACE(t.env);
+    Program p;
+    const Files before = datafiles(p.dir);
+    Launch l;
+    l.env = {t.env};
+    ASSERT_TRUE(p.start(l));
+    expect_refused(p, t.reason);
+    EXPECT_EQ(datafiles(p.dir), before);
+  }
+}
+
+TEST(Terminal, OutputOrInputNotATerminalIsRefused) {
+  struct Redirect {
+    Stream in, out;
+    const char* reason;
+  };
+  const Redirect redirects[] = {
+      {Stream::terminal, Stream::file, "standard output is not a terminal."},
+      {Stream::terminal, Stream::pipe, "standard output is not a terminal."},
+      {Stream::terminal, Stream::devnull, "standard output is not a terminal."},
+      {Stream::devnull, Stream::terminal, "standard input is not a terminal."},
+  };
+  for (const Redirect& r : redirects) {
+    SCOPED_TRACE(r.reason + std::to_string(static_cast<int>(r.out)));
+    Program p;
+    Launch l;
+    l.in = r.in;
+    l.out = r.out;
+    ASSERT_TRUE(p.start(l));
+    expect_refused(p, r.reason);
+    EXPECT_EQ(p.stdout_file(), "");
+    EXPECT_EQ(p.pipe_text(), "");
+  }
+}
+
+// The output with its escape sequences taken out: the characters shown.
+std::string shown(const std::string& out) {
+  std::string text;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out[i] != '\x1b') {
+      text += out[i];
       continue;
     }
-    EXPECT_TRUE(it->second == bytes) << name << " is neither as it was nor wholly replaced";
+    if (i + 1 < out.size() && out[i + 1] == '[') {  // CSI: parameters, then a letter
+      i += 2;
+      while (i < out.size() && !std::isalpha(static_cast<unsigned char>(out[i])) && out[i] != '@')
+        ++i;
+    } else if (i + 1 < out.size() && (out[i + 1] == '(' || out[i + 1] == ')')) {
+      i += 2;  // character set selection
+    } else {
+      ++i;  // ESC and one character
+    }
   }
-  for (const auto& [name, bytes] : now) {
-    const bool data = name.rfind("vns_", 0) == 0 && name.size() > 4 &&
-                      name.compare(name.size() - 4, 4, ".dat") == 0;
-    const bool print = name.size() > 4 && name.compare(name.size() - 4, 4, ".prn") == 0;
-    if ((data || print) && want.count(name) == 0) ADD_FAILURE() << name << " should not be there";
+  return text;
+}
+
+// Borders in the locale's characters: line-drawing characters of the
+// terminal's own set in a locale without UTF-8 (never a byte above 127
+// then), Unicode box characters in a UTF-8 one, and ASCII for what the
+// terminal's set lacks.
+TEST(Terminal, BordersFollowTheLocaleAndTheTerminal) {
+  struct Look {
+    const char* term;
+    const char* locale;
+    const char* top;  // the start of the main window's top border as shown
+    bool acs;         // written in the terminal's line-drawing set
+  };
+  const Look looks[] = {
+      {"xterm", "C", "lq", true}, {"xterm-256color", "POSIX", "lq", true},
+      {"vt100", "C", "lq", true}, {"xterm", "C.UTF-8", "\u250C\u2500", false},
+      {"vt52", "C", "+p", true},  // no corners in its set: those are ASCII
+  };
+  for (const Look& k : looks) {
+    SCOPED_TRACE(std::string(k.term) + " " + k.locale);
+    Program p;
+    Launch l;
+    l.env = {std::string("TERM=") + k.term, std::string("LC_ALL=") + k.locale};
+    ASSERT_TRUE(p.start(l));
+    tomenu(p);
+    const std::string out = p.output();
+    EXPECT_NE(shown(out).find(k.top), std::string::npos) << "no top border " << k.top;
+    const std::string smacs = capability(k.term, "smacs");
+    if (k.acs) {
+      EXPECT_NE(out.find(smacs), std::string::npos) << "the line-drawing set is never chosen";
+    }
+    if (std::string(k.locale) != "C.UTF-8") {
+      bool high = false;
+      for (unsigned char ch : out) high = high || ch >= 0x80;
+      EXPECT_FALSE(high) << "a byte above 127 in a locale without UTF-8";
+    }
+    quit(p);
+    expect_restored(p, 0);
   }
 }
-
-// The data files as the program found them.
-Files datafiles(const Program& p) {
-  Files f = filesin(p.dir);
-  for (auto it = f.begin(); it != f.end();)
-    it = it->first.rfind("vns_", 0) == 0 ? std::next(it) : f.erase(it);
-  return f;
-}
-
-// The pattern file without its second pattern (lines are kept byte for
-// byte by a delete).
-std::string withoutsecond(const std::string& file) {
-  size_t start = 0;
-  for (int line = 0; line < 2; ++line) start = file.find('\n', start) + 1;
-  const size_t end = file.find('\n', start) + 1;
-  return file.substr(0, start) + file.substr(end);
-}
-
-struct Step {
-  const char* wait;  // text the screen shows
-  const char* keys;  // then typed
-};
-
-// A moment of the program at which a signal comes. The steps lead there
-// from the title window; the last waits for the moment itself. holdat
-// names the file whose replacement the program is stopped at; after is
-// what the files are at the moment, from the files at the start.
-struct Moment {
-  const char* name;
-  std::vector<Step> steps;
-  const char* holdat;
-  std::function<void(Files&, const Program&)> after;
-};
-
-const std::vector<Step> kTitle = {{"Press any key", " "}};
-const std::vector<Step> kToMenu = {{"Press any key", " "}, {"MAIN MENU", ""}};
-
-std::vector<Step> path(std::vector<Step> rest) {
-  std::vector<Step> s = kTitle;
-  s.insert(s.end(), rest.begin(), rest.end());
-  return s;
-}
-
-const std::vector<Step> kPrint = path({{"MAIN MENU", "P\r"},
-                                       {"LOAD OLD PATTERN DATA", "1\r"},
-                                       {"Accept (Yes or No):", "\r"},
-                                       {"Check that printer is turned on", " "}});
-const std::vector<Step> kDelete = path({{"MAIN MENU", "U\r"},
-                                        {"UTILITIES MENU", "D\r"},
-                                        {"DELETE OLD PATTERN DATA", "2\r"},
-                                        {"Accept (Yes or No):", "\r\x1bOQ"}});
-
-std::vector<Step> then(std::vector<Step> s, const char* wait) {
-  s.push_back({wait, ""});
-  return s;
-}
-
-void unchanged(Files&, const Program&) {}
-
-// Each pass over a file twice: held just before its new file takes the old
-// one's place, and finished (at its completion notice). A save is listed
-// the same way once the design flows reach it.
-const Moment kMoments[] = {
-    {"idle", kToMenu, nullptr, unchanged},
-    {"printing", then(kPrint, "PATTERN IS PRINTING"), kPrintFile, unchanged},
-    {"printed", then(kPrint, "PRINTOUT WRITTEN TO FILE"), nullptr,
-     [](Files& f, const Program& p) { f[kPrintFile] = reference_printout(p); }},
-    {"deleting", then(kDelete, "DO NOT DISTURB"), "vns_patt.dat", unchanged},
-    {"deleted", then(kDelete, "DELETIONS COMPLETED"), nullptr,
-     [](Files& f, const Program&) { f["vns_patt.dat"] = withoutsecond(f["vns_patt.dat"]); }},
-};
-
-struct Case {
-  int sig;
-  const char* signame;
-  const Moment* moment;
-};
-
-std::vector<Case> cases() {
-  const std::pair<int, const char*> sigs[] = {
-      {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGQUIT, "SIGQUIT"}};
-  std::vector<Case> all;
-  for (const Moment& m : kMoments)
-    for (const auto& [sig, name] : sigs) all.push_back({sig, name, &m});
-  return all;
-}
-
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.signame << " " << c.moment->name;
-}
-
-class Signals : public ::testing::TestWithParam<Case> {};
-
-// The signal ends the program as that signal, with the terminal given
-// back; a pass cut short leaves its file as it was, a finished one leaves
-// it replaced whole.
-TEST_P(Signals, EndTheProgramWithTheTerminalRestoredAndTheFilesWhole) {
-  const Case& c = GetParam();
-  if (c.moment->holdat != nullptr && !preloadable())
-    GTEST_SKIP() << "the program is linked statically: nothing can hold it mid-pass";
-  Program p;
-  Files want = datafiles(p);
-  Launch s;
-  if (c.moment->holdat != nullptr) s.holdat = c.moment->holdat;
-  ASSERT_TRUE(p.start(s));
-  size_t at = 0;
-  for (const Step& step : c.moment->steps) {
-    ASSERT_TRUE(p.wait_for(step.wait, at)) << "never showed: " << step.wait << "\n"
-                                           << p.stderr_text();
-    at = p.output().size();
-    if (*step.keys) p.send(step.keys);
-  }
-  if (c.moment->holdat != nullptr) {
-    ASSERT_TRUE(p.wait_held()) << "the pass was not held";
-  }
-  c.moment->after(want, p);
-  const size_t from = p.output().size();
-  p.signal(c.sig);
-  ASSERT_TRUE(p.wait_end()) << "the program did not end";
-  EXPECT_TRUE(WIFSIGNALED(p.status) && WTERMSIG(p.status) == c.sig)
-      << "wait status " << p.status << "\n"
-      << p.stderr_text();
-  expect_restored(p, from);
-  expect_files(p, want);
-}
-
-INSTANTIATE_TEST_SUITE_P(AtEveryMoment, Signals, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<Case>& i) {
-                           return std::string(i.param.moment->name) + "_" + i.param.signame;
-                         });
 
 }  // namespace
