@@ -99,6 +99,10 @@ class Program {
     // A pattern file with patterns on it, in place of the empty one.
     fs::copy_file(src / "tests/support/vns_patt.dat", dir / "vns_patt.dat",
                   fs::copy_options::overwrite_existing);
+    // A designer on file, offered at the identification and found there.
+    std::string defaults = slurp(dir / "vns_dflt.dat");
+    defaults += "TESTER" + defaults.substr(6, defaults.find('\n') - 5);
+    std::ofstream(dir / "vns_dflt.dat", std::ios::binary) << defaults;
   }
   ~Program() {
     if (pid > 0 && status == -1) {

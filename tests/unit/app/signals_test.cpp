@@ -72,8 +72,9 @@ struct Moment {
   std::function<void(Files&, const Program&)> after;
 };
 
-const std::vector<Step> kTitle = {{"Press any key", " "}};
-const std::vector<Step> kToMenu = {{"Press any key", " "}, {"MAIN MENU", ""}};
+const std::vector<Step> kTitle = {{"Press any key", " "}, {"DESIGNER IDENTIFICATION", "\r"}};
+const std::vector<Step> kToMenu = {
+    {"Press any key", " "}, {"DESIGNER IDENTIFICATION", "\r"}, {"MAIN MENU", ""}};
 
 std::vector<Step> path(std::vector<Step> rest) {
   std::vector<Step> s = kTitle;
@@ -84,9 +85,11 @@ std::vector<Step> path(std::vector<Step> rest) {
 const std::vector<Step> kPrint = path({{"MAIN MENU", "P\r"},
                                        {"LOAD OLD PATTERN DATA", "1\r"},
                                        {"Accept (Yes or No):", "\r"},
+                                       {"amount of yarn required", "N\r"},
                                        {"Check that printer is turned on", " "}});
 const std::vector<Step> kDelete = path({{"MAIN MENU", "U\r"},
                                         {"UTILITIES MENU", "D\r"},
+                                        {"DELETING PATTERNS", " "},  // its help page
                                         {"DELETE OLD PATTERN DATA", "2\r"},
                                         {"Accept (Yes or No):", "\r\x1bOQ"}});
 

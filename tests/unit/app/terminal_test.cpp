@@ -21,10 +21,13 @@ namespace {
 
 using namespace ptyprogram;
 
-// From the title window to the main menu; the output's size then.
+// From the title window through the designer identification to the main
+// menu; the output's size then.
 size_t tomenu(Program& p) {
   EXPECT_TRUE(p.wait_for("Press any key")) << p.stderr_text();
   p.send(" ");
+  EXPECT_TRUE(p.wait_for("DESIGNER IDENTIFICATION")) << p.stderr_text();
+  p.send("\r");  // the designer offered, on file
   EXPECT_TRUE(p.wait_for("MAIN MENU")) << p.stderr_text();
   return p.output().size();
 }
@@ -95,6 +98,8 @@ TEST(Terminal, AResizeInTheMiddleOfAPrint) {
   p.send("1\r");
   ASSERT_TRUE(p.wait_for("Accept (Yes or No):"));
   p.send("\r");
+  ASSERT_TRUE(p.wait_for("amount of yarn required"));
+  p.send("N\r");
   ASSERT_TRUE(p.wait_for("Check that printer is turned on"));
   p.send(" ");
   ASSERT_TRUE(p.wait_held());
