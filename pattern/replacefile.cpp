@@ -1,11 +1,14 @@
 #include "pattern/replacefile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -22,9 +25,31 @@ std::string dirof(const std::string& path) {
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
+// Removes the temporary files a replacement of path left behind when its
+// process was killed before the rename: ".BASE.PID.N.tmp" beside path whose
+// process no longer runs. A process that is still running keeps its file.
+void sweepstale(const std::string& dir, const std::string& base) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return;
+  const std::string head = "." + base + ".";
+  while (dirent* e = readdir(d)) {
+    const char* name = e->d_name;
+    if (std::strncmp(name, head.c_str(), head.size()) != 0) continue;
+    char* end = nullptr;
+    const long pid = std::strtol(name + head.size(), &end, 10);
+    if (pid <= 0 || pid == static_cast<long>(getpid()) || *end != '.') continue;
+    std::strtol(end + 1, &end, 10);
+    if (std::strcmp(end, ".tmp") != 0) continue;
+    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    unlink((dir + name).c_str());
+  }
+  closedir(d);
+}
+
 TempFile maketemp(const std::string& path) {
   const std::string dir = dirof(path);
   const std::string base = path.substr(dir.size());
+  sweepstale(dir, base);
   TempFile t;
   for (int n = 0; n < 100; ++n) {
     char tail[40];
