@@ -68,9 +68,10 @@ struct ListWindow {
     return n >= first && n <= last;
   }
 
-  // 1 accepted (load), 0 quit, -1 go on.
+  // 1 accepted (load), 0 quit, -1 go on. Only an accepted load names the
+  // current pattern: a number marked for deletion or not accepted leaves
+  // pattname as it was (the print file and heading are named after it).
   int select(int n) {
-    std::memcpy(sh.patt.pattname, store().pattnames[n], sizeof sh.patt.pattname);
     std::string name = store().pattnames[n];
     name.erase(name.find_last_not_of(' ') + 1);
     wn_puts(w, 12, 1, "Pattern name selected:");
@@ -83,7 +84,10 @@ struct ListWindow {
     kit_hidecursor(sh.kit);
     const char c = keychar(key);
     if (key == kKeyEnter || c == 'Y' || c == 'y') {
-      if (mode == listload) return 1;
+      if (mode == listload) {
+        std::memcpy(sh.patt.pattname, store().pattnames[n], sizeof sh.patt.pattname);
+        return 1;
+      }
       store().delmarks[n] = 1;
     } else if (key == kKeyEsc && escconfirm(sh.kit)) {
       return 0;

@@ -66,6 +66,11 @@ bool savedtext(const PattText& text, int16_t mode, int position, const PattRecor
                std::string& out) {
   out.clear();
   out.reserve(text.bytes.size() + 512);
+  if (text.records() == 0) {
+    PattRecord reserved = rec;
+    std::snprintf(reserved.pattname, sizeof reserved.pattname, "%-15s", "RESERVED");
+    if (!appendrecord(out, reserved)) return false;
+  }
   for (int i = 0; i < text.records(); ++i) {
     if (mode == saveagain && i == position) {
       if (!appendrecord(out, rec)) return false;

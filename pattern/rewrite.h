@@ -19,7 +19,8 @@ bool recordfits(const PattRecord& rec, std::string& why);
 
 // The file after a save: for a new name (savenew, savenewname) rec is added
 // after the last record; for saveagain it takes the place of the record at
-// position. False when rec cannot be formatted.
+// position. A file without any record gets a reserved record first, since
+// the first record is never listed. False when rec cannot be formatted.
 bool savedtext(const PattText& text, int16_t mode, int position, const PattRecord& rec,
                std::string& out);
 

@@ -13,8 +13,10 @@ char fold(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The i-th character of a name blank-padded to its full width.
+// The i-th character of a name blank-padded to its full width. A "~" first
+// is the blank a record writes in its place.
 char namechar(const char* s, std::size_t len, int i) {
+  if (i == 0 && len > 0 && s[0] == '~') return ' ';
   return static_cast<std::size_t>(i) < len ? s[i] : ' ';
 }
 

@@ -16,7 +16,8 @@
 enum : int16_t { pattnotfound = 0, pattfound = 1, patterror = 2 };
 
 // Two pattern names match when their first 15 characters, blank-padded,
-// are equal ignoring the case of letters.
+// are equal ignoring the case of letters. A first "~" counts as the blank
+// the record writer stands it for.
 bool namesmatch(const char* a, const char* b);
 
 // What a search of the pattern file came to.

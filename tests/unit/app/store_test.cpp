@@ -146,6 +146,43 @@ TEST_F(Store, QuittingTheListDuringALoadKeepsThePattern) {
             " ESC key pressed.  Press ENTER to quit, any other key to return.");
 }
 
+// A choice in the list window names the current pattern only when a load
+// accepts it: a number answered "N" and then quit, or one marked for
+// deletion, leaves the name as it was.
+TEST_F(Store, OnlyAnAcceptedLoadNamesTheCurrentPattern) {
+  write(fileof(3));
+  term.type("2");
+  term.keys({kKeyEnter, 'n', kKeyEsc, kKeyEnter});
+  EXPECT_EQ(loadpattern(sh), 0);
+  EXPECT_STREQ(sh.patt.pattname, "               ");
+
+  std::strcpy(sh.patt.pattname, "CURRENT        ");
+  term.type("3");
+  term.keys({kKeyEnter, kKeyEnter, kKeyF2, kKeySpace});
+  EXPECT_EQ(deletepatterns(sh), 1);
+  EXPECT_STREQ(sh.patt.pattname, "CURRENT        ");
+  EXPECT_EQ(dat(), fileof(2));
+}
+
+// A pattern file without any record (empty, or blank lines only) gets its
+// reserved record before the first pattern saved, so that the pattern is
+// listed and can be loaded.
+TEST_F(Store, TheFirstSaveIntoAFileWithoutRecordsComesAfterAReservedRecord) {
+  for (const char* empty : {"", "\r\n   \r\n"}) {
+    write(empty);
+    Names names{{"FIRST"}};
+    term.key(kKeySpace);  // the completion notice
+    ASSERT_EQ(savepattern(sh, 1, names.screen()), 1);
+    PattText text;
+    ASSERT_TRUE(readpatttext(sh.store.paths.dat, text));
+    ASSERT_EQ(text.records(), 2) << dat();
+    EXPECT_EQ(text.line(1), recordof("FIRST"));
+    ASSERT_EQ(readpattnames(sh), 1);
+    EXPECT_EQ(sh.store.pattcount, 1);
+    EXPECT_STREQ(sh.store.pattnames[1], "FIRST          ");
+  }
+}
+
 TEST_F(Store, OnlyTheReservedRecordMeansNoData) {
   write(reserved());
   term.key(kKeySpace);

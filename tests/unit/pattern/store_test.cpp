@@ -52,6 +52,11 @@ TEST(Store, NamesMatchIgnoringCaseOverFifteenCharacters) {
   EXPECT_TRUE(namesmatch("", "               "));
   EXPECT_FALSE(namesmatch("TOBIN BEAR", " TOBIN BEAR"));
   EXPECT_FALSE(namesmatch("ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNP"));
+  // A name stored with a blank first is written with "~" in its place and
+  // read back with the blank: the two are one name.
+  EXPECT_TRUE(namesmatch("~TILDE", " tilde"));
+  EXPECT_TRUE(namesmatch(" TILDE", "~TILDE"));
+  EXPECT_FALSE(namesmatch("X~TILDE", "X TILDE"));
 }
 
 // The colour scheme and reserved defaults come from the defaults record read
