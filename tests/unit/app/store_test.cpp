@@ -10,6 +10,7 @@
 #include "pattern/pattfile.h"
 #include "pattern/record.h"
 #include "store_fixture.h"
+#include "tests/unit/pattern/recordfile.h"
 
 namespace {
 
@@ -409,6 +410,27 @@ TEST_F(Store, ConvertingAFileInTheCurrentFormatChangesNothing) {
   EXPECT_EQ(screen().text(14, 9, 42), std::string(42, ' '));
   EXPECT_EQ(dat(), fileof(2));
   EXPECT_EQ(bkp(), "(missing)");
+}
+
+// Any other key at the backup reminder converts every record, the reserved
+// one included, in one rewrite; the names can be read afterwards.
+TEST_F(Store, ConvertingAnOlderFileRewritesItWhole) {
+  write(middleline("R") + middleline("O"));
+  term.keys({kKeySpace, kKeySpace});
+  EXPECT_EQ(convertpattfile(sh), 1);
+  EXPECT_EQ(frame(0).text(8, 11, 57), "You should have backed up (in DOS) your pattern data file");
+  EXPECT_EQ(frame(1).text(8, 15, 46), "* * *  PATTERN FILE CONVERSION COMPLETED * * *");
+  EXPECT_EQ(screen().text(14, 9, 42), std::string(42, ' '));
+  PattText text;
+  ASSERT_TRUE(readpatttext(sh.store.paths.dat, text));
+  ASSERT_EQ(text.records(), 2);
+  PattRecord r;
+  ASSERT_EQ(decoderecord(text.line(1), 1, r, {}), recordread);
+  EXPECT_STREQ(r.neckline, "R");
+  EXPECT_STREQ(r.collar, "C");
+  EXPECT_EQ(bkp(), dat());
+  ASSERT_EQ(readpattnames(sh), 1);
+  EXPECT_EQ(sh.store.pattcount, 1);
 }
 
 TEST_F(Store, EscAtTheBackupReminderChangesNothing) {
