@@ -75,6 +75,10 @@ TEST_F(Store, ListOfSixteenPagesByFifteen) {
   EXPECT_EQ(listpatterns(sh, listload), 0);
 
   EXPECT_EQ(frame(0).ToString(), kLoadPage1);
+  // The title bright on the border colour; the border keeps its own.
+  EXPECT_EQ(frame(0).attr(4, 29), 0x5A);
+  EXPECT_EQ(frame(0).attr(4, 28), 0x52);
+  EXPECT_EQ(frame(0).attr(6, 23), 0x70);
   // Number in the window's colour, name in the field colour, the
   // two-character field just after the prompt, the cursor in it.
   EXPECT_EQ(frame(0).attr(8, 6), 0x70);
