@@ -83,6 +83,16 @@ FormResult showform(EntryContext& ec, Window* w, int16_t mode) {
   return wn_frmget(f);
 }
 
+// What follows from the unit: the unit factor, the size in that unit, and
+// the kept measurements converted when the unit changed since entry. Done
+// whether the screen is accepted or quit, so that a unit picked and then
+// abandoned never leaves inches under the centimetre code.
+void followunits(Pattern& p, const char* unitsbefore) {
+  setunitfactor(p);
+  showsize(p);
+  if (p.dfltmeas == 0 && !is(p.units, unitsbefore)) convertunits(p);
+}
+
 // The method code a display text stands for: "M" for Machine, else "H".
 const char* methodcode(const char* name) {
   return name[0] == 'M' ? "M" : "H";
@@ -106,6 +116,7 @@ int16_t inpdefaults(EntryContext& ec, int16_t mode) {
   for (;;) {
     if (showform(ec, w, mode) == FormResult::quit) {
       wn_close(w);
+      followunits(p, unitsbefore);
       return 0;
     }
     // accepted, nextscreen and prevscreen all accept the screen.
@@ -122,10 +133,8 @@ int16_t inpdefaults(EntryContext& ec, int16_t mode) {
   }
 
   wn_close(w);
-  setunitfactor(p);
-  showsize(p);
+  followunits(p, unitsbefore);
   ribbinglast(p);
   if (!is(p.scrcolour, colourbefore) && ec.schemechanged) ec.schemechanged();
-  if (p.dfltmeas == 0 && !is(p.units, unitsbefore)) convertunits(p);
   return 1;
 }

@@ -72,6 +72,8 @@ int16_t inpyarndata(EntryContext& ec, int16_t mode) {
     wn_puts(w, 15, 9, "[F1] Help      [ESC] Quit      [PGDN] Next Screen");
     if (wn_frmget(f) == FormResult::quit) {  // PgUp accepts, as Enter does
       wn_close(w);
+      // The gauge typed before the quit stays: the counts per unit follow it.
+      setgauge(p);
       return 0;
     }
     again = false;

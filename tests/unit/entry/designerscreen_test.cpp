@@ -239,16 +239,32 @@ TEST_F(DesignerScreen, UnitChangeConvertsKeptMeasurementsOnly) {
     EXPECT_EQ(p.armhole, c.dfltmeas == 0 ? 8.0f * 2.54f : 8.0f) << c.mode;
   }
 
-  // A unit picked and then quit stays picked, but nothing follows from it.
+  // A unit picked and then quit stays picked, and the pattern follows it as
+  // on acceptance: inches never stand under the centimetre code (a print of
+  // the pattern in memory would measure them in centimetres).
+  const struct {
+    int16_t dfltmeas;
+    float chest;
+  } quits[] = {{0, 101.6f}, {1, 40.0f}};
+  for (const auto& c : quits) {
+    reset();
+    p.chest = 40.0f;
+    p.dfltmeas = c.dfltmeas;
+    press(std::string(kUnitsMetric) + kQuit);
+    EXPECT_EQ(inpdefaults(ec, 2), 0);
+    EXPECT_STREQ(p.units, "M");
+    EXPECT_FLOAT_EQ(p.unitfactor, 2.54f);
+    EXPECT_STREQ(p.sizename, "91");
+    EXPECT_EQ(p.chest, c.chest) << c.dfltmeas;
+  }
+  // Quit without a unit change converts nothing.
   reset();
   p.chest = 40.0f;
   p.dfltmeas = 0;
-  press(std::string(kUnitsMetric) + kQuit);
+  press(kQuit);
   EXPECT_EQ(inpdefaults(ec, 2), 0);
-  EXPECT_STREQ(p.units, "M");
-  EXPECT_EQ(p.unitfactor, 1.0f);
-  EXPECT_STREQ(p.sizename, "36");
   EXPECT_EQ(p.chest, 40.0f);
+  EXPECT_EQ(p.unitfactor, 1.0f);
 }
 
 TEST_F(DesignerScreen, ColourChangeRedrawsTheMainWindowOnAcceptance) {

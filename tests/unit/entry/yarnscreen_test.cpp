@@ -203,12 +203,17 @@ TEST_F(YarnScreen, SecondShowingKeepsTheValuesAsEntered) {
   EXPECT_FLOAT_EQ(p.stsperunit, 6.0f);
 }
 
-TEST_F(YarnScreen, QuitKeepsWhatWasTypedButNotTheGaugePerUnit) {
-  press("Anna<Down><Esc><Enter>");
-  p.gaugests = 24;
+// What was typed stays after a quit, and the gauge per unit follows the gauge
+// that stays: a print of the pattern in memory counts with the gauge its
+// heading shows.
+TEST_F(YarnScreen, QuitKeepsWhatWasTypedAndTheGaugePerUnitFollows) {
+  press(std::string("Anna") + kToStitches + "<Del><Del><Del><Del>24<Down><Esc><Enter>");
   EXPECT_EQ(inpyarndata(ec, 1), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_STREQ(p.knitfor, "Anna               ");
-  EXPECT_FLOAT_EQ(p.stsperunit, 5.0f);                   // as it was
+  EXPECT_FLOAT_EQ(p.gaugests, 24.0f);
+  EXPECT_FLOAT_EQ(p.stsperunit, 6.0f);
+  EXPECT_FLOAT_EQ(p.rowsperunit, 7.0f);                  // 28 rows over 4 in
   EXPECT_TRUE(screens::plain(kit_screen(kit)).empty());  // the window closed
 }
 
