@@ -243,11 +243,22 @@ uint16_t editfield(Window* w, Field& f) {
       f.text[f.buffer.size()] = '\0';
       return key;
     }
-    if (key == kKeyEsc || storenumber(f)) {
+    f.unchecked = key == kKeyEsc;
+    if (f.unchecked || storenumber(f)) {
       if (f.kind == FieldKind::integer) rightjustify(f.buffer);
       putvalue(w, f);
       return key;
     }
     msgline(*w->kit, f.error.c_str());
   }
+}
+
+bool checkunchecked(Window* w, Field& f) {
+  if (!f.unchecked) return true;
+  if (!storenumber(f)) {
+    msgline(*w->kit, f.error.c_str());
+    return false;
+  }
+  f.unchecked = false;
+  return true;
 }

@@ -104,11 +104,25 @@ FormResult wn_frmget(Form& f) {
     kit_hidecursor(kit);
     return r;
   };
+  // Numbers left by Esc are checked before the form can end; false (and i
+  // on the refused field) when one is refused.
+  auto checked = [&] {
+    for (std::size_t k = 0; k < n; ++k) {
+      if (!checkunchecked(w, f.fields[k])) {
+        i = k;
+        return false;
+      }
+    }
+    return true;
+  };
   for (;;) {
     bool passover = n == 0;
     if (!passover) {
       const uint16_t key = editfield(w, f.fields[i]);
-      if (key == kKeyPgUp) return end(FormResult::prevscreen);
+      if (key == kKeyPgUp) {
+        if (checked()) return end(FormResult::prevscreen);
+        continue;
+      }
       if (key == kKeyEsc && escconfirm(kit)) return end(FormResult::quit);
       if (key == kKeyPgDn) {
         bypgdn = true;
@@ -122,6 +136,10 @@ FormResult wn_frmget(Form& f) {
       }
     }
     if (!passover) continue;
+    if (!checked()) {
+      bypgdn = false;
+      continue;
+    }
     kit_hidecursor(kit);
     uint16_t answer = 0;
     if (!promptline(kit, kAcceptPrompt, answer))

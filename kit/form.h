@@ -38,7 +38,11 @@
 // message and the same field is edited again with the text as typed. A
 // valid value is stored in the target; an integer's text moves to the right
 // end of the value area. Esc leaves a number field without checking or
-// storing. Values stored stay stored whatever the form's result.
+// storing; such a field is checked when it is left again, and at the latest
+// when the form would end with anything but quit (before the accept prompt,
+// and at PgUp): a refused value shows its error and that field is edited
+// again, so an accepted form never shows a value it did not store. Values
+// stored stay stored whatever the form's result.
 #pragma once
 
 #include <cstddef>
@@ -84,6 +88,7 @@ struct Field {
   int16_t* ivalue = nullptr;  // integer target
   float* fvalue = nullptr;    // decimal target
   PickHandler pick;
+  bool unchecked = false;  // a number field left by Esc, its text not yet checked
 
   // Column of the value area inside the window.
   int valuecol() const { return col + static_cast<int>(prompt.size()); }
@@ -152,3 +157,6 @@ void paintfield(Window* w, const Field& f);
 // Edits a text or number field until a key leaves it, stores the value
 // (number check included) and answers the leaving key.
 uint16_t editfield(Window* w, Field& f);
+// Checks and stores a number field left unchecked by Esc; false (the error
+// shown) when its value is refused. True for every other field.
+bool checkunchecked(Window* w, Field& f);

@@ -197,6 +197,43 @@ TEST_F(FormTest, NumberLeftByEscIsCheckedWhenItIsLeftAgain) {
   EXPECT_EQ(term.bells(), 2);  // the Esc question and the error
 }
 
+// A number left by Esc and never visited again is still checked before the
+// form ends: an accepted form never shows a value it did not store.
+TEST_F(FormTest, NumberLeftByEscIsCheckedBeforeTheFormEnds) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    FormResult result;
+    int16_t stored;
+    bool refused;  // the error message was shown
+  };
+  const Case cases[] = {
+      {"valid, the pass ended on the last field", "7<Esc>n<Enter><Enter>", FormResult::accepted, 7,
+       false},
+      {"valid, the pass ended by PgDn", "7<Esc>n<PgDn><Enter>", FormResult::nextscreen, 7, false},
+      {"valid, PgUp", "7<Esc>n<PgUp>", FormResult::prevscreen, 7, false},
+      {"out of range: refused, and the field is edited again",
+       "99<Esc>n<Enter> <Del><Del>5<Enter><Enter><Enter>", FormResult::accepted, 5, true},
+      {"out of range at PgUp", "99<Esc>n<PgUp> <Del>4<PgUp>", FormResult::prevscreen, 4, true},
+      {"quit leaves it unchecked", "99<Esc>n<Esc><Enter>", FormResult::quit, 3, false},
+  };
+  for (const Case& c : cases) {
+    term = MemoryTerminal();
+    kit_clear(kit);
+    w = wn_open(kit, 0, 4, 5, 68, 17, 0x70, 0x52);
+    int16_t n = 3;
+    char t[4] = "";
+    Form f = wn_frmopn(w, 0x50);
+    wn_gint(f, 1, 1, "N: ", n, 2, 0, 10, "", " n", " ERROR. N out of range.");
+    wn_gtext(f, 2, 1, "T: ", t, 3, " t");
+    press(c.keys);
+    EXPECT_EQ(wn_frmget(f), c.result) << c.what;
+    EXPECT_EQ(term.keys_left(), 0u) << c.what;
+    EXPECT_EQ(n, c.stored) << c.what;
+    EXPECT_EQ(framewith(" ERROR. N out of range.") != nullptr, c.refused) << c.what;
+  }
+}
+
 // One field run alone: what the editor keys leave in the value area.
 TEST_F(FormTest, EditorKeys) {
   struct Case {
