@@ -15,3 +15,9 @@ bool sizevalid(const Pattern& p);
 // order, sending each failing message to msg. Returns 1 when no error was
 // found (warnings do not count), 0 when the screen must be shown again.
 int16_t stylecheck(const Pattern& p, const MsgFn& msg);
+
+// The first error of those checks (warnings pass), or nullptr when the size
+// and styles can be written for. A print refuses a pattern that has one: a
+// choice made on the size and style screen and then quitted, or a record
+// changed outside the program, never went through the screen's checks.
+const char* styleerror(const Pattern& p);

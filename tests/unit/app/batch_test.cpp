@@ -436,6 +436,20 @@ TEST_F(BatchPrint, HtmlPrintoutAndSchematics) {
 
 }  // namespace
 
+// A stored combination the size and style screen refuses is refused by the
+// batch print as a design that cannot be knitted.
+TEST_F(BatchPrint, AStyleTheScreenRefusesIsNotPrinted) {
+  std::string line = storedline(dir / "vns_patt.dat", "Merel-Nov 91", "Boat Cardigan");
+  // The garment style and neckline codes stand in columns 60 and 74.
+  ASSERT_EQ(line.substr(58, 18), "S P R R S S F R R ");
+  line[60] = 'C';
+  line[74] = 'B';
+  append(dir / "vns_patt.dat", line);
+  EXPECT_EQ(run("'Boat Cardigan' --output -"), 3);
+  EXPECT_EQ(err, "tolvanik: ERROR. Cannot have boat neck on a cardigan.\n");
+  EXPECT_EQ(out, "");
+}
+
 // The list of what the file holds: the names print accepts, in file order;
 // a file that cannot be read or is damaged gives status 1 and no list. The
 // not-found message of the print says how many there are.

@@ -96,6 +96,18 @@ TEST_F(PrintPattern, RefusedDesignShowsItsMessageWithoutAPrinterCheck) {
   EXPECT_EQ(files(), 0u);
 }
 
+// Choices made on the size and style screen and then quitted never went
+// through its checks: a combination it refuses is refused by the print too.
+TEST_F(PrintPattern, AStyleTheScreenRefusesIsNotPrinted) {
+  std::snprintf(patt.garmstyle, sizeof patt.garmstyle, "C");
+  std::snprintf(patt.neckline, sizeof patt.neckline, "B");
+  press(term, "<Enter>a");
+  EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_EQ(frame(1).row_text(24).rfind(" ERROR. Cannot have boat neck on a cardigan.", 0), 0u);
+  EXPECT_EQ(files(), 0u);
+}
+
 TEST_F(PrintPattern, SourceChoiceFromTheMainMenu) {
   struct Case {
     int16_t havepattern;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "entry/colours.h"
 #include "app/date.h"
+#include "entry/colours.h"
 
 namespace {
 

@@ -42,6 +42,12 @@ TEST_P(StyleCheck, ShowsTheFailingChecksInOrder) {
   std::vector<std::string> shown;
   EXPECT_EQ(stylecheck(make(c.style), [&](const char* m) { shown.push_back(m); }), c.result);
   EXPECT_EQ(shown, c.messages);
+  // The print's guard names the first error and lets warnings pass.
+  const char* first = styleerror(make(c.style));
+  if (c.result == 1)
+    EXPECT_EQ(first, nullptr) << first;
+  else
+    EXPECT_EQ(first != nullptr ? std::string(first) : "", c.messages.front());
 }
 
 const char* kSize = " ERROR. This size is not valid for the sex shown.";
