@@ -1,19 +1,7 @@
-// The flows the main menu starts. The data entry needs the entry screens and
-// the pattern store; until those arrive the flows do nothing.
+// The data-entry sequence of the design flows (the flows themselves are in
+// app/designflows.cpp).
 #include "app/shell.h"
 #include "tables/needles.h"
-
-// Filled in with the entry screens and the pattern store: start date, data
-// entry, save under a new name, print.
-int16_t designnew(Shell&) {
-  return 0;
-}
-
-// Filled in with the entry screens and the pattern store: load, data entry,
-// re-save, print.
-int16_t changepattern(Shell&) {
-  return 0;
-}
 
 // The data entry: designer data, the default needles of a new pattern, yarn
 // and gauge, then size and style with the measurements. Quitting any screen

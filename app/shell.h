@@ -84,7 +84,10 @@ int16_t getdesigner(Shell& sh);
 // for the designer's record, then the record rewritten in its place.
 void changedefaults(Shell& sh);
 
-// Flows and screens the menus start (app/flows.cpp).
+// The design flows the main menu starts (app/designflows.cpp): 1 when the
+// pattern was saved and printed, 0 when the user stopped on the way.
 int16_t designnew(Shell& sh);
 int16_t changepattern(Shell& sh);
+// Their data entry (app/flows.cpp), mode 1 new pattern, 2 change pattern:
+// 1 when every screen was completed, 0 when the user quit one.
 int16_t enterpattern(Shell& sh, int16_t mode);

@@ -8,84 +8,10 @@
 # Usage: designer_first_start.sh TOLVANIK_BINARY SOURCE_DIR
 set -u
 
-bin=$(readlink -f "$1")
-src=$(readlink -f "$2")
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+e2e_setup "$@"
+e2e_seed
 
-# Exit status 77 tells ctest the test was skipped (SKIP_RETURN_CODE).
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "SKIP: tmux is not installed"
-  exit 77
-fi
-
-work=$(mktemp -d)
-sock="tolvanik-e2e-$$-$RANDOM"
-cleanup() {
-  tmux -L "$sock" kill-server >/dev/null 2>&1
-  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-cp "$src"/data/* "$work"/
-
-# A UTF-8 locale where there is one: borders and blocks are then real
-# characters, which plain() turns back into the pictures' ASCII.
-lang=C.UTF-8
-locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$' || lang=C
-
-# The pane as plain text, the line drawing of either locale as + - |.
-plain() {
-  tmux -L "$sock" capture-pane -p -t e2e |
-    sed -e 's/┌/+/g' -e 's/┐/+/g' -e 's/└/+/g' -e 's/┘/+/g' -e 's/─/-/g' -e 's/│/|/g' \
-      -e 's/█/#/g' -e 's/ *$//' |
-    awk '{ line[NR] = $0; if ($0 != "") last = NR } END { for (i = 1; i <= last; i++) print line[i] }'
-}
-
-fail() {
-  echo "FAIL: $1"
-  echo "---- screen ----"
-  plain
-  echo "----------------"
-  exit 1
-}
-
-# Waits (up to about 10 s) until the whole screen is the picture on stdin;
-# otherwise shows how they differ.
-assert_screen() {
-  local want="$work/$1.want" got="$work/$1.got"
-  cat >"$want"
-  for _ in $(seq 100); do
-    plain >"$got"
-    cmp -s "$want" "$got" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: screen '$1' differs"
-  diff -u "$want" "$got"
-  exit 1
-}
-
-keys() { tmux -L "$sock" send-keys -t e2e "$@"; }
-
-start() {
-  tmux -L "$sock" kill-session -t e2e >/dev/null 2>&1
-  rm -f "$work/exit.txt"
-  tmux -L "$sock" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
-    "cd '$work' && env TERM=xterm-256color LANG=$lang LC_ALL=$lang \
-     sh -c '\"$bin\"; echo EXIT=\$? > exit.txt'; sleep 60" ||
-    { echo "FAIL: tmux could not start"; exit 1; }
-}
-
-ended() {
-  for _ in $(seq 100); do
-    [ -s "$work/exit.txt" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/exit.txt" ] || fail "the program did not end after $1"
-  status=$(cat "$work/exit.txt")
-  [ "$status" = "EXIT=0" ] || fail "exit status after $1: $status"
-}
-
-today=$(LC_ALL=C date '+%B %-d, %Y')
 dateline=$(printf '| Pattern file name:%41s%-18s|' '' "$today")
 
 # ---- First start: the shipped defaults file holds only its reserved record.
@@ -313,11 +239,11 @@ cp "$work/vns_dflt.dat" "$work/after-first.dat"
 
 # ---- Second start: the designer is offered and found.
 start
-assert_screen second-title <"$work/title.want"
+assert_screen second-title <"$pics/title.want"
 keys Space
 
 # Record 2's name offered: the screen as it stood when the name was typed.
-assert_screen second-name <"$work/typed-name.want"
+assert_screen second-name <"$pics/typed-name.want"
 keys Enter
 
 # Found: straight to the main menu, no designer data screen.

@@ -5,72 +5,12 @@
 # Usage: help_menus.sh TOLVANIK_BINARY SOURCE_DIR [--show]
 set -u
 
-bin=$(readlink -f "$1")
-src=$(readlink -f "$2")
-show=${3:-}
-
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "SKIP: tmux is not installed"
-  exit 0
-fi
-if ! locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$'; then
-  echo "SKIP: no C.UTF-8 locale, so borders would not read as box characters"
-  exit 0
-fi
-
-work=$(mktemp -d)
-sock="tolvanik-e2e-$$-$RANDOM"
-cleanup() {
-  tmux -L "$sock" kill-server >/dev/null 2>&1
-  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-cp "$src"/data/* "$work"/
-today=$(LC_ALL=C date '+%B %-d, %Y')
-
-screen() {
-  tmux -L "$sock" capture-pane -p -t e2e |
-    sed -e 's/[┌┐└┘]/+/g' -e 's/─/-/g' -e 's/│/|/g' -e "s/$today */DATE              /" -e 's/ *$//'
-}
-
-fail() {
-  echo "FAIL: $1"
-  echo "---- screen ----"
-  screen
-  echo "----------------"
-  exit 1
-}
-
-expect() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "screen never showed: $1"
-}
-
-keys() { tmux -L "$sock" send-keys -t e2e "$@"; }
-
-# Waits until the screen is the expected one (standard input), up to 10 s.
-assert_screen() {
-  local name=$1 want
-  want=$(sed 's/ *$//')
-  for _ in $(seq 100); do
-    [ "$(screen)" = "$want" ] && return 0
-    sleep 0.1
-  done
-  if [ "$show" = --show ]; then screen; return 0; fi
-  echo "FAIL: screen $name"
-  diff <(echo "$want") <(screen)
-  exit 1
-}
-
-tmux -L "$sock" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
-  "cd '$work' && env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-   sh -c '\"$bin\"; echo EXIT=\$? > exit.txt'; sleep 60" ||
-  { echo "FAIL: tmux could not start"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+E2E_MASK_DATE=1
+e2e_setup "$@"
+e2e_require_utf8
+e2e_seed
+start
 
 expect "Press any key to begin..."
 keys Space
@@ -298,9 +238,5 @@ assert_screen main-menu <<'SCREEN'
 SCREEN
 
 keys Q Enter
-for _ in $(seq 100); do
-  [ -s "$work/exit.txt" ] && break
-  sleep 0.1
-done
-[ "$(cat "$work/exit.txt" 2>/dev/null)" = "EXIT=0" ] || fail "the program did not end with status 0"
+ended "Q, Enter"
 echo "PASS"

@@ -1,6 +1,8 @@
 // Start-up, the main window and the menus, on the memory terminal.
+#include <filesystem>
 #include <string>
 
+#include "pattern/pattfile.h"
 #include "shell_fixture.h"
 #include "tests/support/screen.h"
 
@@ -129,8 +131,10 @@ TEST_F(StartUp, MenuKeysReachQuit) {
   }
 }
 
+// Each is marked when chosen, even when the flow is left at once: the design
+// at its first screen, the change at an empty pattern file.
 TEST_F(StartUp, DesignAndChangeMarkThatAPatternWasEntered) {
-  term.keys({'x', kKeyEnter, 'D', kKeyEnter});
+  term.keys({'x', kKeyEnter, 'D', kKeyEnter, kKeyEsc, kKeyEnter});
   term.keys({'Q', kKeyEnter});
   EXPECT_EQ(runshell(sh, kDay), 0);
   EXPECT_EQ(sh.havepattern, 1);
@@ -141,7 +145,10 @@ TEST_F(StartUp, DesignAndChangeMarkThatAPatternWasEntered) {
   Pattern p;
   Shell s(k, p);
   defaults.use(s);
-  t.keys({'x', kKeyEnter, kKeyDown, kKeyEnter, 'Q', kKeyEnter});
+  std::filesystem::copy_file(std::string(TOLVANIK_SOURCE_DIR) + "/data/vns_patt.dat",
+                             defaults.dir / "vns_patt.dat");
+  s.store.paths = pathsin(defaults.dir.string());
+  t.keys({'x', kKeyEnter, kKeyDown, kKeyEnter, kKeySpace, 'Q', kKeyEnter});
   EXPECT_EQ(runshell(s, kDay), 0);
   EXPECT_EQ(s.havepattern, 1);
   EXPECT_EQ(p.dfltmeas, 0);

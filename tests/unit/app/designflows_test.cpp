@@ -1,0 +1,335 @@
+// The flows of the main and utilities menus on the memory terminal, through
+// the real entry screens, the pattern store and the print: a new pattern
+// from its first screen to the saved and printed pattern, a stored pattern
+// changed and saved again, quitting on the way, the print's source choice
+// from the main menu, and where each utility returns to.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "print/driver.h"
+#include "store_fixture.h"
+#include "tests/support/design.h"
+#include "tests/support/keyscript.h"
+#include "tests/support/screen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Date kDay{1992, 5, 3};
+constexpr const char* kToday = "May 3, 1992       ";
+
+// Accepts the four entry screens as they stand.
+constexpr const char* kEveryScreen = "<PgDn><Enter><PgDn><Enter><PgDn><Enter><PgDn><Enter>";
+// The print at the end of a flow: no yarn amount, the printer check's key,
+// the notice naming the print file.
+constexpr const char* kPrint = "<Enter>aa";
+
+// The store's shell run in its scratch folder, which also holds the size,
+// needle and help files the screens read from the folder they run in; the
+// print file is written there too.
+class Flows : public StoreShell {
+ protected:
+  void SetUp() override {
+    StoreShell::SetUp();
+    for (const char* f : {"vns_size.dat", "vns_ndl.dat", "vns.hlp", "vns.ndx"})
+      fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data" / f, fs::path(dir) / f);
+    home = fs::current_path();
+    fs::current_path(dir);
+    patt = Pattern();
+    patt.dfltmeas = 1;  // as the main menu's "Design new pattern" sets it
+    std::snprintf(sh.todaydate, sizeof sh.todaydate, "%s", kToday);
+  }
+  void TearDown() override {
+    fs::current_path(home);
+    fs::remove_all(dir);
+  }
+  void press(const std::string& keys) { ::press(term, keys); }
+
+  // A record of the built design under name.
+  static std::string recordofdesign(const char* name, Pattern* built = nullptr) {
+    Pattern p;
+    design::build({}, name, p);
+    PattRecord r;
+    patttorecord(p, r);
+    std::string line;
+    appendrecord(line, r);
+    if (built) *built = p;
+    return line;
+  }
+  static std::string recordofpatt(const Pattern& p) {
+    PattRecord r;
+    patttorecord(p, r);
+    std::string line;
+    appendrecord(line, r);
+    return line;
+  }
+
+  // The printout the print file of name must hold: the current pattern
+  // printed on the day.
+  std::string printoutof(const Pattern& p) {
+    PrintRequest req;
+    req.todaydate = kToday;
+    std::string out;
+    EXPECT_EQ(makeprintout(p, req, nullptr, nullptr, out), 1);
+    return out;
+  }
+  std::string file(const char* name) {
+    std::ifstream in(fs::path(dir) / name, std::ios::binary);
+    if (!in) return "(missing)";
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The first screen showing text at a key read.
+  const Screen* framewith(const char* text) {
+    for (const Screen& s : term.frames())
+      if (s.ToString().find(text) != std::string::npos) return &s;
+    return nullptr;
+  }
+
+  fs::path home;
+};
+
+TEST_F(Flows, DesignNewGoesFromTheFirstScreenToTheSavedAndPrintedPattern) {
+  write(reserved());
+  // A name left from an earlier pattern: the flow blanks it on the main
+  // window, and the name screen offers it for typing over.
+  std::snprintf(patt.pattname, sizeof patt.pattname, "%-15s", "OLD ONE");
+  showpattname(sh, 1);
+  press(kEveryScreen);
+  press("Tobin bear     <Enter><Enter>");  // the name, the accept prompt
+  press("a");                              // the save's completion notice
+  press(kPrint);
+  EXPECT_EQ(designnew(sh), 1);
+  EXPECT_EQ(term.keys_left(), 0u);
+
+  EXPECT_STREQ(patt.startdate, kToday);
+  EXPECT_STREQ(patt.pattname, "Tobin bear     ");
+  EXPECT_EQ(patt.chest, 39.5f);  // the size table's default, as dfltmeas asked
+  const Screen* name = framewith("SAVE NEW PATTERN DATA");
+  ASSERT_NE(name, nullptr);
+  EXPECT_TRUE(screens::shows(
+      *name,
+      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+      "| Designer:                                                  Version 1.20      |\n"
+      "| Pattern file name:                                                           |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                +------------SAVE NEW PATTERN DATA------------+               |\n"
+      "|                |                                             |               |\n"
+      "|                |                                             |               |\n"
+      "|                |                                             |               |\n"
+      "|                |   Enter pattern name: OLD ONE               |               |\n"
+      "|                |                                             |               |\n"
+      "|                |     [F1] Help   [ESC] Quit without saving   |               |\n"
+      "|                |                                             |               |\n"
+      "|                +---------------------------------------------+               |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_EQ(name->attr(11, 41), sh.colours.fldatrib);
+
+  // Saved after the reserved record, shown on the main window, printed.
+  EXPECT_EQ(dat(), reserved() + recordofpatt(patt));
+  EXPECT_EQ(screen().text(2, 21, 15), "Tobin bear     ");
+  EXPECT_EQ(file("Tobin_bear.prn"), printoutof(patt));
+}
+
+TEST_F(Flows, QuittingADesignOnTheWaySavesOrPrintsNothingMore) {
+  const struct {
+    const char* how;
+    const char* keys;
+    bool saved;
+  } cases[] = {
+      {"Esc on the designer data screen", "<Esc><Enter>", false},
+      {"Esc on the measurements screen", "<PgDn><Enter><PgDn><Enter><PgDn><Enter><Esc><Enter>",
+       false},
+      {"Esc at the name screen", "<Esc><Enter>", false},
+      {"Esc at the printer check", "<Enter><Esc>", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    write(reserved());
+    term = MemoryTerminal();
+    patt = Pattern();
+    patt.dfltmeas = 1;
+    std::string keys = c.keys;
+    if (std::string(c.how).find("name screen") != std::string::npos)
+      keys = std::string(kEveryScreen) + keys;
+    if (c.saved) keys = std::string(kEveryScreen) + "Tobin bear<Enter><Enter>a" + keys;
+    press(keys);
+    EXPECT_EQ(designnew(sh), 0);
+    EXPECT_EQ(term.keys_left(), 0u);
+    EXPECT_EQ(dat(), c.saved ? reserved() + recordofpatt(patt) : reserved());
+    EXPECT_EQ(file("Tobin_bear.prn"), "(missing)");
+  }
+}
+
+TEST_F(Flows, ChangePatternResavesInItsPlaceOrUnderANewName) {
+  Pattern built;
+  const std::string first = recordofdesign("Anna first");
+  const std::string second = recordofdesign("Anna 36", &built);
+  const std::string third = recordofdesign("Anna last");
+  write(reserved() + first + second + third);
+
+  // Number 2, the screens with a longer body, the old name kept.
+  patt.dfltmeas = 0;  // as the main menu's "Change existing pattern" sets it
+  press("2<Enter><Enter>");
+  press("<PgDn><Enter><PgDn><Enter><PgDn><Enter>");
+  press("<Down>26.0<PgDn><Enter>");  // the body ribbing, then accepted
+  press("<Enter><Enter>a");          // re-save answer O as offered; completion notice
+  press(kPrint);
+  EXPECT_EQ(changepattern(sh), 1);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_EQ(patt.bodyrib, 26.0f);
+  EXPECT_EQ(patt.chest, built.chest);  // stored measurements are not defaulted again
+  EXPECT_STREQ(patt.startdate, built.startdate);
+  const std::string resaved = reserved() + first + recordofpatt(patt) + third;
+  EXPECT_EQ(dat(), resaved);
+  EXPECT_EQ(file("Anna_36.prn"), printoutof(patt));
+
+  const Screen* question = framewith("RESAVE OLD PATTERN DATA");
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(screens::shows(
+      *question,
+      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
+      "| Designer:                                                  Version 1.20      |\n"
+      "| Pattern file name: Anna 36                                                   |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                +-----------RESAVE OLD PATTERN DATA-----------+               |\n"
+      "|                |                                             |               |\n"
+      "|                |                                             |               |\n"
+      "|                |     Current pattern name is: Anna 36        |               |\n"
+      "|                |                                             |               |\n"
+      "|                |     Re-save pattern under old name (O)      |               |\n"
+      "|                |       or with a new name (N): O             |               |\n"
+      "|                |                                             |               |\n"
+      "|                |                                             |               |\n"
+      "|                |     [F1] Help   [ESC] Quit without saving   |               |\n"
+      "|                |                                             |               |\n"
+      "|                +---------------------------------------------+               |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "|                                                                              |\n"
+      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_EQ(question->attr(10, 48), sh.colours.fldatrib);
+
+  // The same pattern again under a new name: added at the end, the old
+  // record kept; the re-save answer N is offered next time.
+  term = MemoryTerminal();
+  press("2<Enter><Enter>");
+  press(kEveryScreen);
+  press("N<Enter><Enter>");
+  press("Anna long<Enter><Enter>a");
+  press(kPrint);
+  EXPECT_EQ(changepattern(sh), 1);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_STREQ(patt.pattname, "Anna long      ");
+  EXPECT_EQ(dat(), resaved + recordofpatt(patt));
+  EXPECT_EQ(file("Anna_long.prn"), printoutof(patt));
+  EXPECT_STREQ(sh.answers.resave, "N");
+}
+
+TEST_F(Flows, QuittingAChangeOnTheWayLeavesTheFileAlone) {
+  const std::string stored = reserved() + recordofdesign("Anna 36");
+  const struct {
+    const char* how;
+    const char* keys;
+  } cases[] = {
+      {"Esc in the list", "<Esc><Enter>"},
+      {"Esc on the yarn screen", "1<Enter><Enter><PgDn><Enter><Esc><Enter>"},
+      {"Esc at the re-save question",
+       "1<Enter><Enter><PgDn><Enter><PgDn><Enter><PgDn><Enter>"
+       "<PgDn><Enter><Esc><Enter>"},
+      {"Esc at the new name",
+       "1<Enter><Enter><PgDn><Enter><PgDn><Enter><PgDn><Enter><PgDn><Enter>N<Enter><Enter>"
+       "<Esc><Enter>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    write(stored);
+    term = MemoryTerminal();
+    std::snprintf(sh.answers.resave, sizeof sh.answers.resave, "O");
+    press(c.keys);
+    EXPECT_EQ(changepattern(sh), 0);
+    EXPECT_EQ(term.keys_left(), 0u);
+    EXPECT_EQ(dat(), stored);
+    EXPECT_EQ(file("Anna_36.prn"), "(missing)");
+  }
+}
+
+// From the main menu: the print before any design goes straight to the list;
+// after "Design new pattern" left at its first screen it asks for the
+// source first, and "C" does not print the empty pattern.
+TEST_F(Flows, PrintFromTheMainMenuChoosesItsSource) {
+  write(reserved() + recordofdesign("Anna 36"));
+  press(" <Enter>");              // the title's key, the designer offered and found
+  press("P<Enter>");              // print: the list at once
+  press("<Esc><Enter>");          // left
+  press("D<Enter><Esc><Enter>");  // a new design left at its first screen
+  press("P<Enter>");              // print: the source prompt now
+  press("<Esc>");                 // left
+  press("Q<Enter>");
+  EXPECT_EQ(runshell(sh, kDay), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+
+  // The screen at the first key after "P", Enter: the load list.
+  const auto& frames = term.frames();
+  EXPECT_NE(frames.at(4).row_text(4).find("LOAD OLD PATTERN DATA"), std::string::npos)
+      << screens::plain(frames.at(4));
+  const Screen* prompt = framewith("Print current pattern (C) or one from file (F): C");
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->row_text(4).find("LOAD OLD PATTERN DATA"), std::string::npos);
+}
+
+// Where each utility returns: the utilities menu again, or the main menu.
+TEST_F(Flows, UtilitiesReturnToTheirMenuOrToTheMainMenu) {
+  const std::string two = reserved() + recordofdesign("Anna 36") + recordofdesign("Anna 38");
+  const std::string old = "1" + reserved().substr(1);
+  const struct {
+    const char* how;
+    std::string file;
+    const char* keys;
+    bool stays;
+  } cases[] = {
+      {"change designer defaults, left", two, "C<Enter><Esc><Enter>", true},
+      {"delete with no pattern on file", reserved(), "D<Enter>a", false},
+      {"delete, the list left", two, "D<Enter><Esc><Enter>", false},
+      {"delete, F2 with nothing marked", two, "D<Enter><F2>a", true},
+      {"list with no pattern on file", reserved(), "L<Enter>a", true},
+      {"list, then left", two, "L<Enter><Esc><Enter>", true},
+      {"convert, not needed", two, "<Up><Up><Enter>a", true},
+      {"convert, Esc at the backup reminder", old, "<Up><Up><Enter><Esc>", false},
+      {"convert, done", old, "<Up><Up><Enter>aa", true},
+      {"Esc shows the menu again", two, "<Esc>", true},
+      {"return to main menu", two, "R<Enter>", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    write(c.file);
+    term = MemoryTerminal();
+    press(c.keys);
+    if (c.stays) press("R<Enter>");
+    runutilities(sh);
+    EXPECT_EQ(term.keys_left(), 0u);
+    if (c.stays)
+      EXPECT_NE(term.frames().back().ToString().find("UTILITIES MENU"), std::string::npos);
+  }
+}
+
+}  // namespace
