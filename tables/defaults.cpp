@@ -45,14 +45,16 @@ bool writeline(std::FILE* f, const char* name, const char* const (&words)[11]) {
 }
 
 // Reads one blank-free word of at most N - 1 characters on the current
-// line. False when the line or the file ends first or the word is longer.
+// line. False when the line or the file ends first, the word is longer, or
+// it holds a NUL byte (written back, the word would end there and every
+// later word of the record would shift).
 template <std::size_t N>
 bool readword(std::FILE* f, char (&out)[N]) {
   int c = std::getc(f);
   while (blankchar(c)) c = std::getc(f);
   std::size_t n = 0;
   while (c != EOF && c != '\n' && !blankchar(c)) {
-    if (n == N - 1) return false;
+    if (n == N - 1 || c == '\0') return false;
     out[n++] = static_cast<char>(c);
     c = std::getc(f);
   }
@@ -128,12 +130,14 @@ int16_t readdefrec(std::FILE* f, DefRecord& buf) {
   int c = std::getc(f);
   while (blankchar(c) || c == '\n') c = std::getc(f);
   if (c == EOF) return defend;
+  if (c == '\0') return defdamaged;
 
   DefRecord r;
   r.designer[0] = static_cast<char>(c);
   for (int i = 1; i < namewidth; ++i) {
     c = std::getc(f);
-    if (c == EOF || c == '\n') return defdamaged;
+    // A NUL is not text: the name would be cut there when written back.
+    if (c == EOF || c == '\n' || c == '\0') return defdamaged;
     r.designer[i] = static_cast<char>(c);
   }
   r.designer[namewidth] = '\0';

@@ -87,7 +87,8 @@ TEST_F(DefaultsFile, NamesReadBackAsWrittenLeadingBlanksIncluded) {
 }
 
 TEST_F(DefaultsFile, DamagedRecordsAreRefusedAndLeaveTheBuffers) {
-  const char* lines[] = {
+  using namespace std::string_literals;
+  const std::string lines[] = {
       "SHORT LINE          M M BO M F I\n",             // words missing
       ("SHORT               M M BO M F I M 001 1 22\n"  // the last word on the next line
        "333\n"),
@@ -96,8 +97,13 @@ TEST_F(DefaultsFile, DamagedRecordsAreRefusedAndLeaveTheBuffers) {
       "TRAILING            M M BO M F I M 001 1 22 333 X\n",
       "CUT\n",  // the line ends inside the name
       "CUT AT END",
+      // A NUL byte is not text: written back, it would end the word or the
+      // name there and shift or change the record.
+      "NUL IN CODE         M M \0O M F I M 001 1 22 333 \n"s,
+      "NUL IN\0NAME         M M BO M F I M 001 1 22 333 \n"s,
+      "\0NUL FIRST          M M BO M F I M 001 1 22 333 \n"s,
   };
-  for (const char* text : lines) {
+  for (const std::string& text : lines) {
     write(data(), text);
     std::FILE* f = std::fopen(data().c_str(), "r");
     DefRecord r;
