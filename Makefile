@@ -9,8 +9,11 @@ TESTPACKAGES := chromium
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE  := build/release
 TESTDIR  := build/asan
+FUZZDIR  := build/fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_MERGE   ?= 0
 
-.PHONY: run test bench deps testdeps build format clean
+.PHONY: run test fuzz bench deps testdeps build format clean
 
 # Install what a fresh Debian machine lacks; without root, name the command.
 define install
@@ -54,6 +57,15 @@ test: testdeps
 	  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	cmake --build $(TESTDIR) -j $(JOBS)
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS, all at once; fails on a crash, a leak
+# or a hang. FUZZ_MERGE=1 adds what the run found to tests/fuzz/corpora.
+fuzz: deps
+	cmake -S . -B $(FUZZDIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	  -DTOLVANIK_SANITIZE=ON -DTOLVANIK_FUZZ=ON -DTOLVANIK_TESTS=OFF -DTOLVANIK_WERROR=ON \
+	  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzz_all
+	tests/fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS) $(FUZZ_MERGE)
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTOLVANIK_TESTS=OFF -DTOLVANIK_BENCH=ON >/dev/null

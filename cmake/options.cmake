@@ -15,6 +15,11 @@ function(tolvanik_set_options target)
                                              -fno-sanitize-recover=all
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=${checks})
+    # The fuzzing tree: every library records the code it runs, which
+    # guides the fuzzing engine.
+    if(TOLVANIK_FUZZ)
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
   endif()
 endfunction()
 
