@@ -4,8 +4,8 @@
 # corpus in the source tree is never touched by a run. Afterwards it prints,
 # per target, the executions, the inputs that add coverage, and the crashes
 # (OUT/TARGET/crash-*, each an input to replay), and exits 1 when any target
-# crashed. With MERGE=1 the inputs found that add coverage are merged,
-# minimised, into the corpus in the source tree.
+# crashed. With MERGE=1 the inputs found that reach new code are added to
+# the corpus in the source tree.
 #
 #   tests/fuzz/run.sh BUILD_DIR SECONDS [MERGE]
 set -u
@@ -48,21 +48,14 @@ for t in $targets; do
   fi
 done
 
+# Only what reaches code the corpus does not (edges, not hit counts) is
+# added, each input under the hash of its content; the corpus stays small.
 if [ "$merge" = 1 ] && [ "$status" = 0 ]; then
   for t in $targets; do
-    mkdir -p "$out/$t/merged"
-    "$build/tests/fuzz/fuzz_$t" -merge=1 "$out/$t/merged" "$here/corpora/$t" "$out/$t/found" \
+    before=$(ls "$here/corpora/$t" | wc -l)
+    "$build/tests/fuzz/fuzz_$t" -merge=1 -use_counters=0 "$here/corpora/$t" "$out/$t/found" \
       >"$out/$t/merge.log" 2>&1 || { echo "merge of $t failed: $out/$t/merge.log"; exit 1; }
-    # The seeds stay by name; what the fuzzing adds is kept under its hash.
-    for f in "$out/$t/merged"/*; do
-      [ -e "$f" ] || continue
-      sum=$(basename "$f")
-      if ! cmp -s "$f" "$here/corpora/$t/$sum" && \
-         ! find "$here/corpora/$t" -type f -exec cmp -s "$f" {} \; -print -quit | grep -q .; then
-        cp "$f" "$here/corpora/$t/$sum"
-      fi
-    done
-    echo "$t: $(ls "$here/corpora/$t" | wc -l) inputs in the corpus"
+    echo "$t: $(($(ls "$here/corpora/$t" | wc -l) - before)) inputs added to the corpus"
   done
 fi
 exit $status
