@@ -161,7 +161,12 @@ int16_t listpatternnames(const char* path, std::vector<std::string>& names, std:
   for (int i = 0; i < text.records(); ++i) {
     PattRecord rec;
     RecordFault fault;
-    if (i == 0 || !recordsound(text.line(i))) {
+    // A line of the written length is taken as sound unread, so its name
+    // columns may still hold a line end: such a record is decoded too, and
+    // the decoder says where it is damaged.
+    char name[pattnamewidth + 1];
+    const bool named = i > 0 && recordname(text.line(i), name);
+    if (i == 0 || !named || !recordsound(text.line(i))) {
       int16_t r = decoderecord(text.line(i), i == 0 ? -1 : i, rec, FormatHooks{}, &fault);
       if (r == recordbadformat) {
         err = "Pattern data file is not in the correct format.  Convert it first.";
@@ -172,9 +177,11 @@ int16_t listpatternnames(const char* path, std::vector<std::string>& names, std:
         return patterror;
       }
       if (i == 0) continue;
+      if (!named) {  // read whole, yet no name: never left unsaid
+        err = "Pattern data file " + recordfaultmessage(i, RecordFault{}) + ".";
+        return patterror;
+      }
     }
-    char name[pattnamewidth + 1];
-    recordname(text.line(i), name);
     std::string n = name;
     n.erase(n.find_last_not_of(' ') + 1);
     names.push_back(n);

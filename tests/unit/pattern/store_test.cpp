@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "pattern/patternops.h"
 #include "recordfile.h"
@@ -164,6 +165,24 @@ TEST_F(StoreFile, LoadByNameReportsWhatWentWrong) {
     EXPECT_FLOAT_EQ(out.chest, 0.0f) << c.what;  // nothing loaded
     EXPECT_EQ(out.dfltmeas, 1) << c.what;
   }
+}
+
+// The batch list: names in file order without their trailing blanks; a
+// damaged record stops it with the record and field named, also one of the
+// length every written record has, which is otherwise taken as sound
+// unread, whose name columns hold a line end.
+TEST_F(StoreFile, ListNamesTheRecordsOrSaysWhichIsDamaged) {
+  std::vector<std::string> names;
+  std::string err;
+  write(reserved() + record("FIRST", 40.0f) + record("Tobin bear", 62.0f));
+  ASSERT_EQ(listpatternnames(path.c_str(), names, err), pattfound) << err;
+  EXPECT_EQ(names, (std::vector<std::string>{"FIRST", "Tobin bear"}));
+
+  std::string cut = record("CUT", 40.0f);
+  cut.replace(4, 1, "\r");  // inside the name, the line's length unchanged
+  write(reserved() + record("FIRST", 40.0f) + cut);
+  EXPECT_EQ(listpatternnames(path.c_str(), names, err), patterror);
+  EXPECT_EQ(err, "Pattern data file record 2: the line ends at pattern name.");
 }
 
 }  // namespace
