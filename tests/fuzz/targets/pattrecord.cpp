@@ -1,8 +1,8 @@
 // Fuzz target: the pattern file as the store reads it. The input is a whole
 // pattern file. Every record is decoded with the readers of all three
 // record versions, a record read whole goes through the load check, the
-// load and the conversion, and the search, the names list, the batch load
-// and the stream readers run over the whole file.
+// load and the conversion, and the search, the names list, the batch list
+// and load and the stream readers run over the whole file.
 //
 // Properties checked beyond "no crash, no sanitizer report, no leak":
 // - a record read whole, written and read again, writes the same line
@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "pattern/convert.h"
 #include "pattern/names.h"
@@ -109,18 +110,34 @@ void eachrecord(const PattText& text) {
   }
 }
 
-// The batch load of the first record's name: found, the pattern is sound.
+// The batch list of names, and the batch load of the first record's name:
+// found, the pattern is sound.
 void batchload(const PattText& text, const fuzz::MemFile& file) {
   for (const char* name : {"FUZZ", "Merel-Nov 91", "x"}) {
     Pattern p;
     std::string err;
     loadpatternbyname(file.path(), name, p, err);
   }
+  // Listed, every stored pattern is there by the name its line holds.
+  std::vector<std::string> names;
+  std::string err;
+  if (listpatternnames(file.path(), names, err) == pattfound) {
+    if (static_cast<int>(names.size()) != (text.records() > 0 ? text.records() - 1 : 0))
+      fuzz::fail("the name list does not list every stored pattern");
+    for (size_t k = 0; k < names.size(); ++k) {
+      char stored[pattnamewidth + 1];
+      if (!recordname(text.line(static_cast<int>(k) + 1), stored))
+        fuzz::fail("the name list lists a record whose name cannot be read");
+      std::string n = stored;
+      n.erase(n.find_last_not_of(' ') + 1);
+      if (n != names[k]) fuzz::fail("the name list gives a name the record does not hold");
+    }
+  }
+
   if (text.records() < 2) return;
   char name[pattnamewidth + 1];
   if (!recordname(text.line(1), name)) return;
   Pattern p;
-  std::string err;
   const int16_t got = loadpatternbyname(file.path(), name, p, err);
   if (got == pattfound) {
     PattRecord r;
