@@ -70,6 +70,11 @@ e2e_seed() { cp "$src"/data/* "${1:-$work}"/; }
 start() {
   rundir=${1:-$work}
   local program=${2:-$bin}
+  # A session that outlives the program's, so that ending one program and
+  # starting the next never meets a server on its way out.
+  tmux -L "$sock" has-session -t keep >/dev/null 2>&1 ||
+    tmux -L "$sock" -f /dev/null new-session -d -s keep -x 80 -y 25 "sleep 3600" ||
+    { echo "FAIL: tmux could not start"; exit 1; }
   tmux -L "$sock" kill-session -t e2e >/dev/null 2>&1
   rm -f "$rundir/exit.txt"
   tmux -L "$sock" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
