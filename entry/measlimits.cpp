@@ -46,37 +46,43 @@ auto& field(P& p, int n) {
   }
 }
 
-// A limit worked in double, stored as a float.
-MeasLimits limits(double lo, double hi) {
+// The limits are worked in extended precision, the constants being double
+// literals, and only the results are stored as floats: worked in double, a
+// product such as 0.8 * 22 can round twice and fall one float short of the
+// value a knitter types.
+using Ext = long double;
+
+// A limit worked in extended precision, stored as a float.
+MeasLimits limits(Ext lo, Ext hi) {
   return {static_cast<float>(lo), static_cast<float>(hi)};
 }
 
 // Body length: the waist length times the factors of the length style, plus
 // half the ribbing and a quarter of the ease at the top.
 MeasLimits bodylengthlimits(const Pattern& p, const SizeRow& row) {
-  double lo = 1.5, hi = 3.0;  // coat
+  Ext lo = 1.5, hi = 3.0;  // coat
   if (is(p.garmlength, "W")) lo = 0.8, hi = 1.2;
   if (is(p.garmlength, "R")) lo = 1.0, hi = 1.5;
   if (is(p.garmlength, "H")) lo = 1.2, hi = 1.8;
-  const double waist = row.szwaistlen;
-  return limits(lo * waist, hi * waist + 0.5 * static_cast<double>(row.szribdepth) +
-                                std::fabs(static_cast<double>(p.easeamt) / 4));
+  const Ext waist = row.szwaistlen;
+  return limits(lo * waist, hi * waist + 0.5 * static_cast<Ext>(row.szribdepth) +
+                                std::fabs(static_cast<Ext>(p.easeamt) / 4));
 }
 
 MeasLimits frontneckwidthlimits(const Pattern& p) {
-  double hi = p.backneck;
+  Ext hi = p.backneck;
   if (is(p.neckline, "V"))
-    hi = iscardigan(p) ? 0.0 : 0.8 * static_cast<double>(p.backneck);
+    hi = iscardigan(p) ? 0.0 : 0.8 * static_cast<Ext>(p.backneck);
   else if (is(p.neckline, "Q"))
-    hi = 0.9 * static_cast<double>(p.backwidth);
+    hi = 0.9 * static_cast<Ext>(p.backwidth);
   return limits(0, hi);
 }
 
 MeasLimits frontneckdepthlimits(const Pattern& p) {
-  const double armhole = p.armhole;
+  const Ext armhole = p.armhole;
   if (is(p.neckline, "V"))
     return limits(0.25 * armhole,
-                  0.8 * (static_cast<double>(p.bodylength) - static_cast<double>(p.bodyribdepth)));
+                  0.8 * (static_cast<Ext>(p.bodylength) - static_cast<Ext>(p.bodyribdepth)));
   return limits(0, 0.45 * armhole);
 }
 
@@ -84,21 +90,21 @@ MeasLimits frontneckdepthlimits(const Pattern& p) {
 // for a butted boat neck), at most nine tenths of the back width. A square
 // neck must in the end be as wide at the back as at the front.
 MeasLimits backnecklimits(const Pattern& p, bool finalcheck) {
-  const float lo = is(p.neckline, "B") ? static_cast<float>(0.4 * static_cast<double>(p.backwidth))
+  const float lo = is(p.neckline, "B") ? static_cast<float>(0.4 * static_cast<Ext>(p.backwidth))
                                        : p.frontneckwidth;
-  if (finalcheck && is(p.neckline, "Q")) return limits(lo, static_cast<double>(lo) + 0.05);
-  return limits(lo, 0.9 * static_cast<double>(p.backwidth));
+  if (finalcheck && is(p.neckline, "Q")) return limits(lo, static_cast<Ext>(lo) + 0.05);
+  return limits(lo, 0.9 * static_cast<Ext>(p.backwidth));
 }
 
 // A shawl collar overlaps by at least one inch beyond half the neck width.
 MeasLimits collarlimits(const Pattern& p) {
-  const double u = p.unitfactor;
-  const double lo = is(p.collar, "S") ? 0.5 * static_cast<double>(p.frontneckwidth) + u : 0.0;
+  const Ext u = p.unitfactor;
+  const Ext lo = is(p.collar, "S") ? 0.5 * static_cast<Ext>(p.frontneckwidth) + u : 0.0;
   return limits(lo, (is(p.collar, "C") ? 25 : 10) * u);
 }
 
 MeasLimits sleevelengthlimits(const Pattern& p) {
-  const double rib = p.sleeveribdepth, u = p.unitfactor;
+  const Ext rib = p.sleeveribdepth, u = p.unitfactor;
   if (is(p.sleeve, "C")) return limits(rib, rib + 5 * u);
   if (is(p.sleeve, "S")) return limits(rib + u, rib + 20 * u);
   return limits(rib + 6 * u, rib + 40 * u);
@@ -139,8 +145,8 @@ int16_t unitsize(const Pattern& p) {
 }
 
 MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalcheck) {
-  const double u = p.unitfactor;
-  const double size = unitsize(p), chest = p.chest;
+  const Ext u = p.unitfactor;
+  const Ext size = unitsize(p), chest = p.chest;
   switch (n) {
     case 1:
       return limits(0.9 * size, 1.3 * size);
@@ -161,11 +167,11 @@ MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalche
     case 9:
       return collarlimits(p);
     case 10: {
-      const double waist = row.szwaistlen;
+      const Ext waist = row.szwaistlen;
       return limits(0.6 * waist, 2.0 * waist);
     }
     case 11: {
-      const double armhole = p.armhole;
+      const Ext armhole = p.armhole;
       if (nosleeves(p)) return limits(armhole / 2, 1.5 * armhole);
       return limits(4 * u, p.sleevebottom);
     }
@@ -177,8 +183,7 @@ MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalche
       return sleevelengthlimits(p);
     case 15: {
       if (is(p.sleeve, "I"))
-        return limits(0,
-                      (static_cast<double>(p.backwidth) - static_cast<double>(p.backneck)) / 2 - u);
+        return limits(0, (static_cast<Ext>(p.backwidth) - static_cast<Ext>(p.backneck)) / 2 - u);
       return limits(0, p.sleevelength);
     }
     default:

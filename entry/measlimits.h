@@ -42,7 +42,8 @@ int16_t unitsize(const Pattern& p);
 // ribbing depth, in the pattern's unit). finalcheck gives the limits of the
 // checks on acceptance, which differ from the field's for the back neck of a
 // square neck: it must then equal the front neck width (within 0.05).
-// Every product and sum is worked in double and stored as a float.
+// Every product and sum is worked in extended precision (long double) and
+// stored as a float.
 MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalcheck = false);
 
 // The message for measurement n out of its limits, by the pattern's styles.

@@ -109,6 +109,29 @@ TEST_F(Limits, EveryLimitOfTheTable) {
   }
 }
 
+// The limits are worked in extended precision before they are stored as
+// floats. A V neck's deepest front neck, 0.8 of the body length less its
+// ribbing, lands exactly on the value a knitter types for these lengths;
+// worked in double it rounds twice and falls one float short, so that the
+// limit itself would be refused.
+TEST_F(Limits, VNeckDepthLimitIsTheTypedValue) {
+  const struct {
+    float bodylength, ribdepth, deepest;
+  } cases[] = {{24.3f, 2.3f, 17.6f}, {27.3f, 2.8f, 19.6f}, {20.4f, 1.9f, 14.8f}};
+  set(p.neckline, "V");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bodylength);
+    p.bodylength = c.bodylength;
+    p.bodyribdepth = c.ribdepth;
+    EXPECT_EQ(of(7).hi, c.deepest);
+    p.frontneckdepth = c.deepest;
+    p.backneck = 6.5f;
+    p.frontneckwidth = 3.0f;
+    row.szwaistlen = 17.25f;
+    EXPECT_NE(measchecks(p, row, {}), 7);
+  }
+}
+
 // The field lets a square neck's back neck run up to 0.9 of the back width;
 // the check on acceptance holds it to the front neck width.
 TEST_F(Limits, SquareNeckBackNeckMustMatchTheFrontAtTheEnd) {
