@@ -62,16 +62,6 @@ FindResult findpattern(const PattText& text, const char* name, const FormatHooks
   return fr;
 }
 
-DefaultsExtras extrasof(const Pattern& p) {
-  DefaultsExtras x;
-  copycode(x.scrcolour, p.scrcolour);
-  copycode(x.dfltresv1, p.dfltresv1);
-  copycode(x.dfltresv2, p.dfltresv2);
-  copycode(x.dfltresv3, p.dfltresv3);
-  copycode(x.dfltresv4, p.dfltresv4);
-  return x;
-}
-
 void loadrecord(const PattRecord& rec, const DefaultsExtras& extras, Pattern& p) {
   copycode(p.bodymethod, rec.bodymethod);
   copycode(p.ribmethod, rec.ribmethod);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,18 @@ struct DefaultsExtras {
   char dfltresv3[3] = "22";
   char dfltresv4[4] = "333";
 };
-// The extras p holds now (a load that is to leave them unchanged).
-DefaultsExtras extrasof(const Pattern& p);
+// The extras a pattern or a designer-defaults record holds now (of a
+// pattern: a load that is to leave them unchanged).
+template <class Holder>
+DefaultsExtras extrasof(const Holder& h) {
+  DefaultsExtras x;
+  std::snprintf(x.scrcolour, sizeof x.scrcolour, "%s", h.scrcolour);
+  std::snprintf(x.dfltresv1, sizeof x.dfltresv1, "%s", h.dfltresv1);
+  std::snprintf(x.dfltresv2, sizeof x.dfltresv2, "%s", h.dfltresv2);
+  std::snprintf(x.dfltresv3, sizeof x.dfltresv3, "%s", h.dfltresv3);
+  std::snprintf(x.dfltresv4, sizeof x.dfltresv4, "%s", h.dfltresv4);
+  return x;
+}
 
 // Loads a found record into p: the record's designer fields (never its
 // designer name) and the extras applied with their display texts,

@@ -183,13 +183,7 @@ void applydefaults(const DefRecord& b, Pattern& p) {
 }
 
 DefaultsExtras defextras(const DefRecord& b) {
-  DefaultsExtras x;
-  copycode(x.scrcolour, b.scrcolour);
-  copycode(x.dfltresv1, b.dfltresv1);
-  copycode(x.dfltresv2, b.dfltresv2);
-  copycode(x.dfltresv3, b.dfltresv3);
-  copycode(x.dfltresv4, b.dfltresv4);
-  return x;
+  return extrasof(b);
 }
 
 bool designersmatch(const char* a, const char* b) {
