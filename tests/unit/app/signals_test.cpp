@@ -93,6 +93,25 @@ const std::vector<Step> kDelete = path({{"MAIN MENU", "U\r"},
                                         {"DELETE OLD PATTERN DATA", "2\r"},
                                         {"Accept (Yes or No):", "\r\x1bOQ"}});
 
+// "Change existing pattern" through every screen unchanged (PgDn, then
+// Enter at the accept prompt), saved under a new name.
+constexpr const char* kPgDn = "\x1b[6~";
+const std::vector<Step> kSave = path({{"MAIN MENU", "C\r"},
+                                      {"LOAD OLD PATTERN DATA", "1\r"},
+                                      {"Accept (Yes or No):", "\r"},
+                                      {"DESIGNER DATA: CHANGE PATTERN", kPgDn},
+                                      {"Press ENTER to Accept", "\r"},
+                                      {"TEST SWATCH GAUGE", kPgDn},
+                                      {"Press ENTER to Accept", "\r"},
+                                      {"Garment length:", kPgDn},
+                                      {"Press ENTER to Accept", "\r"},
+                                      {"Front neck depth", kPgDn},
+                                      {"Press ENTER to Accept", "\r"},
+                                      {"Current pattern name is", "N\r"},
+                                      {"Press ENTER to Accept", "\r"},
+                                      {"Enter pattern name:", "Signal Test    \r"},
+                                      {"Press ENTER to Accept", "\r"}});
+
 std::vector<Step> then(std::vector<Step> s, const char* wait) {
   s.push_back({wait, ""});
   return s;
@@ -101,8 +120,7 @@ std::vector<Step> then(std::vector<Step> s, const char* wait) {
 void unchanged(Files&, const Program&) {}
 
 // Each pass over a file twice: held just before its new file takes the old
-// one's place, and finished (at its completion notice). A save is listed
-// the same way once the design flows reach it.
+// one's place, and finished (at its completion notice).
 const Moment kMoments[] = {
     {"idle", kToMenu, nullptr, unchanged},
     {"printing", then(kPrint, "PATTERN IS PRINTING"), kPrintFile, unchanged},
@@ -111,6 +129,7 @@ const Moment kMoments[] = {
     {"deleting", then(kDelete, "DO NOT DISTURB"), "vns_patt.dat", unchanged},
     {"deleted", then(kDelete, "DELETIONS COMPLETED"), nullptr,
      [](Files& f, const Program&) { f["vns_patt.dat"] = withoutsecond(f["vns_patt.dat"]); }},
+    {"saving", then(kSave, "DO NOT DISTURB"), "vns_patt.dat", unchanged},
 };
 
 struct Case {
