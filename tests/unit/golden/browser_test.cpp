@@ -15,6 +15,7 @@
 #include "print/driver.h"
 #include "print/html.h"
 #include "tests/support/goldens.h"
+#include "tests/support/params.h"
 
 namespace {
 
@@ -137,12 +138,6 @@ TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
   fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, InBrowser, testing::ValuesIn(golden::designs()),
-                         [](const testing::TestParamInfo<golden::Golden>& param) {
-                           std::string n;
-                           for (const char* c = param.param.file; *c; ++c)
-                             n += (*c == '-') ? '_' : *c;
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Designs, InBrowser, testing::ValuesIn(golden::designs()), params::named);
 
 }  // namespace

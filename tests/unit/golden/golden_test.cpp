@@ -14,6 +14,7 @@
 #include "tests/support/diff.h"
 #include "tests/support/goldens.h"
 #include "tests/support/ledger.h"
+#include "tests/support/params.h"
 
 namespace {
 
@@ -92,12 +93,7 @@ TEST_P(GoldenPrintout, MatchesReviewedFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, GoldenPrintout, testing::ValuesIn(golden::designs()),
-                         [](const testing::TestParamInfo<golden::Golden>& param) {
-                           std::string n;
-                           for (const char* c = param.param.file; *c; ++c)
-                             n += (*c == '-') ? '_' : *c;
-                           return n;
-                         });
+                         params::named);
 
 }  // namespace
 
