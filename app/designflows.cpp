@@ -7,7 +7,7 @@
 
 #include "app/printpattern.h"
 #include "app/store.h"
-#include "pattern/rewrite.h"
+#include "store/rewrite.h"
 
 namespace {
 

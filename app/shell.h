@@ -8,9 +8,9 @@
 #include "entry/colours.h"
 #include "entry/screens.h"
 #include "kit/kit.h"
-#include "pattern/names.h"
 #include "pattern/pattern.h"
 #include "pattern/version.h"  // kVersionText, on the title and main windows
+#include "store/names.h"
 #include "tables/defaults.h"
 
 inline constexpr const char* kMainTitle = "TOLVANIK SWEATER DESIGN";

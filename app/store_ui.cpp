@@ -11,11 +11,12 @@
 #include "app/store.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
-#include "pattern/convert.h"
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
-#include "pattern/rewrite.h"
-#include "pattern/store.h"
+#include "store/convert.h"
+#include "store/recordcopy.h"
+#include "store/rewrite.h"
+#include "store/store.h"
 
 namespace {
 

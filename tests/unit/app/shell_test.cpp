@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <string>
 
-#include "pattern/pattfile.h"
 #include "shell_fixture.h"
+#include "store/pattfile.h"
 #include "tests/support/screen.h"
 
 namespace {
