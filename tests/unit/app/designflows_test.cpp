@@ -34,36 +34,22 @@ class Flows : public StoreShell {
   void SetUp() override {
     StoreShell::SetUp();
     for (const char* f : {"vns_size.dat", "vns_ndl.dat", "vns.hlp", "vns.ndx"})
-      fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data" / f, fs::path(dir) / f);
+      fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data" / f, dir / f);
     home = fs::current_path();
     fs::current_path(dir);
     patt = Pattern();
     patt.dfltmeas = 1;  // as the main menu's "Design new pattern" sets it
     std::snprintf(sh.todaydate, sizeof sh.todaydate, "%s", kToday);
   }
-  void TearDown() override {
-    fs::current_path(home);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::current_path(home); }
   void press(const std::string& keys) { ::press(term, keys); }
 
   // A record of the built design under name.
   static std::string recordofdesign(const char* name, Pattern* built = nullptr) {
     Pattern p;
     design::build({}, name, p);
-    PattRecord r;
-    patttorecord(p, r);
-    std::string line;
-    appendrecord(line, r);
     if (built) *built = p;
-    return line;
-  }
-  static std::string recordofpatt(const Pattern& p) {
-    PattRecord r;
-    patttorecord(p, r);
-    std::string line;
-    appendrecord(line, r);
-    return line;
+    return records::saved(p);
   }
 
   // The printout the print file of name must hold: the current pattern
@@ -75,13 +61,7 @@ class Flows : public StoreShell {
     EXPECT_EQ(makeprintout(p, req, nullptr, nullptr, out), 1);
     return out;
   }
-  std::string file(const char* name) {
-    std::ifstream in(fs::path(dir) / name, std::ios::binary);
-    if (!in) return "(missing)";
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string file(const char* name) { return files::read(dir / name, "(missing)"); }
   // The first screen showing text at a key read.
   const Screen* framewith(const char* text) {
     for (const Screen& s : term.frames())
@@ -140,7 +120,7 @@ TEST_F(Flows, DesignNewGoesFromTheFirstScreenToTheSavedAndPrintedPattern) {
   EXPECT_EQ(name->attr(11, 41), sh.colours.fldatrib);
 
   // Saved after the reserved record, shown on the main window, printed.
-  EXPECT_EQ(dat(), reserved() + recordofpatt(patt));
+  EXPECT_EQ(dat(), reserved() + records::saved(patt));
   EXPECT_EQ(screen().text(2, 21, 15), "Tobin bear     ");
   EXPECT_EQ(file("Tobin_bear.prn"), printoutof(patt));
 }
@@ -170,7 +150,7 @@ TEST_F(Flows, QuittingADesignOnTheWaySavesOrPrintsNothingMore) {
     press(keys);
     EXPECT_EQ(designnew(sh), 0);
     EXPECT_EQ(term.keys_left(), 0u);
-    EXPECT_EQ(dat(), c.saved ? reserved() + recordofpatt(patt) : reserved());
+    EXPECT_EQ(dat(), c.saved ? reserved() + records::saved(patt) : reserved());
     EXPECT_EQ(file("Tobin_bear.prn"), "(missing)");
   }
 }
@@ -194,7 +174,7 @@ TEST_F(Flows, ChangePatternResavesInItsPlaceOrUnderANewName) {
   EXPECT_EQ(patt.bodyrib, 26.0f);
   EXPECT_EQ(patt.chest, built.chest);  // stored measurements are not defaulted again
   EXPECT_STREQ(patt.startdate, built.startdate);
-  const std::string resaved = reserved() + first + recordofpatt(patt) + third;
+  const std::string resaved = reserved() + first + records::saved(patt) + third;
   EXPECT_EQ(dat(), resaved);
   EXPECT_EQ(file("Anna_36.prn"), printoutof(patt));
 
@@ -240,7 +220,7 @@ TEST_F(Flows, ChangePatternResavesInItsPlaceOrUnderANewName) {
   EXPECT_EQ(changepattern(sh), 1);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_STREQ(patt.pattname, "Anna long      ");
-  EXPECT_EQ(dat(), resaved + recordofpatt(patt));
+  EXPECT_EQ(dat(), resaved + records::saved(patt));
   EXPECT_EQ(file("Anna_long.prn"), printoutof(patt));
   EXPECT_STREQ(sh.answers.resave, "N");
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "shell_fixture.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -26,11 +27,6 @@ constexpr const char* kKeys[] = {
     "%print%",      "%problems%",       "%qrt%",          "%util change%",   "%util delete%",
     "%util list%",  "%util convert%",   "%patt delete%",
 };
-
-std::string readfile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct HelpMenus : ShellTest {
   void SetUp() override {
@@ -190,12 +186,12 @@ TEST_F(HelpMenus, EscInTheFirstOfTwoTopicsStillShowsTheSecond) {
 }
 
 TEST_F(HelpMenus, WhoWeAreWithoutItsTopic) {
-  char tmpl[] = "/tmp/helpmenus-XXXXXX";
-  const fs::path dir = mkdtemp(tmpl);
-  std::ofstream(dir / "vns.ndx") << "%intro%\n0\n";
-  std::ofstream(dir / "vns.hlp") << "Intro\n*END*\n";
-  helpinit(sh, (dir / "vns").string());
-  fs::remove_all(dir);
+  {
+    const files::Scratch dir("helpmenus");
+    files::write(dir / "vns.ndx", "%intro%\n0\n");
+    files::write(dir / "vns.hlp", "Intro\n*END*\n");
+    helpinit(sh, (dir / "vns").string());
+  }
 
   term.keys({'W', kKeyEnter, 'x', kKeyEsc});
   helpmenu(sh);
@@ -213,12 +209,12 @@ TEST_F(HelpMenus, WhoWeAreWithoutItsTopic) {
 }
 
 TEST(ShippedHelp, IndexIsTheOneTheTextGives) {
-  EXPECT_EQ(readfile(kData + "vns.ndx"), helpmakeindex(readfile(kData + "vns.hlp")));
+  EXPECT_EQ(files::read(kData + "vns.ndx"), helpmakeindex(files::read(kData + "vns.hlp")));
 }
 
 TEST(ShippedHelp, EveryKeyHasATopicWhosePagesFit) {
-  const std::string text = readfile(kData + "vns.hlp");
-  const std::vector<HelpTopic> topics = helpparseindex(readfile(kData + "vns.ndx"));
+  const std::string text = files::read(kData + "vns.hlp");
+  const std::vector<HelpTopic> topics = helpparseindex(files::read(kData + "vns.ndx"));
   HelpSystem help;
   help.topics = topics;
   for (const char* key : kKeys) {

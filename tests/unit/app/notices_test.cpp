@@ -7,6 +7,7 @@
 
 #include "pattern/fatal.h"
 #include "shell_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/screen.h"
 
 namespace {
@@ -111,18 +112,11 @@ TEST_F(Notices, StatusLineTakesSixtyCharactersAndClearsFiftyTwo) {
   EXPECT_EQ(screen().text(14, 9, 1), " ");
 }
 
-// A print file in a fresh directory that the test removes again.
+// A print file in a scratch folder.
 class Printer : public Notices {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("printer_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-    openmain();
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::filesystem::path dir;
+  void SetUp() override { openmain(); }
+  files::Scratch dir{"printer"};
 };
 
 TEST_F(Printer, WritableFileIsReadyWithoutFurtherNotice) {

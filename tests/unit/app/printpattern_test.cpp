@@ -13,6 +13,7 @@
 #include "print/driver.h"
 #include "shell_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/files.h"
 #include "tests/support/keyscript.h"
 #include "tests/support/screen.h"
 
@@ -23,29 +24,19 @@ namespace fs = std::filesystem;
 class PrintPattern : public ShellTest {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/tolvanik-print-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
     home = fs::current_path();
     fs::current_path(dir);
     openmain();
     std::snprintf(sh.todaydate, sizeof sh.todaydate, "%s", "May 3, 1992       ");
     patt = design::merel();
   }
-  void TearDown() override {
-    fs::current_path(home);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::current_path(home); }
 
-  std::string printfile() {
-    std::ifstream in(dir / "Merel-Nov_91.prn", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  size_t files() { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), {})); }
+  std::string printfile() { return files::read(dir / "Merel-Nov_91.prn"); }
+  size_t filecount() { return files::entries(dir); }
 
-  fs::path dir, home;
+  files::Scratch dir{"print"};
+  fs::path home;
 };
 
 TEST_F(PrintPattern, PrintsThePatternInMemoryToItsPrintFile) {
@@ -64,7 +55,7 @@ TEST_F(PrintPattern, PrintsThePatternInMemoryToItsPrintFile) {
   std::string expected;
   ASSERT_EQ(makeprintout(patt, req, nullptr, nullptr, expected), 1);
   EXPECT_EQ(printfile(), expected);
-  EXPECT_EQ(files(), 1u);
+  EXPECT_EQ(filecount(), 1u);
 }
 
 TEST_F(PrintPattern, YarnAnswersReachThePrintout) {
@@ -83,7 +74,7 @@ TEST_F(PrintPattern, YarnAnswersReachThePrintout) {
 TEST_F(PrintPattern, EscAtThePrinterCheckPrintsNothing) {
   press(term, "<Enter><Esc>");
   EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 TEST_F(PrintPattern, RefusedDesignShowsItsMessageWithoutAPrinterCheck) {
@@ -93,7 +84,7 @@ TEST_F(PrintPattern, RefusedDesignShowsItsMessageWithoutAPrinterCheck) {
   EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(frame(1).row_text(24).rfind(" ERROR. Not enough difference", 0), 0u);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 // Choices made on the size and style screen and then quitted never went
@@ -105,7 +96,7 @@ TEST_F(PrintPattern, AStyleTheScreenRefusesIsNotPrinted) {
   EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(frame(1).row_text(24).rfind(" ERROR. Cannot have boat neck on a cardigan.", 0), 0u);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 TEST_F(PrintPattern, SourceChoiceFromTheMainMenu) {
@@ -213,7 +204,7 @@ TEST_F(PrintPattern, NothingEnteredIsNeverPrinted) {
   EXPECT_EQ(
       frame(1).row_text(24).rfind(" ERROR. No pattern entered yet: choose one from the file.", 0),
       0u);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 TEST_F(PrintPattern, AFailedWriteIsReportedOnTheMessageLine) {
@@ -225,7 +216,7 @@ TEST_F(PrintPattern, AFailedWriteIsReportedOnTheMessageLine) {
   EXPECT_EQ(
       frame(3).row_text(24).rfind(" ERROR.  Cannot write Merel-Nov_91.prn: Is a directory.", 0), 0u)
       << frame(2).row_text(24);
-  EXPECT_EQ(files(), 1u);  // only the directory: no half-written file
+  EXPECT_EQ(filecount(), 1u);  // only the directory: no half-written file
 }
 
 // A terminal that notes, when the printing notice is first drawn, whether

@@ -10,7 +10,7 @@
 #include "store/pattfile.h"
 #include "store/record.h"
 #include "store_fixture.h"
-#include "tests/unit/store/recordfile.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -359,7 +359,7 @@ TEST_F(Store, ARecordThatDoesNotFitIsNotSaved) {
 
 TEST_F(Store, AFileThatCannotBeWrittenIsLeftAsItWasWithTheReason) {
   write(fileof(2));
-  sh.store.paths.bkp = dir + "/no such folder/vns_patt.bkp";
+  sh.store.paths.bkp = (dir / "no such folder/vns_patt.bkp").string();
   Names names{{"NEW"}};
   term.key(kKeySpace);
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
@@ -419,7 +419,7 @@ TEST_F(Store, ConvertingAFileInTheCurrentFormatChangesNothing) {
 // Any other key at the backup reminder converts every record, the reserved
 // one included, in one rewrite; the names can be read afterwards.
 TEST_F(Store, ConvertingAnOlderFileRewritesItWhole) {
-  write(middleline("R") + middleline("O"));
+  write(records::middle("R") + records::middle("O"));
   term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(convertpattfile(sh), 1);
   EXPECT_EQ(frame(0).text(8, 11, 57), "You should have backed up (in DOS) your pattern data file");

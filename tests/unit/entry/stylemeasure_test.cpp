@@ -9,6 +9,7 @@
 
 #include "entry_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -73,12 +74,10 @@ TEST_F(StyleMeasure, StoredMeasurementsStayAcrossTheStyleScreen) {
 
 // A size the table has no row for: its message, then the style screen again.
 TEST_F(StyleMeasure, SizeWithoutARowGoesBackToTheStyleScreen) {
-  // One file per process: ctest runs the tests side by side.
-  const std::string path =
-      ::testing::TempDir() + "stylemeasure_size_" + std::to_string(getpid()) + ".dat";
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  std::fputs("1 W 36 91 28.0 38.0 17.25 16.0 17.0 6.25 11.0 7.0 2.0 6.5 2.75 0.5 2.5 1.0\n", f);
-  std::fclose(f);
+  const files::Scratch dir("stylemeasure");
+  const std::string path = (dir / "vns_size.dat").string();
+  files::write(path,
+               "1 W 36 91 28.0 38.0 17.25 16.0 17.0 6.25 11.0 7.0 2.0 6.5 2.75 0.5 2.5 1.0\n");
   ec.sizetable = path;
   p.stdsize = 38;
   for (int16_t dflt : {1, 0}) {

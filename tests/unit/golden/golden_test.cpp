@@ -5,13 +5,13 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "print/driver.h"
 #include "tests/support/diff.h"
+#include "tests/support/files.h"
 #include "tests/support/goldens.h"
 #include "tests/support/ledger.h"
 #include "tests/support/params.h"
@@ -81,14 +81,12 @@ TEST_P(GoldenPrintout, MatchesReviewedFile) {
 
   const std::string path = goldenpath(g);
   if (updating()) {
-    std::ofstream(path, std::ios::binary) << out;
+    files::write(path, out);
     GTEST_SKIP() << "rewrote " << path;
   }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "no golden file " << path << " (TOLVANIK_UPDATE_GOLDEN=1 writes it)";
-  std::stringstream want;
-  want << in.rdbuf();
-  const std::string d = diff::unified(want.str(), out, path, "printout");
+  ASSERT_TRUE(std::filesystem::exists(path))
+      << "no golden file " << path << " (TOLVANIK_UPDATE_GOLDEN=1 writes it)";
+  const std::string d = diff::unified(files::read(path), out, path, "printout");
   EXPECT_TRUE(d.empty()) << d << "(TOLVANIK_UPDATE_GOLDEN=1 rewrites the file)";
 }
 

@@ -3,16 +3,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tables/defaults.h"
+#include "tests/support/files.h"
 
 // A record with the initial defaults but for the name and the scheme.
 inline std::string line(const std::string& name, const char* colour) {
@@ -23,27 +21,14 @@ inline std::string line(const std::string& name, const char* colour) {
 
 class DefaultsFile : public testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tolvanik-dflt-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+  DefaultsFile() {
     store.datapath = data();
     store.workpath = work();
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   std::string data() const { return (dir / "vns_dflt.dat").string(); }
   std::string work() const { return (dir / "vns_dflt.bkp").string(); }
 
-  static void write(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  static std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   // Files other than the two, such as a temporary file left behind.
   int leftovers() const {
     int n = 0;
@@ -57,7 +42,7 @@ class DefaultsFile : public testing::Test {
     return [this](const char* text) { messages.push_back(text); };
   }
 
-  std::filesystem::path dir;
+  files::Scratch dir{"dflt"};
   DefaultsStore store;
   std::vector<std::string> messages;
 };
