@@ -8,6 +8,7 @@
 #include "app/printpattern.h"
 #include "app/store.h"
 #include "pattern/rewrite.h"
+#include "tables/needles.h"
 
 namespace {
 
@@ -18,6 +19,18 @@ int16_t namescreen(Shell& sh, int16_t mode) {
 }
 
 }  // namespace
+
+// The data entry: designer data, the default needles of a new pattern, yarn
+// and gauge, then size and style with the measurements. Quitting any screen
+// abandons the rest; what was changed on the way stays changed.
+int16_t enterpattern(Shell& sh, int16_t mode) {
+  EntryContext ec = entrycontext(sh);
+  if (inpdefaults(ec, mode) == 0) return 0;
+  if (mode == 1) dfltneedles(sh.patt, ec.needletable.c_str());
+  if (inpyarndata(ec, mode) == 0) return 0;
+  if (stylemeasure(ec, mode) == 0) return 0;
+  return 1;
+}
 
 int16_t designnew(Shell& sh) {
   std::snprintf(sh.patt.startdate, sizeof sh.patt.startdate, "%s", sh.todaydate);

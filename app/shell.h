@@ -88,6 +88,6 @@ void changedefaults(Shell& sh);
 // pattern was saved and printed, 0 when the user stopped on the way.
 int16_t designnew(Shell& sh);
 int16_t changepattern(Shell& sh);
-// Their data entry (app/flows.cpp), mode 1 new pattern, 2 change pattern:
+// Their data entry, mode 1 new pattern, 2 change pattern:
 // 1 when every screen was completed, 0 when the user quit one.
 int16_t enterpattern(Shell& sh, int16_t mode);
