@@ -1,12 +1,16 @@
-// The two design flows of the main menu: a new pattern from the first entry
-// screen to the saved and printed pattern, and a stored pattern loaded,
-// changed, saved again and printed. Quitting any screen on the way returns
-// to the main menu with nothing saved; the pattern in memory keeps what was
-// entered.
+// The two design flows of the main menu and their data entry: a new pattern
+// from the first entry screen to the saved and printed pattern, and a stored
+// pattern loaded, changed, saved again and printed. Quitting any screen on
+// the way returns to the main menu with nothing saved; the pattern in memory
+// keeps what was entered.
+#include "app/designflows.h"
+
 #include <cstdio>
 
+#include "app/entrycontext.h"
 #include "app/printpattern.h"
-#include "app/store.h"
+#include "app/startup.h"
+#include "app/storescreens.h"
 #include "pattern/rewrite.h"
 #include "tables/needles.h"
 

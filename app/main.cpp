@@ -12,6 +12,7 @@
 #include "app/batch.h"
 #include "app/seed.h"
 #include "app/shell.h"
+#include "app/startup.h"
 #include "kit/curses_terminal.h"
 #include "pattern/version.h"
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/entrycontext.h"
 #include "app/notices.h"
 #include "entry/stylecheck.h"
 #include "kit/form.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/store.h"
+#include "app/storescreens.h"
 #include "pattern/patternops.h"
 #include "pattern/pattfile.h"
 #include "shell_fixture.h"
