@@ -11,7 +11,7 @@
 #include "app/printpattern.h"
 #include "app/startup.h"
 #include "app/storescreens.h"
-#include "pattern/rewrite.h"
+#include "store/rewrite.h"
 #include "tables/needles.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "entry/colours.h"
 #include "entry/screens.h"
 #include "kit/kit.h"
-#include "pattern/names.h"
 #include "pattern/pattern.h"
+#include "store/names.h"
 #include "tables/defaults.h"
 
 // The shell's state for one run of the program.

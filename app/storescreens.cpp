@@ -1,7 +1,7 @@
 // The pattern store's operations with their screens: the status notice for
 // every pass over the file, the messages of the message line, the
 // questions, and the completion notices. Files are read and written by
-// pattern/; nothing here touches a file itself.
+// store/; nothing here touches a file itself.
 #include "app/storescreens.h"
 
 #include <cstdio>
@@ -14,11 +14,12 @@
 #include "app/startup.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
-#include "pattern/convert.h"
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
-#include "pattern/rewrite.h"
-#include "pattern/store.h"
+#include "store/convert.h"
+#include "store/recordcopy.h"
+#include "store/rewrite.h"
+#include "store/store.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The pattern store's operations as the menus and flows use them: the names
 // read, load, save, delete and convert, with their status notice, messages,
-// questions and completion notices. The file work itself is in pattern/.
+// questions and completion notices. The file work itself is in store/.
 #pragma once
 
 #include <cstdint>

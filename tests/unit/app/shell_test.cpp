@@ -4,8 +4,8 @@
 
 #include "app/menus.h"
 #include "app/startup.h"
-#include "pattern/pattfile.h"
 #include "shell_fixture.h"
+#include "store/pattfile.h"
 #include "tests/support/screen.h"
 
 namespace {

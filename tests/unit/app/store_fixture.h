@@ -11,8 +11,9 @@
 
 #include "app/storescreens.h"
 #include "pattern/patternops.h"
-#include "pattern/pattfile.h"
 #include "shell_fixture.h"
+#include "store/pattfile.h"
+#include "store/recordcopy.h"
 
 class StoreShell : public ShellTest {
  protected:

@@ -1,4 +1,4 @@
-#include "pattern/writefile.h"
+#include "store/writefile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <memory>
 
-#include "pattern/replacefile.h"
 #include "pattern/textnumber.h"
+#include "store/replacefile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Text inside the HTML printout: markup characters as entities, control
 // characters as blanks, and only well-formed UTF-8.
-#include "print/html.h"
+#include "pictures/html.h"
 
 #include <gtest/gtest.h>
 

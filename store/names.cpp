@@ -1,4 +1,4 @@
-#include "pattern/names.h"
+#include "store/names.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Whole-file replacement: the new content in place, the old content kept
 // on failure, and what a killed replacement left behind cleared away.
-#include "pattern/replacefile.h"
+#include "store/replacefile.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

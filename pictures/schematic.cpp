@@ -1,7 +1,7 @@
 // Piece outlines from the piece plan: stitches across become widths and rows
 // become heights through the gauge, so a count rounded in the plan shows in
 // the drawing and in its dimension labels.
-#include "print/schematic.h"
+#include "pictures/schematic.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "pattern/pattfile.h"
+#include "store/pattfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "pattern/replacefile.h"
+#include "store/replacefile.h"
 
 namespace {
 

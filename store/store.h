@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "pattern/pattern.h"
-#include "pattern/pattfile.h"
-#include "pattern/record.h"
+#include "store/pattfile.h"
+#include "store/record.h"
 
 // Search results.
 enum : int16_t { pattnotfound = 0, pattfound = 1, patterror = 2 };

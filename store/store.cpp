@@ -1,11 +1,12 @@
-#include "pattern/store.h"
+#include "store/store.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "pattern/patternops.h"
-#include "pattern/recordcheck.h"
+#include "store/recordcheck.h"
+#include "store/recordcopy.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pattern/rewrite.h"
+#include "store/rewrite.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "pattern/recordcheck.h"
+#include "store/recordcheck.h"
 
 #include <cstdio>
 #include <cstring>

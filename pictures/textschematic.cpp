@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "print/schematic.h"
+#include "pictures/schematic.h"
 
 namespace {
 

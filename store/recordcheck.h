@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "pattern/record.h"
+#include "store/record.h"
 
 // Empty when the record read as record recordno of the pattern file is
 // sound; otherwise its first failing field, such as

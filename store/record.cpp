@@ -1,4 +1,4 @@
-#include "pattern/record.h"
+#include "store/record.h"
 
 #include <cmath>
 #include <cstring>

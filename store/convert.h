@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "pattern/pattfile.h"
-#include "pattern/record.h"
+#include "store/pattfile.h"
+#include "store/record.h"
 
 // The file's version letter: the first character of the file after any
 // blanks ("2" current, "1" middle, anything else the oldest version); 0

@@ -3,14 +3,14 @@
 // shown: section headings as headings, numbered steps as list items, the
 // column-laid heading tables as preformatted text. The underlines of the
 // headings become the headings' rule, and the page headers do not exist.
-#include "print/html.h"
+#include "pictures/html.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 
-#include "print/schematic.h"
+#include "pictures/schematic.h"
 
 namespace {
 

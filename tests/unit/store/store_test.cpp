@@ -1,4 +1,4 @@
-#include "pattern/store.h"
+#include "store/store.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 
 #include "pattern/patternops.h"
 #include "recordfile.h"
+#include "store/recordcopy.h"
 #include "tests/support/design.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pattern/pattern.h"
-#include "pattern/record.h"
+#include "store/record.h"
 #include "tests/support/design.h"
 
 // The pattern with a distinct value in every field, with measurements a

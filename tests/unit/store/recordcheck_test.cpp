@@ -1,6 +1,6 @@
 // The checks a stored record passes before it is used: one damaged record
 // per kind of bad value, each reported by its record number and field.
-#include "pattern/recordcheck.h"
+#include "store/recordcheck.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,8 +11,9 @@
 #include <string>
 
 #include "pattern/patternops.h"
-#include "pattern/store.h"
 #include "recordfile.h"
+#include "store/recordcopy.h"
+#include "store/store.h"
 
 namespace {
 

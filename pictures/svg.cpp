@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "print/html.h"
-#include "print/schematic.h"
+#include "pictures/html.h"
+#include "pictures/schematic.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pattern/replacefile.h"
+#include "store/replacefile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

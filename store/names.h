@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "pattern/pattfile.h"
-#include "pattern/record.h"
+#include "store/pattfile.h"
+#include "store/record.h"
 
 struct PattStore {
   StorePaths paths;

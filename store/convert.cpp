@@ -1,4 +1,4 @@
-#include "pattern/convert.h"
+#include "store/convert.h"
 
 char versionletter(const PattText& text) {
   if (text.records() == 0) return 0;

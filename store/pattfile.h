@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pattern/record.h"
+#include "store/record.h"
 
 inline constexpr const char* pattfile = "vns_patt.dat";
 inline constexpr const char* pattworkfile = "vns_patt.bkp";

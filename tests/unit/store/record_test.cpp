@@ -1,4 +1,4 @@
-#include "pattern/record.h"
+#include "store/record.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,9 @@
 #include <string>
 
 #include "pattern/patternops.h"
-#include "pattern/store.h"
 #include "recordfile.h"
+#include "store/recordcopy.h"
+#include "store/store.h"
 #include "tests/support/design.h"
 
 namespace {

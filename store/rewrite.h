@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "pattern/names.h"
-#include "pattern/pattfile.h"
-#include "pattern/record.h"
+#include "store/names.h"
+#include "store/pattfile.h"
+#include "store/record.h"
 
 // Save modes.
 enum : int16_t { savenew = 1, saveagain = 2, savenewname = 3 };

@@ -11,11 +11,12 @@
 #include <random>
 #include <string>
 
-#include "pattern/convert.h"
 #include "pattern/patternops.h"
-#include "pattern/pattfile.h"
-#include "pattern/rewrite.h"
 #include "recordfile.h"
+#include "store/convert.h"
+#include "store/pattfile.h"
+#include "store/recordcopy.h"
+#include "store/rewrite.h"
 #include "tests/support/design.h"
 
 namespace {
