@@ -16,8 +16,9 @@
 
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
-#include "pattern/recordcheck.h"
 #include "print/driver.h"
+#include "store/recordcheck.h"
+#include "store/recordcopy.h"
 #include "tables/size.h"
 #include "tests/support/design.h"
 #include "tests/support/printout.h"
