@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/shell.h"
+#include "app/startup.h"
 #include "kit/kit.h"
 #include "tests/support/files.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/store.h"
+#include "app/storescreens.h"
 #include "shell_fixture.h"
 #include "store/pattfile.h"
 #include "tests/support/files.h"
