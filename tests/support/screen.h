@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "kit/form.h"
 #include "kit/screen.h"
 #include "tests/support/diff.h"
 
@@ -37,6 +39,50 @@ inline testing::AssertionResult shows(const Screen& s, const std::string& want) 
   const std::string d = diff::unified(trimmed(want), got, "expected screen", "screen");
   if (d.empty()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "\n" << d;
+}
+
+// The message line is the bottom row. A message shows there as a bar in
+// reverse video (0x70) from the left edge, as wide as its text.
+
+// The bottom row's text without its trailing blanks, bar or no bar.
+inline std::string messageline(const Screen& s) {
+  const std::string row = s.row_text(kScreenRows - 1);
+  return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
+// The text of the message bar, trailing blanks and all ("" when none shows).
+inline std::string messagebar(const Screen& s) {
+  int n = 0;
+  while (n < kScreenCols && s.attr(kScreenRows - 1, n) == 0x70) ++n;
+  return s.text(kScreenRows - 1, 0, n);
+}
+
+// What read gives for each screen that shows something there, in order:
+// with the frames of a memory terminal, the message at each key read.
+inline std::vector<std::string> eachshown(const std::vector<Screen>& frames,
+                                          std::string (*read)(const Screen&)) {
+  std::vector<std::string> out;
+  for (const Screen& s : frames)
+    if (std::string m = read(s); !m.empty()) out.push_back(m);
+  return out;
+}
+
+// Each text once for each time it came up: a message standing over several
+// key reads counts once.
+inline std::vector<std::string> eachshowing(const std::vector<std::string>& texts) {
+  std::vector<std::string> out;
+  for (const std::string& t : texts)
+    if (out.empty() || out.back() != t) out.push_back(t);
+  return out;
+}
+
+// The texts without the form's accept prompt and the Esc question, which
+// every form shows on its way.
+inline std::vector<std::string> withoutprompts(const std::vector<std::string>& texts) {
+  std::vector<std::string> out;
+  for (const std::string& t : texts)
+    if (t != kAcceptPrompt && t.rfind(" ESC key", 0) != 0) out.push_back(t);
+  return out;
 }
 
 }  // namespace screens

@@ -11,6 +11,7 @@
 #include "store/pattfile.h"
 #include "tests/support/files.h"
 #include "tests/support/records.h"
+#include "tests/support/screen.h"
 
 class StoreShell : public ShellTest {
  protected:
@@ -45,21 +46,9 @@ class StoreShell : public ShellTest {
   std::string dat() { return files::read(sh.store.paths.dat, "(missing)"); }
   std::string bkp() { return files::read(sh.store.paths.bkp, "(missing)"); }
 
-  // The text of the message line on a screen: the reverse-video bar at the
-  // left of the bottom row ("" when none shows).
-  static std::string messageon(const Screen& s) {
-    int n = 0;
-    while (n < kScreenCols && s.attr(24, n) == 0x70) ++n;
-    return s.text(24, 0, n);
-  }
-  // Every text the message line showed, in order.
-  std::vector<std::string> messages() {
-    std::vector<std::string> out;
-    for (const Screen& s : term.frames()) {
-      std::string m = messageon(s);
-      if (!m.empty() && (out.empty() || out.back() != m)) out.push_back(m);
-    }
-    return out;
+  // Every text the message bar showed, in order, each time once.
+  std::vector<std::string> messagesshown() {
+    return screens::eachshowing(screens::eachshown(term.frames(), screens::messagebar));
   }
 
   files::Scratch dir{"store"};

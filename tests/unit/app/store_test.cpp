@@ -92,7 +92,7 @@ TEST_F(Store, ListOfSixteenPagesByFifteen) {
   EXPECT_EQ(frame(0).cursor_row, 15);
   EXPECT_EQ(frame(0).cursor_col, 47);
 
-  EXPECT_EQ(messageon(frame(3)), "ERROR.  Invalid selection number.  Try again.");
+  EXPECT_EQ(screens::messagebar(frame(3)), "ERROR.  Invalid selection number.  Try again.");
   EXPECT_EQ(namerows(frame(5)), namerows(frame(6)));  // PgDn on the last page shows it again
   EXPECT_EQ(frame(5).text(8, 4, 20), "  16 PATTERN 16     ");
   EXPECT_EQ(frame(5).text(9, 4, 72), std::string(72, ' '));
@@ -150,7 +150,7 @@ TEST_F(Store, QuittingTheListDuringALoadKeepsThePattern) {
   EXPECT_EQ(sh.patt.dfltmeas, 0);
   EXPECT_FLOAT_EQ(sh.patt.chest, 38.5f);
   EXPECT_EQ(screen().text(2, 21, 15), "OLD ONE        ");
-  EXPECT_EQ(messageon(frame(1)),
+  EXPECT_EQ(screens::messagebar(frame(1)),
             " ESC key pressed.  Press ENTER to quit, any other key to return.");
 }
 
@@ -199,7 +199,7 @@ TEST_F(Store, OnlyTheReservedRecordMeansNoData) {
   EXPECT_EQ(deletepatterns(sh), 0);
   term.key(kKeySpace);
   EXPECT_EQ(readpattnames(sh), 2);
-  EXPECT_EQ(messages(), (std::vector<std::string>{kNoData}));
+  EXPECT_EQ(messagesshown(), (std::vector<std::string>{kNoData}));
   EXPECT_EQ(term.frames().size(), 3u);
   EXPECT_EQ(dat(), reserved());
 }
@@ -258,7 +258,7 @@ TEST_F(Store, ListOnlyIgnoresNumbers) {
   term.type("1");
   term.keys({kKeyEnter, kKeyF2, kKeyEsc, kKeyEnter});
   EXPECT_EQ(listpatterns(sh, listonly), 0);
-  EXPECT_TRUE(messages().size() == 1);                        // only the Esc confirmation
+  EXPECT_TRUE(messagesshown().size() == 1);                   // only the Esc confirmation
   EXPECT_EQ(frame(0).text(14, 4, 30), std::string(30, ' '));  // no "Type number" line
 }
 
@@ -287,10 +287,8 @@ TEST_F(Store, SaveNewWarnsWhenNearlyFullAndRefusesWhenFull) {
     if (c.saved) t.key(kKeySpace);  // the completion notice
     Names names{{"NEW ONE"}};
     EXPECT_EQ(savepattern(s, 1, names.screen()), c.saved ? 1 : 0) << c.stored;
-    std::vector<std::string> shown;
-    for (const Screen& f : t.frames())
-      if (!messageon(f).empty()) shown.push_back(messageon(f));
-    EXPECT_EQ(shown, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+    EXPECT_EQ(screens::eachshown(t.frames(), screens::messagebar),
+              c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
         << c.stored;
     EXPECT_EQ(dat(), c.saved ? fileof(c.stored) + recordof("NEW ONE", 44.0f) : fileof(c.stored))
         << c.stored;
@@ -304,7 +302,7 @@ TEST_F(Store, SaveNewUnderANameDifferingOnlyInCaseAsksAgain) {
   term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 1);
   EXPECT_EQ(names.calls, 2);
-  EXPECT_EQ(messages(),
+  EXPECT_EQ(messagesshown(),
             (std::vector<std::string>{"ERROR.  Pattern name already on file.  Choose a new one."}));
   EXPECT_EQ(screen().text(2, 21, 15), "MEREL-DEC 91   ");
   EXPECT_EQ(dat(), reserved() + recordof("MEREL-NOV 91") + recordof("MEREL-DEC 91"));
@@ -343,7 +341,7 @@ TEST_F(Store, ResaveOfANameNoLongerOnFileWritesNothing) {
   std::strcpy(sh.patt.pattname, "GONE           ");
   term.key(kKeySpace);
   EXPECT_EQ(savepattern(sh, 2, nullptr), 0);
-  EXPECT_EQ(messages(), (std::vector<std::string>{"ERROR.  Pattern name not found on file."}));
+  EXPECT_EQ(messagesshown(), (std::vector<std::string>{"ERROR.  Pattern name not found on file."}));
   EXPECT_EQ(dat(), fileof(2));
 }
 
@@ -355,7 +353,7 @@ TEST_F(Store, ARecordThatDoesNotFitIsNotSaved) {
   term.key(kKeySpace);
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
   EXPECT_EQ(
-      messages(),
+      messagesshown(),
       (std::vector<std::string>{" ERROR.  Pattern is NOT saved: the chest 1000 does not fit."}));
   EXPECT_EQ(dat(), fileof(1));
 }
@@ -366,7 +364,7 @@ TEST_F(Store, AFileThatCannotBeWrittenIsLeftAsItWasWithTheReason) {
   Names names{{"NEW"}};
   term.key(kKeySpace);
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
-  const std::vector<std::string> shown = messages();
+  const std::vector<std::string> shown = messagesshown();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].substr(0, 22), " ERROR.  Cannot write ");
   EXPECT_NE(shown[0].find("/no such folder/vns_patt.bkp: No such fil"), std::string::npos)
@@ -381,7 +379,7 @@ TEST_F(Store, ADamagedRecordIsNamedAndTheFileRewrittenOnlyWhenTheUserAgrees) {
   write(file);
   term.key(kKeySpace);  // the damaged-record message
   ASSERT_EQ(readpattnames(sh), 1);
-  EXPECT_EQ(messages(),
+  EXPECT_EQ(messagesshown(),
             (std::vector<std::string>{
                 " ERROR.  Pattern data file record 2 cannot be read.  It is damaged."}));
   EXPECT_EQ(sh.store.pattcount, 3);
@@ -391,7 +389,7 @@ TEST_F(Store, ADamagedRecordIsNamedAndTheFileRewrittenOnlyWhenTheUserAgrees) {
   term.key('n');
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
   EXPECT_EQ(dat(), file);
-  EXPECT_EQ(messageon(term.frames().back()),
+  EXPECT_EQ(screens::messagebar(term.frames().back()),
             " Record 2 is damaged.  Rewrite the file, keeping it as it is (Y/N)? ");
   // Yes keeps the damaged record byte for byte.
   term.keys({'Y', kKeySpace});

@@ -24,18 +24,10 @@ struct MeasScreen : EntryTest {
     ASSERT_EQ(readsizetable(p, ec.sizerow, {}, ec.sizetable.c_str()), 1);
   }
 
-  // Every message shown on the message line as its reverse-video bar
-  // shows it, trailing blanks included (one message has them); the accept
-  // prompt and the Esc question left out.
-  std::vector<std::string> messages() const {
-    std::vector<std::string> out;
-    for (const Screen& s : term.frames()) {
-      std::string m;
-      for (int c = 0; c < kScreenCols && s.attr(24, c) == 0x70; ++c) m += s.text(24, c, 1);
-      if (m.empty() || m == kAcceptPromptText || m.rfind(" ESC key", 0) == 0) continue;
-      out.push_back(m);
-    }
-    return out;
+  // Every message bar shown, trailing blanks included (one message has
+  // them), without the accept prompt and the Esc question.
+  std::vector<std::string> messagebars() {
+    return screens::withoutprompts(screens::eachshown(term.frames(), screens::messagebar));
   }
 };
 
@@ -253,7 +245,7 @@ TEST_F(MeasScreen, FieldsRefuseValuesBeyondTheirLimits) {
     // The message waits for a key; the same field is edited again.
     press(keys + r.bad + "<Enter> " + r.good + "<Enter><Esc><Enter>");
     EXPECT_EQ(inpmeasdata(ec, 1), 0);
-    EXPECT_EQ(messages(), std::vector<std::string>{r.message});
+    EXPECT_EQ(messagebars(), std::vector<std::string>{r.message});
     EXPECT_EQ(measvalue(p, r.n), r.stored);
     EXPECT_EQ(term.keys_left(), 0u);
   }
@@ -268,8 +260,8 @@ TEST_F(MeasScreen, LimitsFixedWhenTheFormIsBuiltAndRecomputedAtTheEnd) {
   // The chest goes up to 44 in the same pass: the ribbing still stops at 40.
   press("44.0<Enter>42.0<Enter> 40.0<PgDn><Enter>");
   EXPECT_EQ(inpmeasdata(ec, 1), 1);
-  EXPECT_EQ(messages(), std::vector<std::string>{
-                            " ERROR. Body ribbing must be between 1/2 and all of chest meas."});
+  EXPECT_EQ(messagebars(), std::vector<std::string>{
+                               " ERROR. Body ribbing must be between 1/2 and all of chest meas."});
   EXPECT_EQ(p.chest, 44.0f);
   EXPECT_EQ(p.bodyrib, 40.0f);
 
@@ -279,9 +271,9 @@ TEST_F(MeasScreen, LimitsFixedWhenTheFormIsBuiltAndRecomputedAtTheEnd) {
   term = MemoryTerminal();
   press("33.0<PgDn><Enter> <Enter>34.0<Enter> 33.0<PgDn><Enter>");
   EXPECT_EQ(inpmeasdata(ec, 1), 1);
-  EXPECT_EQ(messages(), (std::vector<std::string>{
-                            " ERROR. Body ribbing must be between 1/2 and all of chest meas.",
-                            " ERROR. Body ribbing must be between 1/2 and all of chest meas."}));
+  EXPECT_EQ(messagebars(), (std::vector<std::string>{
+                               " ERROR. Body ribbing must be between 1/2 and all of chest meas.",
+                               " ERROR. Body ribbing must be between 1/2 and all of chest meas."}));
   EXPECT_EQ(p.chest, 33.0f);
   EXPECT_EQ(p.bodyrib, 33.0f);
   EXPECT_EQ(term.keys_left(), 0u);
@@ -298,7 +290,7 @@ TEST_F(MeasScreen, SquareNeckBackNeckCheckedAtTheEnd) {
   const std::string toback = "<Enter><Enter><Enter><Enter><Enter><Enter>";
   press(toback + "6.5<PgDn><Enter> " + toback + "6.0<PgDn><Enter>");
   EXPECT_EQ(inpmeasdata(ec, 1), 1);
-  EXPECT_EQ(messages(), std::vector<std::string>{" ERROR. Back neck width out of range."});
+  EXPECT_EQ(messagebars(), std::vector<std::string>{" ERROR. Back neck width out of range."});
   EXPECT_EQ(p.backneck, 6.0f);
   // The form came back whole over the same window after the message.
   const std::vector<Screen>& f = term.frames();
@@ -318,7 +310,7 @@ TEST_F(MeasScreen, PgUpGoesBackWithoutTheChecksEscQuits) {
   p.backneck = 6.5f;  // fails the check on acceptance
   press("<Enter><PgUp>");
   EXPECT_EQ(inpmeasdata(ec, 1), 2);
-  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(messagebars().empty());
   // The window is gone.
   EXPECT_TRUE(screens::shows(kit_screen(kit), ""));
 
@@ -326,7 +318,7 @@ TEST_F(MeasScreen, PgUpGoesBackWithoutTheChecksEscQuits) {
   term = MemoryTerminal();
   press("50.0<PgUp> 40.0<PgUp>");
   EXPECT_EQ(inpmeasdata(ec, 1), 2);
-  EXPECT_EQ(messages(),
+  EXPECT_EQ(messagebars(),
             std::vector<std::string>{" ERROR. Chest must be between 0.9 * size and 1.3 * size."});
   EXPECT_EQ(p.chest, 40.0f);
 

@@ -22,7 +22,7 @@ TEST_F(PattName, SaveNewPatternRefusesABlankName) {
   EXPECT_EQ(inppattname(ec, 1), 1);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_STREQ(p.pattname, "Merel-Nov 91   ");
-  EXPECT_EQ(messages(), Messages{kBlankName});
+  EXPECT_EQ(messagelines(), Messages{kBlankName});
   EXPECT_TRUE(screens::shows(frame(0),
                              "\n\n\n\n\n\n\n"
                              "                 +------------SAVE NEW PATTERN DATA------------+\n"
@@ -61,7 +61,7 @@ TEST_F(PattName, NamesBlankOrNot) {
     EXPECT_EQ(inppattname(ec, 3), c.result) << c.keys;
     EXPECT_EQ(term.keys_left(), 0u) << c.keys;
     EXPECT_STREQ(p.pattname, c.stored) << c.keys;
-    EXPECT_EQ(messages(), Messages(c.blankerrors, kBlankName)) << c.keys;
+    EXPECT_EQ(messagelines(), Messages(c.blankerrors, kBlankName)) << c.keys;
     EXPECT_EQ(frame(0).text(7, 17, 47), "+-----------RESAVE OLD PATTERN DATA-----------+");
   }
 }
@@ -187,7 +187,7 @@ TEST_F(PrintBalls, CountsFromZeroToThreeHundred) {
     EXPECT_EQ(term.keys_left(), 0u) << c.keys;
     EXPECT_EQ(answers.ballsts, c.sts) << c.keys;
     EXPECT_EQ(answers.ballrows, c.rows) << c.keys;
-    EXPECT_EQ(messages(), c.errors) << c.keys;
+    EXPECT_EQ(messagelines(), c.errors) << c.keys;
   }
 }
 

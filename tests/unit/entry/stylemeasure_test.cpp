@@ -41,7 +41,7 @@ TEST_F(StyleMeasure, NewPatternBackToTheStyleAndNewDefaults) {
   press("<PgDn><Enter>");  // measurements accepted
   EXPECT_EQ(stylemeasure(ec, 1), 1);
   EXPECT_EQ(shown(), (std::vector<std::string>{kStyleTitle, kMeasTitle, kStyleTitle, kMeasTitle}));
-  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(messagelines().empty());
   EXPECT_STREQ(p.neckline, "V");
   // The size row of W 36 is kept for the limits, and the defaults are those
   // of a V neck: the front neck as wide as the band is deep.
@@ -87,7 +87,7 @@ TEST_F(StyleMeasure, SizeWithoutARowGoesBackToTheStyleScreen) {
     p.chest = 12.5f;
     press("<PgDn><Enter> <Esc><Enter>");
     EXPECT_EQ(stylemeasure(ec, 1), 0);
-    EXPECT_EQ(messages(),
+    EXPECT_EQ(messagelines(),
               std::vector<std::string>{"ERROR.  Sex, size combination not found on size table."});
     EXPECT_EQ(shown(), std::vector<std::string>{kStyleTitle});
     EXPECT_EQ(p.chest, 12.5f);  // nothing rebuilt

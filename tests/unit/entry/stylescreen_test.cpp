@@ -189,7 +189,7 @@ TEST_F(StyleScreen, ChecksInOrderWithEveryMessage) {
     if (!c.accepted) press("<Esc><Enter>");
     EXPECT_EQ(inpstyledata(ec, 1), c.accepted ? 1 : 0) << c.what;
     EXPECT_EQ(term.keys_left(), 0u) << c.what;
-    EXPECT_EQ(messages(), c.messages) << c.what;
+    EXPECT_EQ(messagelines(), c.messages) << c.what;
   }
 }
 
@@ -203,7 +203,7 @@ TEST_F(StyleScreen, ErrorsShowTheFormAgainUntilFixed) {
   press("<Down><Down><Down><Down><Down><Enter>S<Enter><PgDn><Enter>");
   EXPECT_EQ(inpstyledata(ec, 1), 1);
   EXPECT_EQ(term.keys_left(), 0u);
-  EXPECT_EQ(messages(), (Messages{kRaglanNeck, kRaglanSleeve}));
+  EXPECT_EQ(messagelines(), (Messages{kRaglanNeck, kRaglanSleeve}));
   EXPECT_STREQ(p.neckline, "R");
   EXPECT_STREQ(p.necklinename, "Round");
   EXPECT_STREQ(p.shoulder, "S");
@@ -223,7 +223,7 @@ TEST_F(StyleScreen, SizeCheckedBeforeTheStyles) {
   p.stdsize = 30;
   design::set(p.sizename, "30");
   EXPECT_EQ(inpstyledata(ec, 1), 1);
-  EXPECT_EQ(messages(), (Messages{kSize, kTurtleneck}));
+  EXPECT_EQ(messagelines(), (Messages{kSize, kTurtleneck}));
   EXPECT_STREQ(p.sexname, "Man");
   EXPECT_EQ(p.stdsize, 36);
 }

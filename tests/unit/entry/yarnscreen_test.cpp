@@ -64,7 +64,7 @@ TEST_F(YarnScreen, HandKnittedNewPattern) {
   for (int c = 34; c < 68; ++c) EXPECT_EQ(frame(0).attr(12, c), 0x50) << c;
   EXPECT_EQ(frame(0).attr(12, 68), 0x70);
   for (int c = 66; c < 71; ++c) EXPECT_EQ(frame(0).attr(18, c), 0x50) << c;
-  EXPECT_EQ(message(1), kAcceptPromptText);
+  EXPECT_EQ(message(1), kAcceptPrompt);
   EXPECT_EQ(term.keys_left(), 0u);
   // 22 stitches and 30 rows over 4 in.
   EXPECT_FLOAT_EQ(p.stsperunit, 5.5f);
@@ -133,7 +133,7 @@ TEST_F(YarnScreen, GaugeLimitsAreEightAndNinetyNine) {
     EXPECT_EQ(inpyarndata(ec, 1), c.accepted ? 1 : 0) << c.typed;
     EXPECT_EQ(term.keys_left(), 0u) << c.typed;
     EXPECT_FLOAT_EQ(p.gaugests, c.value) << c.typed;
-    EXPECT_EQ(messages(),
+    EXPECT_EQ(messagelines(),
               c.accepted ? std::vector<std::string>{} : std::vector<std::string>{kGaugeError})
         << c.typed;
   }
@@ -148,7 +148,7 @@ TEST_F(YarnScreen, SettingsRangeZeroToNinetyNine) {
         "<Down><Down><Del><Del><Del><Del><Del>99.50<Enter>a<Del><Del><Del><Del><Del>0"
         "<PgDn><Enter>");
   EXPECT_EQ(inpyarndata(ec, 1), 1);
-  EXPECT_EQ(messages(), std::vector<std::string>{" ERROR. Out of range.  Check and re-enter."});
+  EXPECT_EQ(messagelines(), std::vector<std::string>{" ERROR. Out of range.  Check and re-enter."});
   EXPECT_FLOAT_EQ(p.bodyneedle, 0.0f);
 }
 
@@ -182,7 +182,7 @@ TEST_F(YarnScreen, NonStandardNeedleWarnsAndShowsTheFormOnceMore) {
     }
     EXPECT_EQ(inpyarndata(ec, 1), 1) << c.bodyneedle << " " << c.ribneedle;
     EXPECT_EQ(term.keys_left(), 0u) << c.bodyneedle << " " << c.ribneedle;
-    EXPECT_EQ(messages(), std::vector<std::string>(c.warnings, kNeedleWarning))
+    EXPECT_EQ(messagelines(), std::vector<std::string>(c.warnings, kNeedleWarning))
         << c.bodyneedle << " " << c.ribneedle;
     EXPECT_FLOAT_EQ(p.bodyneedle, c.bodyneedle);
   }
