@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "kit/form.h"
 #include "kit/screen.h"
 #include "tests/support/diff.h"
+#include "tests/support/files.h"
 
 namespace screens {
 
@@ -39,6 +41,39 @@ inline testing::AssertionResult shows(const Screen& s, const std::string& want) 
   const std::string d = diff::unified(trimmed(want), got, "expected screen", "screen");
   if (d.empty()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "\n" << d;
+}
+
+// The picture tests/screens/NAME.txt of a whole screen of the program, one
+// the unit tests and the terminal scripts share: 25 lines of at most 80
+// characters, trailing blanks left out. A field written {name} (the
+// designer, pattern file name and date of the main window) takes its value
+// from fields, written at the field's column and running on over the
+// blanks after it; a field without a value reads as blanks.
+inline std::string picture(const std::string& name,
+                           const std::map<std::string, std::string>& fields = {}) {
+  const std::string path = std::string(TOLVANIK_SOURCE_DIR) + "/tests/screens/" + name + ".txt";
+  std::string text = files::read(path, "");
+  if (text.empty()) ADD_FAILURE() << "no picture " << path;
+  std::map<std::string, std::string> unused = fields;
+  for (std::size_t open; (open = text.find('{')) != std::string::npos;) {
+    const std::size_t close = text.find('}', open);
+    if (close == std::string::npos) {
+      ADD_FAILURE() << name << ": a field without its closing brace";
+      break;
+    }
+    const std::string field = text.substr(open + 1, close - open - 1);
+    const auto given = fields.find(field);
+    std::string value = given == fields.end() ? "" : given->second;
+    unused.erase(field);
+    std::size_t width = close + 1 - open;
+    while (value.size() > width && text[open + width] == ' ') ++width;
+    if (value.size() > width)
+      ADD_FAILURE() << name << ": " << field << " \"" << value << "\" too wide";
+    value.resize(width, ' ');
+    text.replace(open, width, value);
+  }
+  for (const auto& [field, value] : unused) ADD_FAILURE() << name << " has no field " << field;
+  return text;
 }
 
 // The message line is the bottom row. A message shows there as a bar in

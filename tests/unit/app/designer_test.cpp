@@ -40,62 +40,12 @@ TEST_F(Identification, NewDesignerGoesThroughTheDataScreenAndIsAddedAtTheEnd) {
                                  record("TOBIN", "I", "G"));
 
   const Screen& name = frame(1);
-  EXPECT_TRUE(screens::shows(
-      name,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                         May 3, 1992       |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                         +--DESIGNER IDENTIFICATION--+                        |\n"
-      "|                         |                           |                        |\n"
-      "|                         |                           |                        |\n"
-      "|                         | Name: MEREL               |                        |\n"
-      "|                         |                           |                        |\n"
-      "|                         |  [F1] Help    [ESC] Quit  |                        |\n"
-      "|                         |                           |                        |\n"
-      "|                         +---------------------------+                        |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(name, screens::picture("typed-name", {{"date", "May 3, 1992"}})));
 
   const Screen& data = frame(7);
   EXPECT_TRUE(screens::shows(
       data,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer: TOBIN                                            Version 1.20      |\n"
-      "| Pattern file name:                                         May 3, 1992       |\n"
-      "|                                                                              |\n"
-      "|    +-----------------------DESIGNER DEFAULT DATA------------------------+    |\n"
-      "|    |                                                                    |    |\n"
-      "|    | Values entered below will be used to change the designer defaults  |    |\n"
-      "|    |   on the defaults file.                                            |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    |                                    -----KNITTING METHOD----        |    |\n"
-      "|    | Measurement units: ins             Body of garment: Machine        |    |\n"
-      "|    |     Screen colour: Magenta                 Ribbing: Machine        |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    |                              Type of knitting machine: Bond        |    |\n"
-      "|    |                            Ribbing done first or last: First       |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    |     Use UP and DOWN arrows to move the cursor through the          |    |\n"
-      "|    |       screen.  Press [Enter] to change a selection.                |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    +--------------------------------------------------------------------+    |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+      screens::picture("designer-defaults", {{"designer", "TOBIN"}, {"date", "May 3, 1992"}})));
   EXPECT_EQ(data.attr(0, 0), 0x52);
 
   // The main menu over the main window re-opened in Green.

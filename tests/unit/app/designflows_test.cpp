@@ -94,33 +94,7 @@ TEST_F(Flows, DesignNewGoesFromTheFirstScreenToTheSavedAndPrintedPattern) {
   EXPECT_EQ(patt.chest, 39.5f);  // the size table's default, as dfltmeas asked
   const Screen* name = framewith("SAVE NEW PATTERN DATA");
   ASSERT_NE(name, nullptr);
-  EXPECT_TRUE(screens::shows(
-      *name,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                +------------SAVE NEW PATTERN DATA------------+               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |   Enter pattern name: OLD ONE               |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     [F1] Help   [ESC] Quit without saving   |               |\n"
-      "|                |                                             |               |\n"
-      "|                +---------------------------------------------+               |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(*name, screens::picture("save-name-typed")));
   EXPECT_EQ(name->attr(11, 41), sh.colours.fldatrib);
 
   // Saved after the reserved record, shown on the main window, printed.
@@ -184,33 +158,8 @@ TEST_F(Flows, ChangePatternResavesInItsPlaceOrUnderANewName) {
 
   const Screen* question = framewith("RESAVE OLD PATTERN DATA");
   ASSERT_NE(question, nullptr);
-  EXPECT_TRUE(screens::shows(
-      *question,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name: Anna 36                                                   |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                +-----------RESAVE OLD PATTERN DATA-----------+               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     Current pattern name is: Anna 36        |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     Re-save pattern under old name (O)      |               |\n"
-      "|                |       or with a new name (N): O             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     [F1] Help   [ESC] Quit without saving   |               |\n"
-      "|                |                                             |               |\n"
-      "|                +---------------------------------------------+               |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(*question,
+                             screens::picture("resave-question-anna", {{"pattern", "Anna 36"}})));
   EXPECT_EQ(question->attr(10, 48), sh.colours.fldatrib);
 
   // The same pattern again under a new name: added at the end, the old

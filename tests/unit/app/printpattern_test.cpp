@@ -132,33 +132,7 @@ TEST_F(PrintPattern, PrintSourcePromptKeepsItsAnswer) {
   sh.havepattern = 1;
   press(term, "f<Enter>");
   EXPECT_EQ(printpattern(sh, 0, [] { return int16_t{0}; }), 0);
-  EXPECT_TRUE(screens::shows(
-      frame(0),
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|         +------------------PRINT SWEATER PATTERN------------------+          |\n"
-      "|         |                                                         |          |\n"
-      "|         |                                                         |          |\n"
-      "|         |  Print current pattern (C) or one from file (F): C      |          |\n"
-      "|         |                                                         |          |\n"
-      "|         |                                                         |          |\n"
-      "|         |                                                         |          |\n"
-      "|         +---------------------------------------------------------+          |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("print-source")));
   EXPECT_EQ(frame(0).attr(8, 61), sh.colours.fldatrib);
   EXPECT_EQ(frame(0).attr(8, 13), sh.colours.popatrib);
   EXPECT_STREQ(sh.printsource, "F");

@@ -14,6 +14,7 @@
 #include "store/record.h"
 #include "store_fixture.h"
 #include "tests/support/records.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -34,33 +35,6 @@ struct Names {
   }
 };
 
-const char* kLoadPage1 =
-    "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-    "| Designer:                                                  Version 1.20      |\n"
-    "| Pattern file name:                                                           |\n"
-    "|                                                                              |\n"
-    "| +--------------------------LOAD OLD PATTERN DATA--------------------------+  |\n"
-    "| |                                                                         |  |\n"
-    "| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |\n"
-    "| |                                                                         |  |\n"
-    "| |    1 PATTERN 1             6 PATTERN 6            11 PATTERN 11         |  |\n"
-    "| |    2 PATTERN 2             7 PATTERN 7            12 PATTERN 12         |  |\n"
-    "| |    3 PATTERN 3             8 PATTERN 8            13 PATTERN 13         |  |\n"
-    "| |    4 PATTERN 4             9 PATTERN 9            14 PATTERN 14         |  |\n"
-    "| |    5 PATTERN 5            10 PATTERN 10           15 PATTERN 15         |  |\n"
-    "| |                                                                         |  |\n"
-    "| | Type number for pattern name,                                           |  |\n"
-    "| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| +-------------------------------------------------------------------------+  |\n"
-    "|                                                                              |\n"
-    "|                                                                              |\n"
-    "+------------------------------------------------------------------------------+\n";
-
 // Rows 8 to 12 of the screen (the five name rows of the window).
 std::string namerows(const Screen& s) {
   std::string out;
@@ -77,7 +51,7 @@ TEST_F(Store, ListOfSixteenPagesByFifteen) {
   term.keys({kKeyPgDn, kKeyPgDn, kKeyPgUp, kKeyEsc, kKeyEnter});
   EXPECT_EQ(listpatterns(sh, listload), 0);
 
-  EXPECT_EQ(frame(0).ToString(), kLoadPage1);
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("load-list-page-1")));
   // The title bright on the border colour; the border keeps its own.
   EXPECT_EQ(frame(0).attr(4, 29), 0x5A);
   EXPECT_EQ(frame(0).attr(4, 28), 0x52);

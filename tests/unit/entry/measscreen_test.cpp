@@ -11,6 +11,7 @@
 #include "entry/measlimits.h"
 #include "entry_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -45,30 +46,7 @@ TEST_F(MeasScreen, DefaultMeasurementsOfAWoman36InInches) {
   press("<Esc><Enter>");
   EXPECT_EQ(inpmeasdata(ec, 1), 0);
   const Screen& s = term.frames().at(0);
-  EXPECT_TRUE(screens::shows(s, R"(
-
-
-
-    +----------------FINISHED MEASUREMENT DATA: NEW PATTERN----------------+
-    |                                                                      |
-    | Woman's size 36 with Moderate fit.       ** Default measurements **  |
-    |                                                                      |
-    | -------------- DROP SHOULDER REGULAR LENGTH PULLOVER --------------- |
-    |      Chest: 39.5                            Body length:   23.7      |
-    |    Ribbing: 34.8                            incl. ribbing:  2.5      |
-    |                                                                      |
-    | -------------- ROUND NECKLINE WITH SINGLE BAND COLLAR -------------- |
-    | Front neck width at bottom:  3.6          Back neck width:  7.1      |
-    | Front neck depth at center:  2.8          Collar length:    1        |
-    |                                                                      |
-    | ----------------------- FULL LENGTH SLEEVES ------------------------ |
-    | Armhole: 17.5                               Sleeve length: 17.5      |
-    | Ribbing:  8.3      Sleeve bottom:  9.3      incl. ribbing:  2        |
-    |                                                                      |
-    | [F1] Help   [ESC] Quit   [PGDN] Next Screen   [PGUP] Previous Screen |
-    |                                                                      |
-    +----------------------------------------------------------------------+
-)"));
+  EXPECT_TRUE(screens::shows(s, screens::picture("measurements-form-woman-36")));
   // Each value area (screen row, column) holds what dfltmeasure computed,
   // as copyn writes it, in the field colour; the prompts in the window's.
   struct Shown {
@@ -96,30 +74,8 @@ TEST_F(MeasScreen, CentimetrePatternWithSetInSleeves) {
   designed(c);
   press("<Esc><Enter>");
   EXPECT_EQ(inpmeasdata(ec, 1), 0);
-  EXPECT_TRUE(screens::shows(term.frames().at(0), R"(
-
-
-
-    +----------------FINISHED MEASUREMENT DATA: NEW PATTERN----------------+
-    |                                                                      |
-    | Woman's size 91 with Moderate fit.       ** Default measurements **  |
-    |                                                                      |
-    | ------------- SET-IN SHOULDER REGULAR LENGTH PULLOVER -------------- |
-    |      Chest: 100         Back width: 45      Body length:    60       |
-    |    Ribbing:  88                             incl. ribbing:  6        |
-    |                                                                      |
-    | -------------- ROUND NECKLINE WITH SINGLE BAND COLLAR -------------- |
-    | Front neck width at bottom:  9            Back neck width: 18        |
-    | Front neck depth at center:  7            Collar length:    3        |
-    |                                                                      |
-    | ----------------------- FULL LENGTH SLEEVES ------------------------ |
-    | Armhole: 40        Sleeve top:    37        Sleeve length: 44        |
-    | Ribbing: 21        Sleeve bottom: 23        incl. ribbing:  5        |
-    |                                                                      |
-    | [F1] Help   [ESC] Quit   [PGDN] Next Screen   [PGUP] Previous Screen |
-    |                                                                      |
-    +----------------------------------------------------------------------+
-)"));
+  EXPECT_TRUE(
+      screens::shows(term.frames().at(0), screens::picture("measurements-form-centimetres")));
 }
 
 // Sleeveless and cap-sleeved styles, boat necks: the fields that remain.
@@ -133,30 +89,8 @@ TEST_F(MeasScreen, FieldsShownBySleeveAndNeckline) {
   p.dfltmeas = 0;
   press("<Esc><Enter>");
   EXPECT_EQ(inpmeasdata(ec, 2), 0);
-  EXPECT_TRUE(screens::shows(term.frames().at(0), R"(
-
-
-
-    +--------------FINISHED MEASUREMENT DATA: CHANGE PATTERN---------------+
-    |                                                                      |
-    | Woman's size 36 with Moderate fit.                                   |
-    |                                                                      |
-    | ------------- SET-IN SHOULDER REGULAR LENGTH CARDIGAN -------------- |
-    |      Chest: 39.5        Back width: 17.6    Body length:   23.7      |
-    |    Ribbing: 34.8                            incl. ribbing:  2.5      |
-    |                                                                      |
-    | --------- OVERLAPPED BOAT NECKLINE WITH SINGLE BAND COLLAR --------- |
-    |                                                                      |
-    |                                           Collar length:    2.5      |
-    |                                                                      |
-    | --------------------------- CAP SLEEVES ---------------------------- |
-    | Armhole: 15.8                               Sleeve length:  1        |
-    | Ribbing: 14.2                               incl. ribbing:  1        |
-    |                                                                      |
-    | [F1] Help   [ESC] Quit   [PGDN] Next Screen   [PGUP] Previous Screen |
-    |                                                                      |
-    +----------------------------------------------------------------------+
-)"));
+  EXPECT_TRUE(screens::shows(term.frames().at(0),
+                             screens::picture("measurements-form-setin-cap-boat-cardigan")));
 
   term = MemoryTerminal();
   kit_clear(kit);
@@ -167,30 +101,8 @@ TEST_F(MeasScreen, FieldsShownBySleeveAndNeckline) {
   designed(c);
   press("<Esc><Enter>");
   EXPECT_EQ(inpmeasdata(ec, 1), 0);
-  EXPECT_TRUE(screens::shows(term.frames().at(0), R"(
-
-
-
-    +----------------FINISHED MEASUREMENT DATA: NEW PATTERN----------------+
-    |                                                                      |
-    | Woman's size 36 with Moderate fit.       ** Default measurements **  |
-    |                                                                      |
-    | -------------- DROP SHOULDER REGULAR LENGTH PULLOVER --------------- |
-    |      Chest: 39.5        Back width: 17.6    Body length:   23.7      |
-    |    Ribbing: 34.8                            incl. ribbing:  2.5      |
-    |                                                                      |
-    | ----------- BUTTED BOAT NECKLINE WITH SINGLE BAND COLLAR ----------- |
-    |                                           Back neck width: 12.3      |
-    |                                           Collar length:    2.5      |
-    |                                                                      |
-    | ------------------------ SLEEVELESS (INSET) ------------------------ |
-    | Armhole: 15.8                                                        |
-    | Ribbing: 17.8                               Ribbing depth:  1        |
-    |                                                                      |
-    | [F1] Help   [ESC] Quit   [PGDN] Next Screen   [PGUP] Previous Screen |
-    |                                                                      |
-    +----------------------------------------------------------------------+
-)"));
+  EXPECT_TRUE(
+      screens::shows(term.frames().at(0), screens::picture("measurements-form-drop-inset-boat")));
 }
 
 // A field refuses a value beyond its limits with its message and takes one

@@ -7,6 +7,7 @@
 
 #include "entry_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -35,28 +36,7 @@ using StyleScreen = EntryTest;
 TEST_F(StyleScreen, NewPatternWithItsNineChoices) {
   press("<PgDn><Enter>");
   EXPECT_EQ(inpstyledata(ec, 1), 1);
-  EXPECT_TRUE(screens::shows(
-      frame(0),
-      "\n\n\n\n"
-      "     +------------------SWEATER STYLE DATA: NEW PATTERN-------------------+\n"
-      "     |                                                                    |\n"
-      "     |                                                                    |\n"
-      "     |              Sex: Woman           Shoulder style: Drop             |\n"
-      "     |             Size: 36                                               |\n"
-      "     |       Ease style: Moderate         Sleeve length: Full             |\n"
-      "     |                                                                    |\n"
-      "     |    Garment style: Pullover        Neckline style: Round            |\n"
-      "     |   Garment length: Regular                                          |\n"
-      "     |                                     Collar style: Single Band      |\n"
-      "     |                                                                    |\n"
-      "     |                                                                    |\n"
-      "     |                                                                    |\n"
-      "     |     Use UP and DOWN arrows to move the cursor through the          |\n"
-      "     |       screen.  Press [Enter] to change a selection.                |\n"
-      "     |                                                                    |\n"
-      "     |         [F1] Help      [ESC] Quit      [PGDN] Next Screen          |\n"
-      "     |                                                                    |\n"
-      "     +--------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("style-form-new")));
   // The values in the field colour over the 15 positions of a pick list.
   for (int c = 25; c < 40; ++c) EXPECT_EQ(frame(0).attr(7, c), 0x50) << c;
   EXPECT_EQ(frame(0).attr(7, 20), 0x70);

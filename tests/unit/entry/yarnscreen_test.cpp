@@ -6,6 +6,7 @@
 
 #include "entry_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -36,28 +37,7 @@ TEST_F(YarnScreen, HandKnittedNewPattern) {
   p.gaugerows = 30;
   press("<PgDn><Enter>");
   EXPECT_EQ(inpyarndata(ec, 1), 1);
-  EXPECT_TRUE(screens::shows(
-      frame(0),
-      "\n\n\n\n"
-      "     +------------------YARN AND GAUGE DATA: NEW PATTERN------------------+\n"
-      "     |                                                                    |\n"
-      "     | Knitting garment for whom: Tobin                                   |\n"
-      "     |                Start date: May 3, 1992                             |\n"
-      "     |               Finish date:                                         |\n"
-      "     |                                                                    |\n"
-      "     | (Manufacturers) yarn name: Homespun                                |\n"
-      "     |            Yarn colour(s):                                         |\n"
-      "     |          Yarn composition: 50% wool, 25% nylon, 25% acrylic        |\n"
-      "     |      Washing instructions:                                         |\n"
-      "     |                                                                    |\n"
-      "     |  TEST SWATCH GAUGE:                                                |\n"
-      "     | (over 10 cm = 4 in)                                                |\n"
-      "     |    Stitches: 22           Needle size for body of garment:  4.5    |\n"
-      "     |        Rows: 30                   Needle size for ribbing:  4      |\n"
-      "     |                                                                    |\n"
-      "     |         [F1] Help      [ESC] Quit      [PGDN] Next Screen          |\n"
-      "     |                                                                    |\n"
-      "     +--------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("yarn-form-hand")));
   // Prompts in the window's colour, values in the field colour over their
   // whole width (the 34-wide composition, the 5-wide settings).
   EXPECT_EQ(frame(0).attr(6, 7), 0x70);
