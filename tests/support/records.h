@@ -1,6 +1,7 @@
-// Pattern file records in tests: current-version lines as the record writer
-// and a save write them, whole pattern files of numbered patterns, and lines
-// of the two older versions made by hand.
+// Records of the data files in tests: pattern file lines of the current
+// version as the record writer and a save write them, whole pattern files
+// of numbered patterns, lines of the two older versions made by hand, and
+// designer defaults records.
 #pragma once
 
 #include <cstdio>
@@ -131,6 +132,16 @@ inline std::string oldest(const char* neckline) {
   for (const std::string& f : yarnfields()) v.push_back(f);
   for (const char* m : {"  3.5", "  3.0", "  1.0"}) v.push_back(m);
   return joined(v);
+}
+
+// A designer defaults record with the initial defaults but for the name,
+// the scheme and the units.
+inline std::string defaults(const std::string& name, const char* colour = "M",
+                            const char* units = "I") {
+  char text[80];
+  std::snprintf(text, sizeof text, "%-19s M M BO M F %s %s 001 1 22 333 \n", name.c_str(), units,
+                colour);
+  return text;
 }
 
 }  // namespace records

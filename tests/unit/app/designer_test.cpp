@@ -14,12 +14,6 @@ namespace {
 
 constexpr Date kDay{1992, 5, 3};
 
-std::string record(const char* name, const char* units, const char* colour) {
-  char text[80];
-  std::snprintf(text, sizeof text, "%-19s M M BO M F %s %s 001 1 22 333 \n", name, units, colour);
-  return text;
-}
-
 bool showsmainmenu(const MemoryTerminal& t) {
   for (const Screen& s : t.frames())
     if (s.ToString().find("MAIN MENU") != std::string::npos) return true;
@@ -36,8 +30,8 @@ TEST_F(Identification, NewDesignerGoesThroughTheDataScreenAndIsAddedAtTheEnd) {
   press(term, " tobin<Enter><Down><Enter>G<Enter><PgUp>Q<Enter>");
   EXPECT_EQ(runshell(sh, kDay), 0);
   EXPECT_EQ(term.keys_left(), 0u);
-  EXPECT_EQ(defaults.read(), std::string(ScratchDefaults::kReserved) + ScratchDefaults::kMerel +
-                                 record("TOBIN", "I", "G"));
+  EXPECT_EQ(defaults.read(), records::defaults("RESERVED") + records::defaults("MEREL") +
+                                 records::defaults("TOBIN", "G", "I"));
 
   const Screen& name = frame(1);
   EXPECT_TRUE(screens::shows(name, screens::picture("typed-name", {{"date", "May 3, 1992"}})));
@@ -60,8 +54,8 @@ TEST_F(Identification, NewDesignerGoesThroughTheDataScreenAndIsAddedAtTheEnd) {
 // The name is looked up without regard to case, and a found designer's
 // scheme re-opens the main window in it; the file is not rewritten.
 TEST_F(Identification, FoundDesignerIgnoringCaseAppliesTheRecord) {
-  const std::string file = std::string(ScratchDefaults::kReserved) + record("Tobin", "I", "G") +
-                           record("Merel", "M", "Y");
+  const std::string file = records::defaults("RESERVED") + records::defaults("Tobin", "G", "I") +
+                           records::defaults("Merel", "Y", "M");
   defaults.write(file);
   press(term, " MEREL<Enter>Q<Enter>");
   EXPECT_EQ(runshell(sh, kDay), 0);
@@ -99,23 +93,22 @@ TEST_F(Identification, EscAtEitherScreenEndsTheProgram) {
     EXPECT_EQ(t.keys_left(), 0u) << c.how;
     EXPECT_FALSE(showsmainmenu(t)) << c.how;
     EXPECT_TRUE(k.windows.empty()) << c.how;
-    EXPECT_EQ(defaults.read(), std::string(ScratchDefaults::kReserved) + ScratchDefaults::kMerel)
-        << c.how;
+    EXPECT_EQ(defaults.read(), records::defaults("RESERVED") + records::defaults("MEREL")) << c.how;
   }
 }
 
 // "Change designer defaults" rewrites the designer's record in its place
 // and comes back to the utilities menu.
 TEST_F(Identification, ChangeDesignerDefaultsRewritesTheRecordInPlace) {
-  defaults.write(std::string(ScratchDefaults::kReserved) + ScratchDefaults::kMerel +
-                 record("TOBIN", "I", "G"));
+  defaults.write(records::defaults("RESERVED") + records::defaults("MEREL") +
+                 records::defaults("TOBIN", "G", "I"));
   // MEREL found; Utilities, Change designer defaults; centimetres, accept;
   // back to the main menu and quit.
   press(term, " <Enter>U<Enter>C<Enter><Enter>M<Enter><PgUp>R<Enter>Q<Enter>");
   EXPECT_EQ(runshell(sh, kDay), 0);
   EXPECT_EQ(term.keys_left(), 0u);
-  EXPECT_EQ(defaults.read(), std::string(ScratchDefaults::kReserved) + record("MEREL", "M", "M") +
-                                 record("TOBIN", "I", "G"));
+  EXPECT_EQ(defaults.read(), records::defaults("RESERVED") + records::defaults("MEREL", "M", "M") +
+                                 records::defaults("TOBIN", "G", "I"));
   EXPECT_EQ(frame(6).row_text(4),
             "|    +-----------------------DESIGNER DEFAULT DATA------------------------+    |");
   // After the change, the utilities menu again ("R" read there).

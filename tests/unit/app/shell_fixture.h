@@ -9,15 +9,14 @@
 #include "app/startup.h"
 #include "kit/kit.h"
 #include "tests/support/files.h"
+#include "tests/support/records.h"
 
 // A scratch folder holding a designer defaults file: the reserved record
 // and, unless told otherwise, one designer "MEREL" with the initial
 // defaults, whom start-up offers and finds.
 struct ScratchDefaults {
-  static constexpr const char* kReserved = "RESERVED            M M BO M F I M 001 1 22 333 \n";
-  static constexpr const char* kMerel = "MEREL               M M BO M F I M 001 1 22 333 \n";
-
-  explicit ScratchDefaults(const std::string& text = std::string(kReserved) + kMerel) {
+  explicit ScratchDefaults(const std::string& text = records::defaults("RESERVED") +
+                                                     records::defaults("MEREL")) {
     write(text);
   }
 

@@ -123,8 +123,7 @@ TEST_F(StartUp, UtilitiesMenu) {
 // known: scheme None on a monochrome display. The designer's own scheme
 // (Green here) re-opens the main window once the record is found.
 TEST_F(StartUp, MonochromeDisplayUsesSchemeNoneUntilTheDesignerIsKnown) {
-  defaults.write(std::string(ScratchDefaults::kReserved) +
-                 "MEREL               M M BO M F I G 001 1 22 333 \n");
+  defaults.write(records::defaults("RESERVED") + records::defaults("MEREL", "G"));
   MemoryTerminal mono(false);
   Kit k(mono);
   Pattern p;

@@ -17,7 +17,8 @@ namespace {
 
 // The file with the second designer's scheme set to colour.
 std::string filewith(const char* colour) {
-  return line("RESERVED", "M") + line("ANNA", "M") + line("BERT", colour) + line("CARL", "G");
+  return records::defaults("RESERVED", "M") + records::defaults("ANNA", "M") +
+         records::defaults("BERT", colour) + records::defaults("CARL", "G");
 }
 
 // Rewrites BERT's record again and again, switching the scheme between

@@ -116,7 +116,7 @@ TEST_F(DefaultsFile, DamagedRecordsAreRefusedAndLeaveTheBuffers) {
 }
 
 TEST_F(DefaultsFile, ForgivingOfLineEndsAndBlankLines) {
-  files::write(data(), "\n" + line("ONE", "G") + "\r\n\n" +
+  files::write(data(), "\n" + records::defaults("ONE", "G") + "\r\n\n" +
                            "TWO                 M M BO M F I N 001 1 22 333");
   std::FILE* f = std::fopen(data().c_str(), "r");
   DefRecord r;
@@ -129,12 +129,13 @@ TEST_F(DefaultsFile, ForgivingOfLineEndsAndBlankLines) {
 }
 
 TEST_F(DefaultsFile, RecordTwoIsOfferedWhoeverCameLast) {
-  files::write(data(), line("RESERVED", "M") + line("ANNA", "G") + line("BERT", "Y"));
+  files::write(data(), records::defaults("RESERVED", "M") + records::defaults("ANNA", "G") +
+                           records::defaults("BERT", "Y"));
   Pattern p;
   offername(p, store);
   EXPECT_STREQ(p.designer, "ANNA               ");
 
-  files::write(data(), line("RESERVED", "M"));
+  files::write(data(), records::defaults("RESERVED", "M"));
   Pattern q;
   offername(q, store);
   EXPECT_STREQ(q.designer, " ");  // nothing offered
@@ -149,8 +150,8 @@ TEST_F(DefaultsFile, RecordTwoIsOfferedWhoeverCameLast) {
 }
 
 TEST_F(DefaultsFile, LowerCaseNameFindsTheRecordAndAppliesIt) {
-  files::write(data(),
-               line("RESERVED", "M") + "MEREL TOBIN         H H KM A L M G 002 2 33 444 \n");
+  files::write(data(), records::defaults("RESERVED", "M") +
+                           "MEREL TOBIN         H H KM A L M G 002 2 33 444 \n");
   Pattern p;
   std::strcpy(p.designer, "merel tobin");
   DefRewrite rw;
@@ -199,14 +200,15 @@ TEST_F(DefaultsFile, KeyplateFollowsTheBrand) {
 }
 
 TEST_F(DefaultsFile, NewDesignerIsAddedAtTheEnd) {
-  const std::string before = line("RESERVED", "M") + line("ANNA", "G") + line("BERT", "N");
+  const std::string before = records::defaults("RESERVED", "M") + records::defaults("ANNA", "G") +
+                             records::defaults("BERT", "N");
   files::write(data(), before);
   FakeScreens fake;
   Pattern p;
   ASSERT_EQ(identifydesigner(p, store, fake.screens(), msg()), 1);
   EXPECT_EQ(fake.offered, "ANNA               ");
   EXPECT_EQ(fake.datacalls, 1);
-  EXPECT_EQ(files::read(data()), before + line("MEREL TOBIN", "Y"));
+  EXPECT_EQ(files::read(data()), before + records::defaults("MEREL TOBIN", "Y"));
   EXPECT_EQ(files::read(work()), files::read(data()));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(leftovers(), 0);
@@ -222,14 +224,14 @@ TEST_F(DefaultsFile, NewDesignerIsAddedAtTheEnd) {
 }
 
 TEST_F(DefaultsFile, BlankNameIsFoundAgain) {
-  files::write(data(), line("RESERVED", "M"));
+  files::write(data(), records::defaults("RESERVED", "M"));
   FakeScreens fake;
   fake.name = "";
   Pattern p;
   ASSERT_EQ(identifydesigner(p, store, fake.screens(), msg()), 1);
   EXPECT_EQ(fake.offered, " ");
-  EXPECT_EQ(files::read(data()),
-            line("RESERVED", "M") + "~                   M M BO M F I Y 001 1 22 333 \n");
+  EXPECT_EQ(files::read(data()), records::defaults("RESERVED", "M") +
+                                     "~                   M M BO M F I Y 001 1 22 333 \n");
 
   FakeScreens again;
   again.name = "";
@@ -241,7 +243,7 @@ TEST_F(DefaultsFile, BlankNameIsFoundAgain) {
 }
 
 TEST_F(DefaultsFile, FoundDesignerWithTheSchemeInForceRedrawsNothing) {
-  files::write(data(), line("RESERVED", "M") + line("MEREL TOBIN", "M"));
+  files::write(data(), records::defaults("RESERVED", "M") + records::defaults("MEREL TOBIN", "M"));
   FakeScreens fake;
   Pattern p;
   ASSERT_EQ(identifydesigner(p, store, fake.screens(), msg()), 1);
@@ -250,7 +252,7 @@ TEST_F(DefaultsFile, FoundDesignerWithTheSchemeInForceRedrawsNothing) {
 }
 
 TEST_F(DefaultsFile, EscAtEitherScreenQuitsAndChangesNothing) {
-  const std::string before = line("RESERVED", "M") + line("ANNA", "G");
+  const std::string before = records::defaults("RESERVED", "M") + records::defaults("ANNA", "G");
   files::write(data(), before);
   FakeScreens atname;
   atname.nameanswer = 0;
@@ -266,8 +268,8 @@ TEST_F(DefaultsFile, EscAtEitherScreenQuitsAndChangesNothing) {
 }
 
 TEST_F(DefaultsFile, ChangeKeepsTheOrderAndLeavesTheLastRecordInTheBuffers) {
-  files::write(data(),
-               line("RESERVED", "M") + line("ANNA", "M") + line("BERT", "N") + line("CARL", "G"));
+  files::write(data(), records::defaults("RESERVED", "M") + records::defaults("ANNA", "M") +
+                           records::defaults("BERT", "N") + records::defaults("CARL", "G"));
   FakeScreens fake;
   Pattern p;
   std::strcpy(p.designer, "anna");
@@ -276,7 +278,8 @@ TEST_F(DefaultsFile, ChangeKeepsTheOrderAndLeavesTheLastRecordInTheBuffers) {
             1);
   // The record keeps its place under the name as now typed.
   EXPECT_EQ(files::read(data()),
-            line("RESERVED", "M") + line("anna", "Y") + line("BERT", "N") + line("CARL", "G"));
+            records::defaults("RESERVED", "M") + records::defaults("anna", "Y") +
+                records::defaults("BERT", "N") + records::defaults("CARL", "G"));
   EXPECT_EQ(files::read(work()), files::read(data()));
   EXPECT_EQ(leftovers(), 0);
 
@@ -285,7 +288,8 @@ TEST_F(DefaultsFile, ChangeKeepsTheOrderAndLeavesTheLastRecordInTheBuffers) {
 }
 
 TEST_F(DefaultsFile, ChangeWithEscOrForAStrangerLeavesTheFile) {
-  const std::string before = line("RESERVED", "M") + line("ANNA", "M") + line("BERT", "N");
+  const std::string before = records::defaults("RESERVED", "M") + records::defaults("ANNA", "M") +
+                             records::defaults("BERT", "N");
   files::write(data(), before);
   FakeScreens fake;
   Pattern p;
@@ -306,8 +310,8 @@ TEST_F(DefaultsFile, ChangeWithEscOrForAStrangerLeavesTheFile) {
 }
 
 TEST_F(DefaultsFile, DamagedRecordStopsTheRewriteWithItsNumber) {
-  const std::string before =
-      line("RESERVED", "M") + line("ANNA", "M") + "BERT  M M\n" + line("CARL", "G");
+  const std::string before = records::defaults("RESERVED", "M") + records::defaults("ANNA", "M") +
+                             "BERT  M M\n" + records::defaults("CARL", "G");
   files::write(data(), before);
   FakeScreens fake;
   Pattern p;
@@ -335,7 +339,7 @@ TEST_F(DefaultsFile, DamagedRecordStopsTheRewriteWithItsNumber) {
 }
 
 TEST_F(DefaultsFile, MissingFilesAtTheRewrite) {
-  files::write(data(), line("RESERVED", "M"));
+  files::write(data(), records::defaults("RESERVED", "M"));
   // The work file cannot be created: fatal, as a missing data file is.
   DefaultsStore nowork = store;
   nowork.workpath = (dir / "none" / "vns_dflt.bkp").string();
@@ -357,7 +361,7 @@ TEST_F(DefaultsFile, MissingFilesAtTheRewrite) {
   }
 
   // A data file that cannot be replaced is a message with the reason.
-  files::write(work(), line("RESERVED", "M"));
+  files::write(work(), records::defaults("RESERVED", "M"));
   DefaultsStore nodata = store;
   nodata.datapath = (dir / "none" / "vns_dflt.dat").string();
   EXPECT_EQ(restoredefaults(nodata, msg()), 0);

@@ -1,23 +1,16 @@
-// The scratch folder of the defaults file tests: the two files there, record
-// lines made by hand, and the messages given.
+// The scratch folder of the defaults file tests: the two files there and
+// the messages given.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tables/defaults.h"
 #include "tests/support/files.h"
-
-// A record with the initial defaults but for the name and the scheme.
-inline std::string line(const std::string& name, const char* colour) {
-  char text[80];
-  std::snprintf(text, sizeof text, "%-19s M M BO M F I %s 001 1 22 333 \n", name.c_str(), colour);
-  return text;
-}
+#include "tests/support/records.h"
 
 class DefaultsFile : public testing::Test {
  protected:
