@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/notices.h"
-#include "entry/stylecheck.h"
 #include "kit/msgline.h"
 #include "print/driver.h"
 #include "print/printfile.h"
@@ -56,10 +55,6 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
     dispstatus(sh, kPrintingStatus);
     return 1;
   };
-  if (const char* refused = styleerror(sh.patt)) {
-    msgline(sh.kit, refused);
-    return 0;
-  }
   std::string out;
   if (!makeprintout(sh.patt, req, msg, ready, out)) return 0;
 

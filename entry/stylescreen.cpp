@@ -8,10 +8,10 @@
 
 #include "entry/picklists.h"
 #include "entry/screens.h"
-#include "entry/stylecheck.h"
 #include "kit/form.h"
 #include "kit/msgline.h"
 #include "pattern/fatal.h"
+#include "pattern/stylecheck.h"
 
 namespace {
 

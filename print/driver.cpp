@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calc/calc.h"
+#include "pattern/stylecheck.h"
 #include "pattern/styles.h"
 #include "print/back.h"
 #include "print/bands.h"
@@ -115,6 +116,13 @@ void writeprintout(PrintJob& j, int16_t withyarn) {
 int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg,
                      const ReadyFn& ready, std::string& out, PrintCopy* copy) {
   out.clear();
+  // A style the size and style screen refuses is refused here too: a choice
+  // made on that screen and then quitted, or a record changed outside the
+  // program, never went through the screen's checks.
+  if (const char* refused = styleerror(p)) {
+    if (msg) msg(refused);
+    return 0;
+  }
   PiecePlan plan;
   int16_t byhand = is(p.bodymethod, "H") ? 1 : 0;
   const int16_t accepted = calcpattern(p, plan, msg);

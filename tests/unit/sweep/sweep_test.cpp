@@ -16,9 +16,9 @@
 
 #include "calc/calc.h"
 #include "entry/measlimits.h"
-#include "entry/stylecheck.h"
 #include "pattern/patternops.h"
 #include "pattern/recordcheck.h"
+#include "pattern/stylecheck.h"
 #include "pattern/styles.h"
 #include "print/driver.h"
 #include "tests/support/design.h"
