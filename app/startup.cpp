@@ -7,6 +7,7 @@
 #include "app/notices.h"
 #include "app/shell.h"
 #include "pattern/fatal.h"
+#include "pattern/styles.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void checkdisplay(Shell& sh) {
 
 void setcolours(Shell& sh) {
   sh.accent = schemeaccent(sh.patt.scrcolour);
-  const Colours c = accentcolours(sh.accent, is(sh.patt.scrcolour, "N"));
+  const Colours c = accentcolours(sh.accent, colourless(sh.patt));
   sh.colours.mainatrib = c.mainatrib;
   sh.colours.mainbatrib = c.mainbatrib;
 }
@@ -83,7 +84,7 @@ void setmainwindow(Shell& sh, int16_t reopen) {
     wn_puts(sh.mainwin, 0, 11, sh.patt.designer);
     if (sh.patt.dfltmeas == 0) showpattname(sh, 1);
   }
-  const Colours c = accentcolours(sh.accent, is(sh.patt.scrcolour, "N"));
+  const Colours c = accentcolours(sh.accent, colourless(sh.patt));
   sh.colours.popatrib = c.popatrib;
   sh.colours.popbatrib = c.popbatrib;
   sh.colours.fldatrib = c.fldatrib;

@@ -11,6 +11,7 @@
 #include "kit/msgline.h"
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
+#include "pattern/styles.h"
 
 namespace {
 
@@ -58,9 +59,9 @@ FormResult showform(EntryContext& ec, Window* w, int16_t mode) {
   wn_gpmenu(f, pc, 5, 36, "Body of garment:", p.bodymethodname, 5, kMethodHint);
   wn_gpmenu(f, pc, 6, 44, "Ribbing:", p.ribmethodname, 5, kMethodHint);
 
-  const bool hand = is(p.bodymethod, "H") || is(p.ribmethod, "H");
-  const bool machine = is(p.bodymethod, "M") || is(p.ribmethod, "M");
-  const bool bothmachine = is(p.bodymethod, "M") && is(p.ribmethod, "M");
+  const bool hand = bodybyhand(p) || ribbingbyhand(p);
+  const bool machine = bodybymachine(p) || ribbingbymachine(p);
+  const bool bothmachine = bodybymachine(p) && ribbingbymachine(p);
   if (hand)
     wn_gpmenu(f, pc, 8, 30, "Type of knitting needles:", p.needletypename, 6,
               " Metric, American, or Canadian needles. Ignore if not knitting by hand.");

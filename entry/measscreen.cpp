@@ -48,22 +48,21 @@ const MeasField kFields[kMeasCount] = {
 };
 
 const char* hint(const Pattern& p, int n) {
-  if (n == 11 && is(p.sleeve, "I"))
-    return " Finished measurement around armhole for inset ribbing.";
-  if (n == 11 && is(p.sleeve, "C")) return " Finished measurement around sleeve cap for ribbing.";
-  if (n == 15 && is(p.sleeve, "I")) return " Depth of inset ribbing around armhole.";
-  if (n == 15 && is(p.sleeve, "C")) return " Depth of ribbing at end of cap sleeve.";
+  if (n == 11 && isinset(p)) return " Finished measurement around armhole for inset ribbing.";
+  if (n == 11 && iscapsleeve(p)) return " Finished measurement around sleeve cap for ribbing.";
+  if (n == 15 && isinset(p)) return " Depth of inset ribbing around armhole.";
+  if (n == 15 && iscapsleeve(p)) return " Depth of ribbing at end of cap sleeve.";
   return kFields[n - 1].hint;
 }
 
 const char* prompt(const Pattern& p, int n) {
-  if (n == 15 && is(p.sleeve, "I")) return "Ribbing depth: ";
+  if (n == 15 && isinset(p)) return "Ribbing depth: ";
   return kFields[n - 1].prompt;
 }
 
 // Chest, body ribbing and body length take three digits in centimetres.
 int width(const Pattern& p, int n) {
-  return is(p.units, "M") && (n == 1 || n == 2 || n == 4) ? 5 : 4;
+  return ismetric(p) && (n == 1 || n == 2 || n == 4) ? 5 : 4;
 }
 
 // A section heading: the text in capitals between two runs of dashes, 68
@@ -78,8 +77,8 @@ std::string heading(const std::string& text) {
 }
 
 std::string sleeveheading(const Pattern& p) {
-  if (is(p.sleeve, "C")) return "cap sleeves";
-  if (is(p.sleeve, "I")) return "sleeveless (inset)";
+  if (iscapsleeve(p)) return "cap sleeves";
+  if (isinset(p)) return "sleeveless (inset)";
   return std::string(p.sleevename) + " length sleeves";
 }
 

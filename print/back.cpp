@@ -24,14 +24,14 @@ void backneckdrop(PrintJob& j) {
   pattout(e, kNewLine, "%1d. Back neck.", stepnext(j));
   if (j.byhand) {
     pattout(e, kCont, "Cast off %2d sts at beg of next 2 rows.", s.shouldersts);
-    if (is(p.neckline, "V")) {
+    if (isvneck(p)) {
       pattout(e, kCont, "Cast off remaining %2d sts loosely.", s.backnecksts);
     } else {
       pattout(e, kCont, "Place remaining %2d sts on holder.", s.backnecksts);
     }
     return;
   }
-  if (is(p.neckline, "V") && is(p.garmstyle, "C")) {
+  if (isvneckcardigan(p)) {
     pattout(e, kCont, "Cast off centre %2d sts.", s.backnecksts);
   } else {
     pattout(e, kCont, "Thread centre %2d sts onto WY.", s.backnecksts);
@@ -90,12 +90,12 @@ void printback(PrintJob& j) {
   }
   j.stepno = 3;
 
-  if (is(p.shoulder, "D") && !is(p.sleeve, "I")) {
+  if (droparmhole(p)) {
     backdroparmhole(j);
   } else {
     if (!j.byhand) pattout(e, kCont, "COR.");
     backarmhole(j);
-    if (is(p.shoulder, "R")) {
+    if (israglan(p)) {
       backraglan(j);
     } else {
       backarmholedecs(j);
@@ -103,11 +103,11 @@ void printback(PrintJob& j) {
   }
 
   if (isboatneck(p)) return;  // the driver prints the neck ribbing next
-  if (is(p.shoulder, "D")) {
+  if (isdropshoulder(p)) {
     backneckdrop(j);
     return;
   }
-  if (is(p.shoulder, "S")) backshoulder(j);
+  if (issetin(p)) backshoulder(j);
   backnecktotal(j);
 }
 
@@ -117,7 +117,7 @@ void printback(PrintJob& j) {
 void backdroparmhole(PrintJob& j) {
   const PiecePlan& s = j.plan;
   PageEngine& e = j.page;
-  if (is(j.patt.sleeve, "C")) {
+  if (iscapsleeve(j.patt)) {
     backcap(j);
   } else {
     pattout(e, kNewLine, "%1d. Mark this row at both ends for armholes.", stepnext(j));
@@ -135,7 +135,7 @@ void backdroparmhole(PrintJob& j) {
 
 void backarmhole(PrintJob& j) {
   PageEngine& e = j.page;
-  if (is(j.patt.sleeve, "C")) {
+  if (iscapsleeve(j.patt)) {
     backcap(j);
     return;
   }
@@ -207,7 +207,7 @@ void backnecktotal(PrintJob& j) {
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Total %3d rows with %2d sts remaining for back of neck.", stepnext(j),
           s.bodyrows, s.backnecksts);
-  if (is(p.neckline, "V") && is(p.garmstyle, "C")) {
+  if (isvneckcardigan(p)) {
     pattout(e, kCont, "Cast off loosely.");
   } else {
     pattout(e, kCont, "Place sts on holder.");

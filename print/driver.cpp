@@ -23,7 +23,7 @@ namespace {
 void ribbingsection(PrintJob& j, const char* heading, int16_t from, int16_t to, int16_t rows,
                     float depth) {
   pattout(j.page, kHeading, "%s", heading);
-  if (is(j.patt.ribmethod, "H"))
+  if (ribbingbyhand(j.patt))
     handribbing(j, from, to, rows, depth);
   else
     machribbing(j, from, to, rows);
@@ -37,7 +37,7 @@ void needlenote(PrintJob& j) {
   pattout(e, kNewLine, "\n  NOTE:  At most,");
   phrasenum(e, most);
   pattout(e, kCont, "needles are required to knit");
-  if (is(j.patt.ribmethod, "M") && plan.collarsts > most) {
+  if (ribbingbymachine(j.patt) && plan.collarsts > most) {
     pattout(e, kCont, "the body of this garment.");
     pattout(e, kCont, "However, the collar requires");
     phrasenum(e, plan.collarsts);
@@ -55,7 +55,7 @@ void backsection(PrintJob& j) {
 }
 
 char vneckstartof(const Pattern& p, const PiecePlan& plan) {
-  if (!is(p.neckline, "V")) return ' ';
+  if (!isvneck(p)) return ' ';
   int a = plan.armholerows + 2 * plan.shldsteps;
   if (plan.neckrows == a) return 'E';
   return plan.neckrows > a ? 'D' : 'S';
@@ -73,12 +73,12 @@ void handpieces(PrintJob& j) {
 void machinepieces(PrintJob& j) {
   const Pattern& p = j.patt;
   const PiecePlan& plan = j.plan;
-  bool drop = is(p.shoulder, "D");
+  bool drop = isdropshoulder(p);
   bool cardigan = iscardigan(p);
   bool boatneck = isboatneck(p);
-  bool riblast = is(p.ribfirst, "L");
+  bool riblast = ribbinglast(p);
 
-  if (drop && is(p.garmstyle, "P") && is(p.neckline, "R") && p.stdsize < 26)
+  if (drop && needsplacket(p))
     pattout(j.page, kNewLine, "\n  %s",
             "WARNING. Neck opening may not be big enough. Check measurements.");
   needlenote(j);
@@ -124,7 +124,7 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
     return 0;
   }
   PiecePlan plan;
-  int16_t byhand = is(p.bodymethod, "H") ? 1 : 0;
+  int16_t byhand = bodybyhand(p) ? 1 : 0;
   const int16_t accepted = calcpattern(p, plan, msg);
   if (req.lastplan) *req.lastplan = plan;
   if (!accepted) return 0;

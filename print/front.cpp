@@ -22,7 +22,7 @@ void rowslength(PrintJob& j, int16_t rows) {
 // step after the neck decreases, and the neckline is completed after it (a
 // V neck does the same inside neckclose and frontmachfinish).
 void neckandshoulder(PrintJob& j, int16_t endsts) {
-  if (is(j.patt.neckline, "V")) {
+  if (isvneck(j.patt)) {
     vneckdivide(j, endsts);
   } else {
     neckdivide(j, endsts);
@@ -97,7 +97,7 @@ bool neckbelowarmhole(const PiecePlan& plan) {
 void printfront(PrintJob& j) {
   const Pattern& p = j.patt;
   if (isboatneck(p)) return;
-  int16_t endsts = is(p.shoulder, "R") ? ragneckleft(j.plan) : j.plan.shouldersts;
+  int16_t endsts = israglan(p) ? ragneckleft(j.plan) : j.plan.shouldersts;
   if (iscardigan(p)) {
     cardiganfront(j, endsts);
   } else {
@@ -125,13 +125,13 @@ void frontarmhole(PrintJob& j) {
       pattout(e, kCont, "(At row %3d).", s.rowstoarmhole);
     }
   }
-  if (is(p.sleeve, "C")) {
+  if (iscapsleeve(p)) {
     if (s.capcaston != 0) {
       pattout(e, kCont, "Cast on cap sleeve at %s, as for back.", side);
     } else {
       pattout(e, kCont, "Mark this row at %s for cap sleeve.", side);
     }
-  } else if (is(p.shoulder, "D") && !is(p.sleeve, "I")) {
+  } else if (droparmhole(p)) {
     pattout(e, kCont, "Mark this row at %s for armhole.", side);
   } else {
     pattout(e, kCont, "Dec for armhole at %s, as for back.", side);
@@ -152,7 +152,7 @@ void frontarmhole(PrintJob& j) {
       pattout(e, kCont, "with");
       numthen(j, j.neckdivsts, "sts remaining.");
     }
-    if (is(p.shoulder, "R") && !is(p.neckline, "V")) {
+    if (israglan(p) && !isvneck(p)) {
       pattout(e, kCont, "Then shape neckline as follows, continuing raglan");
       pattout(e, kCont, "shaping AT THE SAME TIME.");
     }
@@ -176,7 +176,7 @@ void neckdivcounts(PrintJob& j) {
     return;
   }
   if (j.armtoneckrows >= s.armholeshaperows) return;
-  if (is(p.sleeve, "C")) {
+  if (iscapsleeve(p)) {
     // The cap cast-on is done, then one stitch more at each armhole end of
     // every alternate row.
     CapShape c = capshape(s);

@@ -27,12 +27,11 @@ void continuenote(PrintJob& j) {
   if (j.vneckstart != 'S' && j.vneckstart != ' ') return;
   if (neckbelowarmhole(s)) return;  // the armhole has not begun
   int16_t a = 2 * s.shldsteps + s.armholerows - s.armholeshaperows;
-  if (is(p.sleeve, "C") && is(p.shoulder, "S") && s.neckrows > a) {
+  if (iscapsleeve(p) && issetin(p) && s.neckrows > a) {
     pattout(e, kCont, "Continue cap sleeve shaping.  AT THE SAME TIME,");
-  } else if (is(p.shoulder, "R") ||
-             ((is(p.shoulder, "S") || is(p.sleeve, "I")) && s.neckrows > a)) {
+  } else if (israglan(p) || (shapedarmhole(p) && s.neckrows > a)) {
     pattout(e, kCont, "Continue armhole shaping.");
-    if (!is(p.neckline, "Q")) pattout(e, kCont, "AT THE SAME TIME,");
+    if (!issquareneck(p)) pattout(e, kCont, "AT THE SAME TIME,");
   }
 }
 
@@ -108,7 +107,7 @@ void neckdivide(PrintJob& j, int16_t endsts) {
     }
   }
   continuenote(j);
-  if (!is(p.neckline, "Q")) neckdecstep(j, endsts);
+  if (!issquareneck(p)) neckdecstep(j, endsts);
 }
 
 void neckdecstep(PrintJob& j, int16_t endsts) {
@@ -117,7 +116,7 @@ void neckdecstep(PrintJob& j, int16_t endsts) {
   pattout(e, kCont, "Dec 1 st at neck edge");
   neckedgeside(j);
   pattout(e, kCont, "every row");
-  if (is(j.patt.neckline, "S")) {
+  if (isscoopneck(j.patt)) {
     phrasenum(e, s.scoopdecs1);
     pattout(e, kCont, "times, then dec 1 st at neck edge every other row");
     phrasenum(e, s.scoopdecs2);
@@ -142,15 +141,15 @@ void neckclose(PrintJob& j, int16_t endsts) {
     pattout(e, kCont, "Complete neckline shaping until %2d sts remain.", endsts);
   }
   pattout(e, kNewLine, "%1d. Work even", stepnext(j));
-  if (is(p.shoulder, "R")) {
+  if (israglan(p)) {
     pattout(e, kCont, "at neck edge, continuing armhole decreases to last 2 sts.  Cast off.");
     return;
   }
   pattout(e, kCont, "until armhole measures");
   phraselen(e, j.plan.armholerows / p.rowsperunit);
   pattout(e, kCont, "(%3d rows).", j.plan.armholerows);
-  if (is(p.shoulder, "D"))
+  if (isdropshoulder(p))
     pattout(e, kCont, "Cast off shoulder sts loosely.");
-  else if (is(p.shoulder, "S"))
+  else if (issetin(p))
     pattout(e, kNewLine, "   Shoulder shaping.  Cast off as for back step %1d.", j.backshldstep);
 }

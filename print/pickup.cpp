@@ -1,5 +1,6 @@
 // The lists of where a collar's stitches are picked up (by hand) or rehung
 // (by machine); each count is followed by the edge it comes from.
+#include "pattern/styles.h"
 #include "print/collar.h"
 #include "print/steps.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 // Raglan sleeve tops join the neck, less a seam stitch at each side.
 int16_t sleevetop(const PrintJob& j) {
-  return is(j.patt.shoulder, "R") && j.plan.captopsts > 2 ? j.plan.captopsts - 2 : 0;
+  return israglan(j.patt) && j.plan.captopsts > 2 ? j.plan.captopsts - 2 : 0;
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void pickuphalf(PrintJob& j) {
 
 void pickupfronts(PrintJob& j) {
   const PiecePlan& s = j.plan;
-  const bool shawl = is(j.patt.collar, "S");
+  const bool shawl = isshawl(j.patt);
   const int16_t sleeve = sleevetop(j);
   if (!shawl) numthen(j, s.frontcentrests, "sts from right front neck holder,");
   numthen(j, s.neckedgests, "sts from right front neck edge,");

@@ -2,6 +2,7 @@
 // collar section, and the boat neck's own ribbing and seams.
 #include <cstring>
 
+#include "pattern/styles.h"
 #include "print/collar.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
@@ -15,7 +16,7 @@ void setside(char* word, char* caps, const char* lower, const char* upper) {
 
 // One seam for the whole neck: cardigans, two-piece collars and the shawl.
 bool bothseams(const PrintJob& j) {
-  return is(j.patt.garmstyle, "C") || j.plan.collar2pieces || is(j.patt.collar, "S");
+  return iscardigan(j.patt) || j.plan.collar2pieces || isshawl(j.patt);
 }
 
 }  // namespace
@@ -23,11 +24,9 @@ bool bothseams(const PrintJob& j) {
 void collarstate(PrintJob& j) {
   const Pattern& p = j.patt;
   j.collarratio = 1.17f;
-  j.collarbyhand =
-      is(p.ribmethod, "H") && (j.byhand || !(is(p.collar, "R") || is(p.collar, "C"))) ? 1 : 0;
+  j.collarbyhand = ribbingbyhand(p) && (j.byhand || !collarlikebody(p)) ? 1 : 0;
   // The collar seam lies at the second side, sewn after the collar is knitted.
-  const bool rightfirst =
-      (j.collarbyhand && is(p.collar, "C")) || (!j.collarbyhand && is(p.collar, "R"));
+  const bool rightfirst = (j.collarbyhand && iscowl(p)) || (!j.collarbyhand && isrollededge(p));
   if (rightfirst) {
     setside(j.firstside, j.firstsidecaps, "right", "RIGHT");
     setside(j.secondside, j.secondsidecaps, "left", "LEFT");
@@ -61,7 +60,7 @@ void shoulderseams(PrintJob& j, int16_t form) {
 
 void seamstep(PrintJob& j) {
   PageEngine& e = j.page;
-  const bool raglan = is(j.patt.shoulder, "R");
+  const bool raglan = israglan(j.patt);
   if (bothseams(j)) {
     pattout(e, kHeading, "SHOULDER SEAMS:");
     pattout(e, kNewLine, "===============");
@@ -91,7 +90,7 @@ void boatneck(PrintJob& j) {
   const PiecePlan& s = j.plan;
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Boat neck ribbing.", stepnext(j));
-  if (is(p.ribmethod, "H")) {
+  if (ribbingbyhand(p)) {
     if (!j.byhand) {
       pattout(e, kCont, "Work 6 rows in WY.  Remove sts from machine.");
       pattout(e, kCont, "Using slightly larger needles than for other ribbing,");
@@ -110,7 +109,7 @@ void boatneck(PrintJob& j) {
   pattout(e, kHeading, "SHOULDER SEAMS:");
   pattout(e, kNewLine, "===============");
   j.stepno = 1;
-  if (is(p.neckline, "B")) {
+  if (isbuttedboat(p)) {
     pattout(e, kNewLine, "%1d. Leave center", stepnext(j));
     phraselen(e, p.backneck);
     pattout(e, kCont, "open for neck.  Use backstitch to sew front to back along");

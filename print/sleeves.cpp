@@ -3,6 +3,7 @@
 #include "print/sleeves.h"
 
 #include "calc/calc.h"
+#include "pattern/styles.h"
 #include "print/phrases.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
@@ -31,7 +32,7 @@ void printsleeves(PrintJob& j) {
   PageEngine& e = j.page;
   pattout(e, kHeading, "SLEEVES:");
   pattout(e, kNewLine, "========");
-  if (is(p.shoulder, "D") && !j.byhand) {
+  if (isdropshoulder(p) && !j.byhand) {
     graftedsleeve(j);
     return;
   }
@@ -45,7 +46,7 @@ void printsleeves(PrintJob& j) {
   }
   j.stepno = 3;
   sleeveincstep(j);
-  if (j.byhand && is(p.shoulder, "D")) {
+  if (j.byhand && isdropshoulder(p)) {
     pattout(e, kNewLine, "%1d. Cast off loosely.", stepnext(j));
   } else {
     sleevecap(j);
@@ -77,7 +78,7 @@ void sleevecap(PrintJob& j) {
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Shape cap.  Cast off", stepnext(j));
   numthen(j, s.armholeoff, "sts at beg of next 2 rows.");
-  if (is(j.patt.shoulder, "S")) {
+  if (issetin(j.patt)) {
     pattout(e, kCont, "Knit");
     numthen(j, 2 * (s.armholedecs + s.capdecs), "rows, while dec one st at each end of next and");
     pattout(e, kCont, "every following alternate row.");

@@ -78,41 +78,41 @@ double absd(float x) {
 }
 
 float easestyle(const Pattern& p) {
-  if (is(p.ease, "S")) return -0.75f;
-  if (is(p.ease, "T")) return 0.75f;
-  if (is(p.ease, "M")) return 1.75f;
-  if (is(p.ease, "C")) return 3.0f;
+  if (isskintightfit(p)) return -0.75f;
+  if (istightfit(p)) return 0.75f;
+  if (ismoderatefit(p)) return 1.75f;
+  if (iscomfortablefit(p)) return 3.0f;
   return 4.5f;  // "O", and any code not in the table
 }
 
 float collardepth(const Pattern& p, const SizeRow& s) {
   float c;
-  if (is(p.collar, "D")) {
-    c = is(p.neckline, "S") ? s.szbanddepth * 1.5 : s.szbanddepth * 2.0;
-  } else if (is(p.collar, "R")) {
+  if (isdoubleband(p)) {
+    c = isscoopneck(p) ? s.szbanddepth * 1.5 : s.szbanddepth * 2.0;
+  } else if (isrollededge(p)) {
     c = s.szribdepth;
-  } else if (is(p.collar, "S") || is(p.collar, "T")) {
+  } else if (isshawl(p) || isturtleneck(p)) {
     c = s.szribdepth * 2.0;
-  } else if (is(p.collar, "C")) {
+  } else if (iscowl(p)) {
     c = s.szribdepth * 4.5;
   } else if (isboatneck(p)) {  // single band
     c = s.szribdepth;
   } else {
-    c = is(p.neckline, "S") ? s.szbanddepth * 0.75 : s.szbanddepth;
+    c = isscoopneck(p) ? s.szbanddepth * 0.75 : s.szbanddepth;
   }
   return c;
 }
 
 // Body length factor by length style.
 float lengthfactor(const Pattern& p) {
-  if (is(p.garmlength, "W")) return 1.0f;
-  if (is(p.garmlength, "R")) return 1.25f;
-  if (is(p.garmlength, "H")) return is(p.sex, "C") ? 1.51f : 1.55f;
+  if (iswaistlength(p)) return 1.0f;
+  if (isregularlength(p)) return 1.25f;
+  if (ishiplength(p)) return forchild(p) ? 1.51f : 1.55f;
   return 1.8f;  // coat
 }
 
 bool hiporcoat(const Pattern& p) {
-  return is(p.garmlength, "H") || is(p.garmlength, "C");
+  return ishiplength(p) || iscoatlength(p);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg, const ch
   SizeRow r;
   while (readrow(f.get(), sex, size, r)) {
     if (sex != p.sex[0] || size != p.stdsize) continue;
-    if (is(p.units, "M"))
+    if (ismetric(p))
       for (float* v : reals(r)) *v = *v * p.unitfactor;
     row = r;
     return 1;
@@ -142,7 +142,7 @@ int16_t dfltmeasure(Pattern& p, const PiecePlan& plan, SizeRow& row, const MsgFn
                     const char* path) {
   if (readsizetable(p, row, msg, path) == 0) return 0;
   const SizeRow& s = row;
-  const bool cm = is(p.units, "M");
+  const bool cm = ismetric(p);
   auto R = [cm](float x) { return roundmeasure(x, cm); };
 
   // The size in the pattern's unit, and the ease.
@@ -154,7 +154,7 @@ int16_t dfltmeasure(Pattern& p, const PiecePlan& plan, SizeRow& row, const MsgFn
 
   // Ribbing and collar depths.
   p.bodyribdepth = R(s.szribdepth);
-  if (is(p.sleeve, "F") || is(p.sleeve, "T"))
+  if (isfullsleeve(p) || isthreequartersleeve(p))
     p.sleeveribdepth = R(p.bodyribdepth - 0.5 * p.unitfactor);
   else
     p.sleeveribdepth = R(s.szbanddepth);
@@ -170,13 +170,13 @@ int16_t dfltmeasure(Pattern& p, const PiecePlan& plan, SizeRow& row, const MsgFn
   // Bottom ribbing: at the waist, at the hip, or between them for a regular
   // length by how far below the waist it ends.
   float w;
-  if (is(p.garmlength, "W")) {
+  if (iswaistlength(p)) {
     w = s.szwaist;
   } else if (hiporcoat(p)) {
     w = s.szhip;
   } else {
     float a = p.bodylength - absd(p.easeamt / 4) - s.szwaistlen;
-    float b = s.szwaistlen * (is(p.sex, "C") ? 0.51 : 0.55);
+    float b = s.szwaistlen * (forchild(p) ? 0.51 : 0.55);
     w = s.szwaist + (s.szhip - s.szwaist) * a / b;
   }
   w = w + p.easeamt / 4;
@@ -192,18 +192,18 @@ int16_t dfltmeasure(Pattern& p, const PiecePlan& plan, SizeRow& row, const MsgFn
   else if (e > 2.0)
     add = add * 1.5;
   t = s.szsleeve + add;
-  if (is(p.sleeve, "T")) t = t * 0.75;
-  if (is(p.sleeve, "S")) t = t * 0.3;
-  if (is(p.sleeve, "C")) t = s.szbanddepth;
-  if (is(p.sleeve, "I")) t = 0;
+  if (isthreequartersleeve(p)) t = t * 0.75;
+  if (isshortsleeve(p)) t = t * 0.3;
+  if (iscapsleeve(p)) t = s.szbanddepth;
+  if (isinset(p)) t = 0;
   p.sleevelength = R(t);
 
   // Sleeve widths.
   float top = s.szupperarm + p.easeamt;
   w = s.szwrist * 1.2;
-  if (is(p.sleeve, "T")) w = (s.szupperarm - w) * 0.25 + w;
+  if (isthreequartersleeve(p)) w = (s.szupperarm - w) * 0.25 + w;
   float bottom = absd(p.easeamt) / 2 + w;
-  if (is(p.sleeve, "S")) bottom = top * 0.9;
+  if (isshortsleeve(p)) bottom = top * 0.9;
   if (top < bottom) top = bottom + 0.05;
   p.sleevetop = R(top);
   p.sleevebottom = R(bottom);
@@ -211,23 +211,23 @@ int16_t dfltmeasure(Pattern& p, const PiecePlan& plan, SizeRow& row, const MsgFn
 
   // Neck.
   float back = 0, front = 0, depth = 0;
-  if (is(p.neckline, "A")) {
+  if (isoverlapboat(p)) {
     back = 0;
-  } else if (is(p.neckline, "B")) {
+  } else if (isbuttedboat(p)) {
     back = p.backwidth * 0.7;
-  } else if (is(p.neckline, "Q")) {
+  } else if (issquareneck(p)) {
     back = p.backwidth * 0.5;
     front = back;
-  } else if (is(p.neckline, "S")) {
+  } else if (isscoopneck(p)) {
     back = p.backwidth * 0.6;
     front = back / 3;
   } else {
     back = s.szbackneck * G;
-    if (is(p.neckline, "V")) {
-      if (is(p.garmstyle, "C"))
+    if (isvneck(p)) {
+      if (iscardigan(p))
         front = 0;
       else
-        front = is(p.collar, "S") ? back / 2 : s.szbanddepth;
+        front = isshawl(p) ? back / 2 : s.szbanddepth;
     } else {
       front = back / 2;
       depth = s.szneckdepth;
@@ -239,13 +239,13 @@ int16_t dfltmeasure(Pattern& p, const PiecePlan& plan, SizeRow& row, const MsgFn
 
   // Armhole, and the band widths of sleeveless and cap-sleeved garments.
   float a = absd(p.easeamt) / 4;
-  if ((is(p.shoulder, "D") && !is(p.sleeve, "I")) || is(p.shoulder, "R")) a = a * 2;
+  if (droparmhole(p) || israglan(p)) a = a * 2;
   float armdepth = s.szarmdepth + a;
   p.armhole = R(armdepth * 2);
   if (p.sleevetop > p.armhole) p.sleevetop = p.armhole;
-  if (is(p.sleeve, "I")) {
+  if (isinset(p)) {
     p.sleeverib = R((armdepth * 2 + p.sleeveribdepth * 4) * 0.9);
-  } else if (is(p.sleeve, "C")) {
+  } else if (iscapsleeve(p)) {
     if (plan.capsteps != 0)
       p.sleeverib = R((armdepth * 2 - 2 * p.stsperunit / p.rowsperunit) * 0.9);
     else
@@ -254,10 +254,10 @@ int16_t dfltmeasure(Pattern& p, const PiecePlan& plan, SizeRow& row, const MsgFn
 
   // Neck depths measured from the armhole.
   float x = armdepth;
-  if (is(p.shoulder, "S")) x = x + 2 * shouldersteps(p, plan, 1) / p.rowsperunit;
-  if (is(p.sleeve, "I")) x = x + s.szbanddepth;
-  if (is(p.neckline, "Q")) p.frontneckdepth = is(p.collar, "S") ? R(x * 0.8) : R(x * 0.7);
-  if (is(p.neckline, "S")) p.frontneckdepth = R(x * 0.6);
-  if (is(p.neckline, "V")) p.frontneckdepth = R(x);
+  if (issetin(p)) x = x + 2 * shouldersteps(p, plan, 1) / p.rowsperunit;
+  if (isinset(p)) x = x + s.szbanddepth;
+  if (issquareneck(p)) p.frontneckdepth = isshawl(p) ? R(x * 0.8) : R(x * 0.7);
+  if (isscoopneck(p)) p.frontneckdepth = R(x * 0.6);
+  if (isvneck(p)) p.frontneckdepth = R(x);
   return 1;
 }
