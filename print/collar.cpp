@@ -1,13 +1,12 @@
 // The collar section: neck bands, rolled edge, turtleneck and cowl (the
 // shawl collar's own steps are in print/shawl.cpp).
-#include "print/collar.h"
-
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "calc/calc.h"
 #include "pattern/styles.h"
+#include "print/collarsteps.h"
 #include "print/phrases.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
@@ -94,41 +93,8 @@ void mitres(PrintJob& j) {
   }
 }
 
-}  // namespace
-
-void printcollar(PrintJob& j) {
-  const Pattern& p = j.patt;
-  if (isvneckcardigan(p)) return;  // the front bands go round the neck
-  j.squarenote = needsquarenote(p) ? 1 : 0;
-  if (j.squarenote) {
-    squareneck(j);
-    j.collarbyhand = 1;
-  }
-  collarheading(j);
-  if (iscowl(p)) {
-    cowlnote(j);
-    if (j.collarbyhand) {
-      cowlhand(j);
-    } else {
-      cowlmachine(j);
-    }
-    return;
-  }
-  if (isrollededge(p)) rollednote(j);
-  j.stepno = 1;
-  collarstart(j);
-  if (isshawl(p)) {
-    shawlcollar(j);
-  } else {
-    bandbody(j);
-  }
-  if (j.plan.collar2pieces) {
-    pattout(j.page, kNewLine, "%1d. Work the left side the same way as the right,", stepnext(j));
-    pattout(j.page, kCont, "picking up the back neck sts first.");
-  }
-  collarfinish(j);
-}
-
+// The section title: the neckline and collar, the method and the needle,
+// underlined.
 void collarheading(PrintJob& j) {
   const Pattern& p = j.patt;
   PageEngine& e = j.page;
@@ -162,6 +128,7 @@ void collarheading(PrintJob& j) {
   pattout(e, kNewLine, "%s", line);
 }
 
+// Knitting of a band, rolled edge or turtleneck after the pick-up.
 void bandbody(PrintJob& j) {
   const Pattern& p = j.patt;
   const PiecePlan& s = j.plan;
@@ -195,6 +162,7 @@ void bandbody(PrintJob& j) {
   pattout(e, kCont, "using backstitch.");
 }
 
+// The note before a rolled edge: why it rolls, and the circular needle.
 void rollednote(PrintJob& j) {
   PageEngine& e = j.page;
   pattout(e, kNewLine, "Note.  The rolled edge collar is worked in stocking stitch which");
@@ -203,4 +171,40 @@ void rollednote(PrintJob& j) {
     pattout(e, kCont5, "If you prefer to work on a circular needle, and eliminate the");
     pattout(e, kCont5, "collar seam, sew the right shoulder seam before starting the collar.");
   }
+}
+
+}  // namespace
+
+// The collar section: heading, pick-up, band or collar, finishing step.
+void printcollar(PrintJob& j) {
+  const Pattern& p = j.patt;
+  if (isvneckcardigan(p)) return;  // the front bands go round the neck
+  j.squarenote = needsquarenote(p) ? 1 : 0;
+  if (j.squarenote) {
+    squareneck(j);
+    j.collarbyhand = 1;
+  }
+  collarheading(j);
+  if (iscowl(p)) {
+    cowlnote(j);
+    if (j.collarbyhand) {
+      cowlhand(j);
+    } else {
+      cowlmachine(j);
+    }
+    return;
+  }
+  if (isrollededge(p)) rollednote(j);
+  j.stepno = 1;
+  collarstart(j);
+  if (isshawl(p)) {
+    shawlcollar(j);
+  } else {
+    bandbody(j);
+  }
+  if (j.plan.collar2pieces) {
+    pattout(j.page, kNewLine, "%1d. Work the left side the same way as the right,", stepnext(j));
+    pattout(j.page, kCont, "picking up the back neck sts first.");
+  }
+  collarfinish(j);
 }

@@ -2,6 +2,7 @@
 // sewn in the finishing section.
 #include "pattern/styles.h"
 #include "print/collar.h"
+#include "print/collarsteps.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 

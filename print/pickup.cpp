@@ -1,7 +1,7 @@
 // The lists of where a collar's stitches are picked up (by hand) or rehung
 // (by machine); each count is followed by the edge it comes from.
 #include "pattern/styles.h"
-#include "print/collar.h"
+#include "print/collarsteps.h"
 #include "print/steps.h"
 
 namespace {

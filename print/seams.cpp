@@ -4,6 +4,7 @@
 
 #include "pattern/styles.h"
 #include "print/collar.h"
+#include "print/collarsteps.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
@@ -17,6 +18,32 @@ void setside(char* word, char* caps, const char* lower, const char* upper) {
 // One seam for the whole neck: cardigans, two-piece collars and the shawl.
 bool bothseams(const PrintJob& j) {
   return iscardigan(j.patt) || j.plan.collar2pieces || isshawl(j.patt);
+}
+
+// The sewn shoulder-seam heading and its step.
+void seamstep(PrintJob& j) {
+  PageEngine& e = j.page;
+  const bool raglan = israglan(j.patt);
+  if (bothseams(j)) {
+    pattout(e, kHeading, "SHOULDER SEAMS:");
+    pattout(e, kNewLine, "===============");
+    if (raglan) {
+      pattout(e, kNewLine, "1. Use backstitch to sew sleeves to fronts and back,");
+      pattout(e, kCont, "along raglan armhole seams.");
+    } else {
+      pattout(e, kNewLine, "1. Use backstitch to sew fronts to back along shoulder seams.");
+    }
+    return;
+  }
+  pattout(e, kHeading, "%s SHOULDER SEAM:", j.firstsidecaps);
+  pattout(e, kNewLine, "===================");
+  if (raglan) {
+    pattout(e, kNewLine, "1. Use backstitch to sew %s sleeve to front and back,", j.firstside);
+    pattout(e, kCont, "and %s sleeve to front only, along raglan armhole seams.", j.secondside);
+  } else {
+    pattout(e, kNewLine, "1. Use backstitch to sew front to back along %s shoulder seam.",
+            j.firstside);
+  }
 }
 
 }  // namespace
@@ -56,31 +83,6 @@ void shoulderseams(PrintJob& j, int16_t form) {
   printcollar(j);
   pattout(e, kHeading, "%s SHOULDER SEAM: as for %s shoulder seam.", j.secondsidecaps, j.firstside);
   pattout(e, kNewLine, "====================");
-}
-
-void seamstep(PrintJob& j) {
-  PageEngine& e = j.page;
-  const bool raglan = israglan(j.patt);
-  if (bothseams(j)) {
-    pattout(e, kHeading, "SHOULDER SEAMS:");
-    pattout(e, kNewLine, "===============");
-    if (raglan) {
-      pattout(e, kNewLine, "1. Use backstitch to sew sleeves to fronts and back,");
-      pattout(e, kCont, "along raglan armhole seams.");
-    } else {
-      pattout(e, kNewLine, "1. Use backstitch to sew fronts to back along shoulder seams.");
-    }
-    return;
-  }
-  pattout(e, kHeading, "%s SHOULDER SEAM:", j.firstsidecaps);
-  pattout(e, kNewLine, "===================");
-  if (raglan) {
-    pattout(e, kNewLine, "1. Use backstitch to sew %s sleeve to front and back,", j.firstside);
-    pattout(e, kCont, "and %s sleeve to front only, along raglan armhole seams.", j.secondside);
-  } else {
-    pattout(e, kNewLine, "1. Use backstitch to sew front to back along %s shoulder seam.",
-            j.firstside);
-  }
 }
 
 // Printed by the driver right after the back section: the band is knitted

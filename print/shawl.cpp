@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "calc/calc.h"
-#include "print/collar.h"
+#include "print/collarsteps.h"
 #include "print/phrases.h"
 #include "print/ribbing.h"
 #include "print/steps.h"

@@ -6,6 +6,7 @@
 
 #include "calc/calc.h"
 #include "print/collar.h"
+#include "print/collarsteps.h"
 #include "tests/support/design.h"
 #include "tests/support/printout.h"
 
