@@ -8,7 +8,7 @@
 #include "print/ribbing.h"
 #include "print/steps.h"
 
-ButtonPlan buttonplan(const Pattern& p, const PiecePlan& s) {
+ButtonPlan buttonplan(const Pattern& p, const PiecePlan& plan) {
   ButtonPlan b;
   const bool vneck = isvneck(p);
   float collaradd = 0;
@@ -17,8 +17,8 @@ ButtonPlan buttonplan(const Pattern& p, const PiecePlan& s) {
   } else if (isdoubleband(p)) {
     collaradd = p.collarlength / 2;
   }
-  const float tonecklen = s.rowstoneck / p.rowsperunit + p.bodyribdepth;
-  b.bandlen = vneck ? tonecklen + s.collarsts / p.stsperunit : tonecklen + collaradd;
+  const float tonecklen = plan.rowstoneck / p.rowsperunit + p.bodyribdepth;
+  b.bandlen = vneck ? tonecklen + plan.collarsts / p.stsperunit : tonecklen + collaradd;
   b.lastpos = vneck ? static_cast<float>(tonecklen + 0.5 * p.unitfactor) : b.bandlen;
   if (p.stdsize <= 40) {
     b.spacing = static_cast<float>(((p.stdsize - 24) * 0.075 + 2.2) * p.unitfactor);
@@ -31,7 +31,7 @@ ButtonPlan buttonplan(const Pattern& p, const PiecePlan& s) {
   if (b.gaps < 1) b.gaps = 1;
   b.gap = b.span / b.gaps;
   b.buttons = static_cast<int16_t>(b.gaps + 1);
-  b.holests = s.bandsts >= 8 ? 2 : 1;
+  b.holests = plan.bandsts >= 8 ? 2 : 1;
   return b;
 }
 

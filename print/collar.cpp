@@ -131,20 +131,20 @@ void collarheading(PrintJob& j) {
 // Knitting of a band, rolled edge or turtleneck after the pick-up.
 void bandbody(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   const bool rolled = isrollededge(p);
   const bool turtle = isturtleneck(p);
   if (j.collarbyhand) {
     pattout(e, kCont, "Total");
-    numthen(j, s.collarsts, "sts.");
+    numthen(j, plan.collarsts, "sts.");
     pattout(e, kNewLine, "%1d. Knit", stepnext(j));
     phraselen(e, p.collarlength);
     if (rolled) {
-      pattout(e, kCont, "(%2d rows).  Cast off loosely.", s.collarrows);
+      pattout(e, kCont, "(%2d rows).  Cast off loosely.", plan.collarrows);
       return;
     }
-    pattout(e, kCont, "(%2d rows) in K1P1 ribbing.", s.collarrows);
+    pattout(e, kCont, "(%2d rows) in K1P1 ribbing.", plan.collarrows);
     if (issquareneck(p)) mitres(j);
     pattout(e, kNewLine, "%1d. Cast off", stepnext(j));
     if (turtle) pattout(e, kCont, "very");
@@ -155,7 +155,7 @@ void bandbody(PrintJob& j) {
   tensionphrase(j, rolled ? kMainSetting : kRibSetting);
   pattout(e, kCont, "with COR.");
   pattout(e, kNewLine, "%1d. Knit", stepnext(j));
-  numthen(j, s.collarrows, "rows.");
+  numthen(j, plan.collarrows, "rows.");
   if (!rolled) pattout(e, kCont, "Convert to 1x1 rib.");
   pattout(e, kCont, "Cast off");
   if (turtle) pattout(e, kCont, "very loosely");

@@ -89,7 +89,7 @@ void shoulderseams(PrintJob& j, int16_t form) {
 // on the top of each piece, then the shoulders are joined.
 void boatneck(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Boat neck ribbing.", stepnext(j));
   if (ribbingbyhand(p)) {
@@ -100,13 +100,13 @@ void boatneck(PrintJob& j) {
     }
     pattout(e, kCont, "Work");
     phraselen(e, p.collarlength);
-    pattout(e, kCont, "(%2d rows) in K1P1 ribbing.", s.collarrows);
+    pattout(e, kCont, "(%2d rows) in K1P1 ribbing.", plan.collarrows);
     pattout(e, kCont, "Cast off loosely in ribbing.");
   } else {
     pattout(e, kCont, "Thread every other st onto WY and push empty needles to NWP.  Change to");
     tensionphrase(j, kRibSetting);
     pattout(e, kCont, ".  Knit");
-    numthen(j, s.collarrows, "rows.  Convert to 1x1 rib.  Cast off using backstitch.");
+    numthen(j, plan.collarrows, "rows.  Convert to 1x1 rib.  Cast off using backstitch.");
   }
   pattout(e, kHeading, "SHOULDER SEAMS:");
   pattout(e, kNewLine, "===============");

@@ -93,14 +93,14 @@ ShawlShortRows planshortrows(const PrintJob& j) {
 
 void shawlcollar(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
-  const int16_t ns = roundeven(s.collarsts / j.collarratio);
+  const int16_t ns = roundeven(plan.collarsts / j.collarratio);
   const ShawlShortRows r = planshortrows(j);
   if (j.collarbyhand) {
     pattout(e, kCont, "Total");
-    numthen(j, s.collarsts, "sts.");
-    if (ns < s.collarsts) evenly(j, s.collarsts, ns, "P");
+    numthen(j, plan.collarsts, "sts.");
+    if (ns < plan.collarsts) evenly(j, plan.collarsts, ns, "P");
     abruptwarning(j, r);
     pattout(e, kNewLine, "   MOSS ST PATTERN.  (Even number of sts).");
     pattout(e, kCont, "Row 1: *K1 P1*, repeat to end.  Row 2: *P1 K1*, repeat to end.");
@@ -108,7 +108,7 @@ void shawlcollar(PrintJob& j) {
     if (r.worked) shawlshortrows(j, r);
     pattout(e, kNewLine, "%1d. Work even in pattern until back of collar measures", stepnext(j));
     phraselen(e, p.collarlength);
-    pattout(e, kCont, "(%2d rows).  Cast off loosely in pattern.", s.collarrows);
+    pattout(e, kCont, "(%2d rows).  Cast off loosely in pattern.", plan.collarrows);
     return;
   }
   pattout(e, kCont, "Hang hem.  Push needles to FWP, latches open.  Use");
@@ -117,7 +117,7 @@ void shawlcollar(PrintJob& j) {
   abruptwarning(j, r);
   if (r.worked) shawlshortrows(j, r);
   pattout(e, kNewLine, "%1d. Work all sts to total", stepnext(j));
-  numthen(j, s.collarrows, "rows.  Convert to moss (seed) st.  Cast off using backstitch.");
+  numthen(j, plan.collarrows, "rows.  Convert to moss (seed) st.  Cast off using backstitch.");
 }
 
 // The smaller additions come first, the larger ones last:
