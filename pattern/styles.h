@@ -181,7 +181,7 @@ inline bool ribbingbyhand(const Pattern& p) {
 inline bool ribbingbymachine(const Pattern& p) {
   return is(p.ribmethod, "M");
 }
-inline bool ribbinglast(const Pattern& p) {
+inline bool ribbingdonelast(const Pattern& p) {
   return is(p.ribfirst, "L");
 }
 inline bool metricneedles(const Pattern& p) {

@@ -76,7 +76,7 @@ void machinepieces(PrintJob& j) {
   bool drop = isdropshoulder(p);
   bool cardigan = iscardigan(p);
   bool boatneck = isboatneck(p);
-  bool riblast = ribbinglast(p);
+  bool riblast = ribbingdonelast(p);
 
   if (drop && needsplacket(p))
     pattout(j.page, kNewLine, "\n  %s",

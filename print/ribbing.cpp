@@ -61,7 +61,7 @@ void machribbing(PrintJob& j, int16_t G, int16_t R, int16_t n) {
 void machcaston(PrintJob& j, int16_t R, int16_t G, int16_t n) {
   PageEngine& e = j.page;
   pattout(e, kNewLine, "1. Cast on");
-  if (ribbinglast(j.patt)) {
+  if (ribbingdonelast(j.patt)) {
     phrasenum(e, G);
     pattout(e, kCont, "sts in WY, using open edge method and");
     tensionphrase(j, kMainSetting);
