@@ -106,12 +106,12 @@ Form buildform(EntryContext& ec, Window* w) {
 
 }  // namespace
 
-int16_t inpmeasdata(EntryContext& ec, int16_t mode) {
+ScreenResult inpmeasdata(EntryContext& ec, EntryMode mode) {
   Pattern& p = ec.patt;
   Window* w = wn_open(ec.kit, 0, 4, 4, 70, 17, ec.colours.popatrib, ec.colours.popbatrib);
   if (!w) throw FatalError("WN_OPEN failed in inpmeasdata.");
-  wn_title(w, mode == 1 ? "FINISHED MEASUREMENT DATA: NEW PATTERN"
-                        : "FINISHED MEASUREMENT DATA: CHANGE PATTERN");
+  wn_title(w, mode == EntryMode::newpattern ? "FINISHED MEASUREMENT DATA: NEW PATTERN"
+                                            : "FINISHED MEASUREMENT DATA: CHANGE PATTERN");
   const std::string summary =
       std::string(p.sexname) + "'s size " + p.sizename + " with " + p.easename + " fit.";
   wn_puts(w, 1, 1, summary.c_str());
@@ -128,12 +128,12 @@ int16_t inpmeasdata(EntryContext& ec, int16_t mode) {
     const FormResult r = wn_frmget(f);
     if (r == FormResult::quit || r == FormResult::prevscreen) {
       wn_close(w);
-      return r == FormResult::quit ? 0 : 2;
+      return r == FormResult::quit ? ScreenResult::quit : ScreenResult::back;
     }
     // The first measurement out of its limits has shown its message; the
     // form is built again with every limit recomputed.
     if (measchecks(p, ec.sizerow, msg) == 0) break;
   }
   wn_close(w);
-  return 1;
+  return ScreenResult::accepted;
 }
