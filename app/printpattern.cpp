@@ -69,7 +69,7 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
   req.ballrows = sh.answers.ballrows;
   req.todaydate = sh.todaydate;
   req.needlepath = needlefile;  // in the directory the program runs in
-  req.lastplan = &sh.lastplan;
+  req.lastcapsteps = &sh.lastcapsteps;
   MsgFn msg = [&sh](const char* text) { msgline(sh.kit, text); };
   ReadyFn ready = [&sh, &file]() -> int16_t {
     if (!verifyprinter(sh, file)) return 0;
