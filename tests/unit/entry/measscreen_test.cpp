@@ -44,7 +44,7 @@ TEST_F(MeasScreen, DefaultMeasurementsOfAWoman36InInches) {
   ASSERT_EQ(dfltmeasure(initial, 0, ec.sizerow, {}, ec.sizetable.c_str()), 1);
   p = initial;
   press("<Esc><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 0);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
   const Screen& s = term.frames().at(0);
   EXPECT_TRUE(screens::shows(s, screens::picture("measurements-form-woman-36")));
   // Each value area (screen row, column) holds what dfltmeasure computed,
@@ -73,7 +73,7 @@ TEST_F(MeasScreen, CentimetrePatternWithSetInSleeves) {
   c.units = "M";
   designed(c);
   press("<Esc><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 0);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
   EXPECT_TRUE(
       screens::shows(term.frames().at(0), screens::picture("measurements-form-centimetres")));
 }
@@ -88,7 +88,7 @@ TEST_F(MeasScreen, FieldsShownBySleeveAndNeckline) {
   designed(c);
   p.dfltmeas = 0;
   press("<Esc><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 2), 0);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::changepattern), ScreenResult::quit);
   EXPECT_TRUE(screens::shows(term.frames().at(0),
                              screens::picture("measurements-form-setin-cap-boat-cardigan")));
 
@@ -100,7 +100,7 @@ TEST_F(MeasScreen, FieldsShownBySleeveAndNeckline) {
   c.garmstyle = "P";
   designed(c);
   press("<Esc><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 0);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
   EXPECT_TRUE(
       screens::shows(term.frames().at(0), screens::picture("measurements-form-drop-inset-boat")));
 }
@@ -156,7 +156,7 @@ TEST_F(MeasScreen, FieldsRefuseValuesBeyondTheirLimits) {
       if (measshown(p, n)) keys += "<Enter>";
     // The message waits for a key; the same field is edited again.
     press(keys + r.bad + "<Enter> " + r.good + "<Enter><Esc><Enter>");
-    EXPECT_EQ(inpmeasdata(ec, 1), 0);
+    EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
     EXPECT_EQ(messagebars(), std::vector<std::string>{r.message});
     EXPECT_EQ(measvalue(p, r.n), r.stored);
     EXPECT_EQ(term.keys_left(), 0u);
@@ -171,7 +171,7 @@ TEST_F(MeasScreen, LimitsFixedWhenTheFormIsBuiltAndRecomputedAtTheEnd) {
   p.bodyrib = 36.0f;
   // The chest goes up to 44 in the same pass: the ribbing still stops at 40.
   press("44.0<Enter>42.0<Enter> 40.0<PgDn><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 1);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(messagebars(), std::vector<std::string>{
                                " ERROR. Body ribbing must be between 1/2 and all of chest meas."});
   EXPECT_EQ(p.chest, 44.0f);
@@ -182,7 +182,7 @@ TEST_F(MeasScreen, LimitsFixedWhenTheFormIsBuiltAndRecomputedAtTheEnd) {
   // with the new ones.
   term = MemoryTerminal();
   press("33.0<PgDn><Enter> <Enter>34.0<Enter> 33.0<PgDn><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 1);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(messagebars(), (std::vector<std::string>{
                                " ERROR. Body ribbing must be between 1/2 and all of chest meas.",
                                " ERROR. Body ribbing must be between 1/2 and all of chest meas."}));
@@ -201,7 +201,7 @@ TEST_F(MeasScreen, SquareNeckBackNeckCheckedAtTheEnd) {
   p.backneck = 6.0f;
   const std::string toback = "<Enter><Enter><Enter><Enter><Enter><Enter>";
   press(toback + "6.5<PgDn><Enter> " + toback + "6.0<PgDn><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 1);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(messagebars(), std::vector<std::string>{" ERROR. Back neck width out of range."});
   EXPECT_EQ(p.backneck, 6.0f);
   // The form came back whole over the same window after the message.
@@ -221,7 +221,7 @@ TEST_F(MeasScreen, PgUpGoesBackWithoutTheChecksEscQuits) {
   p.frontneckwidth = 6.0f;
   p.backneck = 6.5f;  // fails the check on acceptance
   press("<Enter><PgUp>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 2);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::back);
   EXPECT_TRUE(messagebars().empty());
   // The window is gone.
   EXPECT_TRUE(screens::shows(kit_screen(kit), ""));
@@ -229,7 +229,7 @@ TEST_F(MeasScreen, PgUpGoesBackWithoutTheChecksEscQuits) {
   // PgUp from a field out of its limits stays in the field.
   term = MemoryTerminal();
   press("50.0<PgUp> 40.0<PgUp>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 2);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::back);
   EXPECT_EQ(messagebars(),
             std::vector<std::string>{" ERROR. Chest must be between 0.9 * size and 1.3 * size."});
   EXPECT_EQ(p.chest, 40.0f);
@@ -237,7 +237,7 @@ TEST_F(MeasScreen, PgUpGoesBackWithoutTheChecksEscQuits) {
   // Esc, and any key but Enter, edits on; Esc and Enter quits.
   term = MemoryTerminal();
   press("<Esc> <Esc><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 0);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
   EXPECT_EQ(term.keys_left(), 0u);
 }
 
