@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ptyprogram.h"
+#include "program_fixture.h"
 
 namespace {
 

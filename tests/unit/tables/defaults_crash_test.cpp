@@ -10,7 +10,7 @@
 #include <cstring>
 #include <random>
 
-#include "defaultsfile.h"
+#include "defaults_fixture.h"
 #include "tables/defaults.h"
 
 namespace {

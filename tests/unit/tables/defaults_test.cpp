@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "defaultsfile.h"
+#include "defaults_fixture.h"
 #include "pattern/fatal.h"
 
 namespace {
