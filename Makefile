@@ -6,6 +6,7 @@
 PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev \
             libbenchmark-dev tmux groff-base clang libclang-rt-dev
 TESTPACKAGES := chromium
+BENCHPACKAGES := valgrind
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE  := build/release
 TESTDIR  := build/asan
@@ -67,10 +68,15 @@ fuzz: deps
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzz_all
 	tests/fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS) $(FUZZ_MERGE)
 
-bench: deps
+# The Google Benchmark programs, then the speed figures under callgrind
+# against their baselines (bench/figures.sh), which fail the target when a
+# figure is more than 10 % over its goal.
+bench:
+	$(call install,$(PACKAGES) $(BENCHPACKAGES))
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTOLVANIK_TESTS=OFF -DTOLVANIK_BENCH=ON >/dev/null
 	cmake --build build/bench -j $(JOBS)
 	for b in build/bench/bench/bench_*; do $$b; done
+	bench/figures.sh build/bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,5 +1,5 @@
 // The yarn and gauge screen alone on the real terminal, over the main
-// window, for measuring what a keystroke in a form costs (bench/keystroke.sh
+// window, for measuring what a keystroke in a form costs (bench/figures.sh
 // runs it under callgrind in a tmux pane). Exits when the screen is left.
 #include <cstdio>
 #include <memory>
