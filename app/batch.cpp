@@ -190,12 +190,13 @@ int batchlist(int argc, char**) {
     std::fprintf(stderr, "tolvanik: list takes no arguments\ntolvanik: usage: tolvanik list\n");
     return kBadUse;
   }
-  std::vector<std::string> names;
-  std::string err;
-  if (listpatternnames(pattfile, names, err) != pattfound) {
+  // The whole list is made first and written at once: nothing of it is
+  // shown when a record fails.
+  std::string out, err;
+  if (listpatterntext(pattfile, out, err) != pattfound) {
     say(err.c_str());
     return kFileTrouble;
   }
-  for (const std::string& n : names) std::printf("%s\n", n.c_str());
+  std::fwrite(out.data(), 1, out.size(), stdout);
   return kDone;
 }

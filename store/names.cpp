@@ -15,13 +15,14 @@ NamesResult readnames(PattStore& store, const FormatHooks& hooks) {
     nr.result = namesnone;
     return nr;
   }
-  PattRecord reserved;
-  int16_t got = decoderecord(text.line(0), 0, reserved, hooks);
+  int16_t got = checkreserved(text.line(0), 0, hooks);
   if (got == recordbadformat) {
     nr.result = namesbadformat;
     return nr;
   }
-  if (got != recordread) {
+  // A reserved record read whole has its name columns; one taken by its
+  // length alone may lack them.
+  if (got != recordread || !recordname(text.line(0), store.pattnames[0])) {
     nr.result = namesreserved;
     return nr;
   }
@@ -30,7 +31,6 @@ NamesResult readnames(PattStore& store, const FormatHooks& hooks) {
     nr.more = records - maxrecords;
     records = maxrecords;
   }
-  std::memcpy(store.pattnames[0], reserved.pattname, sizeof store.pattnames[0]);
   for (int i = 1; i < records; ++i) {
     std::string_view line = text.line(i);
     char* name = store.pattnames[i];

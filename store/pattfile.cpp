@@ -19,34 +19,11 @@ bool blank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The length of every line the writer gives (its line end included).
-std::size_t writtenlength() {
-  std::string line;
-  appendrecord(line, PattRecord{});
-  return line.size();
-}
-
-// Runs reader on a line as if it were the open file.
-template <typename Reader>
-int16_t decodeline(std::string_view line, Reader reader) {
-  if (line.empty()) return recordend;
-  std::FILE* f = fmemopen(const_cast<char*>(line.data()), line.size(), "r");
-  if (!f) return recorddamaged;
-  int16_t got = reader(f);
-  std::fclose(f);
-  return got;
-}
-
 }  // namespace
 
 StorePaths pathsin(const std::string& dir) {
   std::string d = dir.empty() || dir.back() == '/' ? dir : dir + "/";
   return {d + pattfile, d + pattworkfile};
-}
-
-std::string_view PattText::line(int position) const {
-  const Span& s = spans.at(static_cast<std::size_t>(position));
-  return bytes.substr(s.begin, s.end - s.begin);
 }
 
 bool readpatttext(const std::string& path, PattText& text, int* why) {
@@ -101,6 +78,7 @@ namespace {
 void splitrecords(PattText& text) {
   text.spans.clear();
   std::string_view b = text.bytes;
+  text.spans.reserve(b.size() / recordlinelength + 1);
   std::size_t at = 0;
   while (at < b.size()) {
     const void* nl = std::memchr(b.data() + at, '\n', b.size() - at);
@@ -115,42 +93,49 @@ void splitrecords(PattText& text) {
 
 }  // namespace
 
-bool recordname(std::string_view line, char* name) {
+const char* namecolumnsslow(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && blank(line[i])) ++i;
   ++i;  // the version letter
   while (i < line.size() && blank(line[i])) ++i;
-  if (i + pattnamewidth > line.size()) return false;
-  for (int k = 0; k < pattnamewidth; ++k) {
-    char c = line[i + static_cast<std::size_t>(k)];
-    if (c == '\n' || c == '\r') return false;
-    name[k] = c;
-  }
+  if (i + pattnamewidth > line.size()) return nullptr;
+  const char* cols = line.data() + i;
+  for (int k = 0; k < pattnamewidth; ++k)
+    if (cols[k] == '\r' || cols[k] == '\n') return nullptr;
+  return cols;
+}
+
+bool recordname(std::string_view line, char* name) {
+  const char* cols = namecolumns(line);
+  if (!cols) return false;
+  std::memcpy(name, cols, pattnamewidth);
   name[pattnamewidth] = '\0';
   if (name[0] == '~') name[0] = ' ';
   return true;
 }
 
-bool recordsound(std::string_view line) {
-  static const std::size_t written = writtenlength();
-  // The writer's form, with its CR LF or with a bare line feed.
-  if (line.size() == written && line.substr(written - 3) == " \r\n") return true;
-  if (line.size() == written - 1 && line.substr(written - 3) == " \n") return true;
+bool decodeswhole(std::string_view line) {
   PattRecord scratch;
   return decoderecord(line, 1, scratch, FormatHooks{}) == recordread;
 }
 
+int16_t checkreserved(std::string_view line, int position, const FormatHooks& hooks) {
+  if (writtenform(line) && line[0] == '2') return recordread;
+  PattRecord scratch;
+  return decoderecord(line, position, scratch, hooks);
+}
+
 int16_t decoderecord(std::string_view line, int position, PattRecord& rec, const FormatHooks& hooks,
                      RecordFault* fault) {
-  return decodeline(line, [&](std::FILE* f) { return readrecord(f, position, rec, hooks, fault); });
+  return readrecordline(line, position, rec, hooks, fault);
 }
 
 int16_t decoderecordv1(std::string_view line, PattRecord& rec) {
-  return decodeline(line, [&](std::FILE* f) { return readrecordv1(f, rec); });
+  return readrecordlinev1(line, rec);
 }
 
 int16_t decoderecordv0(std::string_view line, PattRecord& rec) {
-  return decodeline(line, [&](std::FILE* f) { return readrecordv0(f, rec); });
+  return readrecordlinev0(line, rec);
 }
 
 void appendline(std::string& out, std::string_view line) {
@@ -159,15 +144,8 @@ void appendline(std::string& out, std::string_view line) {
 }
 
 bool appendrecord(std::string& out, const PattRecord& rec) {
-  char* buf = nullptr;
-  std::size_t size = 0;
-  std::FILE* f = open_memstream(&buf, &size);
-  if (!f) return false;
-  bool ok = writerecord(f, rec) == 1;
-  std::fclose(f);
-  if (ok) out.append(buf, size);
-  std::free(buf);
-  return ok;
+  formatrecord(out, rec);
+  return true;
 }
 
 bool restorepattfile(const StorePaths& paths, const std::string& bytes, std::string_view old,

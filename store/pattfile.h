@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +45,10 @@ struct PattText {
   // Counted in an int: a damaged or foreign file may hold any number of lines.
   int records() const { return static_cast<int>(spans.size()); }
   // The record's line, its line end included.
-  std::string_view line(int position) const;
+  std::string_view line(int position) const {
+    const Span& s = spans.at(static_cast<std::size_t>(position));
+    return std::string_view(bytes.data() + s.begin, s.end - s.begin);
+  }
 };
 
 // Reads the whole file at path. False when it cannot be opened or read, with
@@ -53,17 +57,62 @@ bool readpatttext(const std::string& path, PattText& text, int* why = nullptr);
 // The text of a file already in memory.
 void settext(PattText& text, std::string_view bytes);
 
-// The name columns of a current-version record: after the version letter,
-// the 15 characters of the name, "~" first turned back into a blank. False
-// when the line ends before them.
-// name has room for pattnamewidth characters and a NUL.
+// Whether the name columns at cols hold no character below 14 (so no NUL,
+// CR or LF): the usual case, told eight characters at a time. Exact: a
+// word's borrows only follow a character that is below 14.
+inline bool plainname(const char* cols) {
+  static_assert(pattnamewidth >= 8 && pattnamewidth <= 16);
+  constexpr uint64_t ones = 0x0101010101010101u;
+  constexpr uint64_t highs = 0x8080808080808080u;
+  uint64_t a, b;
+  std::memcpy(&a, cols, sizeof a);
+  std::memcpy(&b, cols + pattnamewidth - 8, sizeof b);
+  return ((((a - ones * 14) & ~a) | ((b - ones * 14) & ~b)) & highs) == 0;
+}
+
+// namecolumns for every line but the writer's form with plain names.
+const char* namecolumnsslow(std::string_view line);
+
+// The name columns of a current-version record in its line, in place:
+// after the version letter and the blanks around it, the 15 characters of
+// the name. Null when the line ends before them or a line end (CR or LF)
+// falls among them.
+inline const char* namecolumns(std::string_view line) {
+  // The writer's form: the letter, one blank, the name.
+  if (line.size() >= pattnamewidth + 2 && static_cast<unsigned char>(line[0]) > ' ' &&
+      line[1] == ' ' && line[2] != ' ' && plainname(line.data() + 2))
+    return line.data() + 2;
+  return namecolumnsslow(line);
+}
+
+// The name columns copied, "~" first turned back into a blank. False when
+// there are none. name has room for pattnamewidth characters and a NUL.
 bool recordname(std::string_view line, char* name);
+
+// A line of the length the writer gives every record, with its CR LF or
+// with a bare line feed.
+inline bool writtenform(std::string_view line) {
+  constexpr std::size_t n = recordlinelength;
+  if (line.size() == n) return line.substr(n - 3) == " \r\n";
+  return line.size() == n - 1 && line.substr(n - 3) == " \n";
+}
+
+// Whether the line reads whole as a current-version record.
+bool decodeswhole(std::string_view line);
 
 // Whether a record line reads as a whole current-version record. A line of
 // the length the writer gives every record is taken as sound without
 // decoding it (a line cut short or run together changes its length); any
 // other line is decoded in full.
-bool recordsound(std::string_view line);
+inline bool recordsound(std::string_view line) {
+  return writtenform(line) || decodeswhole(line);
+}
+
+// Record 0 as a pass over the file checks it: a line of the written length
+// whose version letter is "2" passes undecoded; any other line is decoded
+// at position (0: the format check with its notice, -1: the silent check).
+// recordread, recordbadformat or recorddamaged.
+int16_t checkreserved(std::string_view line, int position, const FormatHooks& hooks);
 
 // Decodes one record line with the current-version reader at position
 // (0 with the format check and notice, -1 the silent check, others none),
@@ -75,8 +124,8 @@ int16_t decoderecordv0(std::string_view line, PattRecord& rec);
 
 // Appends a record line as it was, with a line end when it had none.
 void appendline(std::string& out, std::string_view line);
-// Appends the record buffer as one current-version line. False when the
-// record cannot be formatted.
+// Appends the record buffer as one current-version line (formatrecord);
+// true, as formatting in memory cannot fail.
 bool appendrecord(std::string& out, const PattRecord& rec);
 
 // Puts the new file in place: the work file is written whole, then the

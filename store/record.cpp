@@ -1,5 +1,6 @@
 #include "store/record.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -118,94 +119,93 @@ Layout layoutv0(PattRecord& r) {
 
 // ---- Reading ----
 
-bool blankchar(int c) {
+bool blankchar(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
-bool spacechar(int c) {
+bool spacechar(char c) {
   return blankchar(c) || c == '\n';
 }
 
-enum class Got { ok, end, damaged, failed };
+enum class Got { ok, end, damaged };
 
-// Where the reading of one record stands: the field being read (from 1)
-// and, once something is wrong, what.
-struct Reading {
-  std::FILE* f;
-  RecordFault* fault;  // may be null
-  int field = 0;
-
-  Got damaged(RecordFault::Why why, std::string text = {}) {
-    if (fault) {
-      fault->field = field;
-      fault->why = why;
-      fault->text = std::move(text);
-    }
-    return Got::damaged;
-  }
-  // The end of the input: a read error when the stream says so.
-  Got ended(bool first) {
-    if (std::ferror(f)) {
-      if (fault) fault->field = field;
-      return Got::failed;
-    }
-    return first ? Got::end : damaged(RecordFault::fileends);
-  }
-};
-
-// Skips the blanks before a field. Line ends are skipped only before the
-// first field of a record: inside a record a line end means the line ended
-// early. Returns the field's first character.
-int skiptofield(Reading& r, bool first, Got& got) {
-  int c = std::getc(r.f);
-  while (blankchar(c) || (first && c == '\n')) c = std::getc(r.f);
-  got = Got::ok;
-  if (c == EOF) got = r.ended(first);
-  if (c == '\n') got = r.damaged(RecordFault::lineends);
-  return c;
-}
-
-bool parseint(const std::string& s, int16_t& out) {
+bool parseint(std::string_view s, int16_t& out) {
   int v = 0;
   if (!readinteger(s, v) || v < INT16_MIN || v > INT16_MAX) return false;
   out = static_cast<int16_t>(v);
   return true;
 }
 
-// Reads one field whose first character c has been taken.
-Got readfield(Reading& r, int c, const Field& fd) {
-  if (fd.kind == Kind::chars) {
-    fd.text[0] = static_cast<char>(c);
-    for (int i = 1; i < fd.width; ++i) {
-      c = std::getc(r.f);
-      if (c == EOF && std::ferror(r.f)) return r.ended(false);
-      if (c == EOF || c == '\n' || c == '\r') return r.damaged(RecordFault::lineends);
-      fd.text[i] = static_cast<char>(c);
+// Reads one record in place from its line in memory: the fields are taken
+// straight from the bytes, texts copied whole, numbers converted from the
+// characters where they stand. The end of the bytes is the end of the file.
+struct Reading {
+  const char* at;
+  const char* end;
+  RecordFault* fault;  // may be null
+  int field = 0;       // the field being read, from 1
+
+  Got damaged(RecordFault::Why why, std::string_view text = {}) {
+    if (fault) {
+      fault->field = field;
+      fault->why = why;
+      fault->text = std::string(text);
     }
-    fd.text[fd.width] = '\0';
-    if (fd.text[0] == '~') fd.text[0] = ' ';
+    return Got::damaged;
+  }
+
+  // Skips the blanks before a field. Line ends are skipped only before the
+  // first field of a record: inside a record a line end means the line
+  // ended early.
+  Got tofield(bool first) {
+    while (at < end && (blankchar(*at) || (first && *at == '\n'))) ++at;
+    if (at == end) return first ? Got::end : damaged(RecordFault::fileends);
+    if (*at == '\n') return damaged(RecordFault::lineends);
     return Got::ok;
   }
-  // A number: at most width characters, then a separator (a number running
-  // on past its width was written too wide and has shifted the line).
-  std::string word;
-  while (static_cast<int>(word.size()) < fd.width && c != EOF && !spacechar(c)) {
-    word += static_cast<char>(c);
-    c = std::getc(r.f);
-  }
-  if (c == EOF && std::ferror(r.f)) return r.ended(false);
-  if (c != EOF && !spacechar(c)) return r.damaged(RecordFault::toowide, word);
-  if (c != EOF) std::ungetc(c, r.f);
-  bool ok = fd.kind == Kind::integer ? parseint(word, *fd.num) : readreal(word, *fd.value);
-  return ok ? Got::ok : r.damaged(RecordFault::notnumber, word);
-}
 
-// After the last field only blanks may follow on the line.
-Got endofline(Reading& r) {
-  int c = std::getc(r.f);
-  while (blankchar(c)) c = std::getc(r.f);
-  if (c == EOF && std::ferror(r.f)) return r.ended(false);
-  return (c == '\n' || c == EOF) ? Got::ok : r.damaged(RecordFault::extratext);
-}
+  // Reads the field that starts at the current place.
+  Got readfield(const Field& fd) {
+    const auto left = static_cast<std::size_t>(end - at);
+    if (fd.kind == Kind::chars) {
+      const auto w = static_cast<std::size_t>(fd.width);
+      const std::size_t n = left < w ? left : w;
+      for (std::size_t i = 0; i < n; ++i)
+        if (at[i] == '\n' || at[i] == '\r') return damaged(RecordFault::lineends);
+      if (n < w) return damaged(RecordFault::lineends);
+      std::memcpy(fd.text, at, w);
+      fd.text[w] = '\0';
+      if (fd.text[0] == '~') fd.text[0] = ' ';
+      at += w;
+      return Got::ok;
+    }
+    // A number: at most width characters, then a separator (a number
+    // running on past its width was written too wide and has shifted the
+    // line). The separator is left for the next field.
+    const std::size_t most =
+        left < static_cast<std::size_t>(fd.width) ? left : static_cast<std::size_t>(fd.width);
+    std::size_t n = 0;
+    while (n < most && !spacechar(at[n])) ++n;
+    const std::string_view word(at, n);
+    at += n;
+    if (at < end && !spacechar(*at)) return damaged(RecordFault::toowide, word);
+    bool ok = fd.kind == Kind::integer ? parseint(word, *fd.num) : readreal(word, *fd.value);
+    return ok ? Got::ok : damaged(RecordFault::notnumber, word);
+  }
+
+  // Reads fields [from, l.n) of a layout; from 0 marks the record's start.
+  // After the last field only blanks may follow on the line.
+  Got fields(const Layout& l, int from) {
+    for (int i = from; i < l.n; ++i) {
+      field = i + 1;
+      Got got = tofield(i == 0);
+      if (got == Got::ok) got = readfield(l.f[i]);
+      if (got != Got::ok) return got;
+    }
+    field = l.n + 1;
+    while (at < end && blankchar(*at)) ++at;
+    return (at == end || *at == '\n') ? Got::ok : damaged(RecordFault::extratext);
+  }
+};
 
 int16_t result(Got g) {
   switch (g) {
@@ -213,40 +213,71 @@ int16_t result(Got g) {
       return recordread;
     case Got::end:
       return recordend;
-    case Got::failed:
-      return recordfailed;
     default:
       return recorddamaged;
   }
 }
 
-// Reads fields [from, l.n) of a layout; from 0 marks the record's start.
-Got readfields(Reading& r, const Layout& l, int from) {
-  for (int i = from; i < l.n; ++i) {
-    r.field = i + 1;
-    Got got;
-    int c = skiptofield(r, i == 0, got);
-    if (got != Got::ok) return got;
-    got = readfield(r, c, l.f[i]);
-    if (got != Got::ok) return got;
-  }
-  r.field = l.n + 1;
-  return endofline(r);
-}
-
-// Reads a whole record of one layout into a copy, committed only when read.
-template <typename LayoutFn>
-int16_t readwhole(std::FILE* f, PattRecord& rec, LayoutFn layout, RecordFault* fault,
-                  bool current) {
+Reading startreading(std::string_view line, RecordFault* fault, bool current) {
   if (fault) {
     *fault = RecordFault{};
     fault->current = current;
   }
-  Reading r{f, fault};
+  return Reading{line.data(), line.data() + line.size(), fault};
+}
+
+// Reads a whole record of one layout into a copy, committed only when read.
+template <typename LayoutFn>
+int16_t readwhole(std::string_view line, PattRecord& rec, LayoutFn layout, RecordFault* fault,
+                  bool current) {
+  Reading r = startreading(line, fault, current);
   PattRecord tmp = rec;
-  Got got = readfields(r, layout(tmp), 0);
+  Got got = r.fields(layout(tmp), 0);
   if (got == Got::ok) rec = tmp;
   return result(got);
+}
+
+// One record's line from a stream: the blanks and line ends before it
+// skipped, then everything up to and including the next line end. False
+// at the end of the stream before a record; failed is set when the stream
+// reports a read error.
+bool streamline(std::FILE* f, std::string& line, bool& failed) {
+  line.clear();
+  int c = std::getc(f);
+  while (c != EOF && (blankchar(static_cast<char>(c)) || c == '\n')) c = std::getc(f);
+  while (c != EOF) {
+    line += static_cast<char>(c);
+    if (c == '\n') break;
+    c = std::getc(f);
+  }
+  failed = std::ferror(f) != 0;
+  return !line.empty();
+}
+
+// Runs an in-place reader over the next record of a stream. A read error
+// gives recordfailed with the field where the record stopped, and leaves
+// the buffer as it was.
+template <typename Reader>
+int16_t fromstream(std::FILE* f, PattRecord& rec, RecordFault* fault, Reader reader) {
+  std::string line;
+  bool failed = false;
+  const bool any = streamline(f, line, failed);
+  if (failed) {
+    PattRecord scratch = rec;
+    RecordFault where;
+    reader(line, scratch, &where);
+    if (fault) {
+      *fault = RecordFault{};
+      fault->current = where.current;
+      fault->field = where.field != 0 ? where.field : 1;
+    }
+    return recordfailed;
+  }
+  if (!any) {
+    if (fault) *fault = RecordFault{};
+    return recordend;
+  }
+  return reader(line, rec, fault);
 }
 
 // ---- Writing ----
@@ -298,49 +329,71 @@ int16_t checkformat(const PattRecord& rec, int16_t position, const FormatHooks& 
   return 2;
 }
 
-int16_t readrecord(std::FILE* f, int position, PattRecord& rec, const FormatHooks& hooks,
-                   RecordFault* fault) {
-  if (position != 0 && position != -1) return readwhole(f, rec, layoutv2, fault, true);
+int16_t readrecordline(std::string_view line, int position, PattRecord& rec,
+                       const FormatHooks& hooks, RecordFault* fault) {
+  if (position != 0 && position != -1) return readwhole(line, rec, layoutv2, fault, true);
 
   // Record 0 stands for the whole file: its version letter is checked
   // before the rest is read, since an old record does not fit this layout.
-  if (fault) *fault = RecordFault{};
-  Reading r{f, fault, 1};
+  Reading r = startreading(line, fault, false);
+  r.field = 1;
   PattRecord tmp = rec;
   Layout l = layoutv2(tmp);
-  Got got;
-  int c = skiptofield(r, true, got);
-  if (got == Got::ok) got = readfield(r, c, l.f[0]);
+  Got got = r.tofield(true);
+  if (got == Got::ok) got = r.readfield(l.f[0]);
   if (got != Got::ok) return result(got);
-  if (checkformat(tmp, position, hooks) != 1) {
+  if (checkformat(tmp, static_cast<int16_t>(position), hooks) != 1) {
     std::memcpy(rec.pattstatus, tmp.pattstatus, sizeof rec.pattstatus);
     return recordbadformat;
   }
-  got = readfields(r, l, 1);
+  got = r.fields(l, 1);
   if (got == Got::ok) rec = tmp;
   return result(got);
 }
 
+int16_t readrecordlinev1(std::string_view line, PattRecord& rec, RecordFault* fault) {
+  return readwhole(line, rec, layoutv1, fault, false);
+}
+int16_t readrecordlinev0(std::string_view line, PattRecord& rec, RecordFault* fault) {
+  return readwhole(line, rec, layoutv0, fault, false);
+}
+
+int16_t readrecord(std::FILE* f, int position, PattRecord& rec, const FormatHooks& hooks,
+                   RecordFault* fault) {
+  return fromstream(f, rec, fault, [&](std::string_view line, PattRecord& r, RecordFault* at) {
+    return readrecordline(line, position, r, hooks, at);
+  });
+}
 int16_t readrecordv1(std::FILE* f, PattRecord& rec, RecordFault* fault) {
-  return readwhole(f, rec, layoutv1, fault, false);
+  return fromstream(f, rec, fault, [](std::string_view line, PattRecord& r, RecordFault* at) {
+    return readrecordlinev1(line, r, at);
+  });
 }
 int16_t readrecordv0(std::FILE* f, PattRecord& rec, RecordFault* fault) {
-  return readwhole(f, rec, layoutv0, fault, false);
+  return fromstream(f, rec, fault, [](std::string_view line, PattRecord& r, RecordFault* at) {
+    return readrecordlinev0(line, r, at);
+  });
+}
+
+void formatrecord(std::string& out, const PattRecord& rec) {
+  PattRecord copy = rec;
+  Layout l = layoutv2(copy);
+  const std::size_t before = out.size();
+  out.reserve(before + recordlinelength);
+  for (int i = 0; i < l.n; ++i) {
+    if (i > 0) out += ' ';
+    if (l.f[i].kind == Kind::chars)
+      putchars(out, l.f[i]);
+    else
+      putnumber(out, l.f[i]);
+  }
+  out += " \r\n";
+  assert(out.size() - before == recordlinelength);
 }
 
 int16_t writerecord(std::FILE* f, const PattRecord& rec) {
-  PattRecord copy = rec;
-  Layout l = layoutv2(copy);
   std::string line;
-  line.reserve(400);
-  for (int i = 0; i < l.n; ++i) {
-    if (i > 0) line += ' ';
-    if (l.f[i].kind == Kind::chars)
-      putchars(line, l.f[i]);
-    else
-      putnumber(line, l.f[i]);
-  }
-  line += " \r\n";
+  formatrecord(line, rec);
   std::fputs(line.c_str(), f);
   std::fflush(f);
   return std::ferror(f) ? 0 : 1;

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // The record buffer. Character fields hold exactly their width of
 // characters (blank-padded) plus a NUL. The reserved fields have no place in
@@ -118,26 +119,43 @@ struct FormatHooks {
   std::function<void()> clearstatus;
 };
 
-// Reads one current-version record at the file's position. position is the
-// record's number in the file: 0 gets the format check with the notice, -1
-// the silent check, others none. On recordbadformat only pattstatus is
-// taken (the convert operation needs the letter); on recorddamaged,
-// recordfailed and recordend the buffer is unchanged, and fault (when
-// given) says where the record went wrong. The file stays open either way:
+// Reads one current-version record from its line in memory (its line end,
+// if any, included; the end of the bytes stands for the end of the file),
+// in place: texts copied whole, numbers converted where they stand.
+// position is the record's number in the file: 0 gets the format check
+// with the notice, -1 the silent check, others none. On recordbadformat
+// only pattstatus is taken (the convert operation needs the letter); on
+// recorddamaged and recordend the buffer is unchanged, and fault (when
+// given) says where the record went wrong.
+int16_t readrecordline(std::string_view line, int position, PattRecord& rec,
+                       const FormatHooks& hooks, RecordFault* fault = nullptr);
+
+// Read one middle-version (58 fields, letter "1") or oldest-version (44
+// fields, no letter) record line. recordend, recordread or recorddamaged;
+// the fields the version lacks keep their values.
+int16_t readrecordlinev1(std::string_view line, PattRecord& rec, RecordFault* fault = nullptr);
+int16_t readrecordlinev0(std::string_view line, PattRecord& rec, RecordFault* fault = nullptr);
+
+// The same readers at a stream's position: the next record's line is
+// taken (the blank lines before it skipped) and read as above; a read
+// error gives recordfailed with the buffer unchanged. The file stays open:
 // its owner closes it.
 int16_t readrecord(std::FILE* f, int position, PattRecord& rec, const FormatHooks& hooks,
                    RecordFault* fault = nullptr);
-
-// Read one middle-version (58 fields, letter "1") or oldest-version (44
-// fields, no letter) record. recordend, recordread, recorddamaged or
-// recordfailed; the fields the version lacks keep their values.
 int16_t readrecordv1(std::FILE* f, PattRecord& rec, RecordFault* fault = nullptr);
 int16_t readrecordv0(std::FILE* f, PattRecord& rec, RecordFault* fault = nullptr);
 
-// Writes the buffer as one current-version line and flushes the file.
+// Appends the buffer as one current-version line, its " \r\n" included.
 // A number too wide for its field is written as the nearest value that fits
-// (NaN as 0), so one bad value cannot shift the rest of the file. Returns 1,
-// or 0 when the file reports a write error.
+// (NaN as 0), so one bad value cannot shift the rest of the file.
+void formatrecord(std::string& out, const PattRecord& rec);
+
+// The length of every line formatrecord gives, its line end included: 59
+// fields of 358 characters in all, the 58 blanks between them, " \r\n".
+inline constexpr std::size_t recordlinelength = 358 + 58 + 3;
+
+// Writes the buffer as one current-version line and flushes the file.
+// Returns 1, or 0 when the file reports a write error.
 int16_t writerecord(std::FILE* f, const PattRecord& rec);
 
 // 1 when the buffer carries the current version letter "2"; otherwise, for

@@ -14,12 +14,30 @@ char fold(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The i-th character of a name blank-padded to its full width. A "~" first
-// is the blank a record writes in its place.
-char namechar(const char* s, std::size_t len, int i) {
-  if (i == 0 && len > 0 && s[0] == '~') return ' ';
-  return static_cast<std::size_t>(i) < len ? s[i] : ' ';
-}
+// A name as the search compares it: blank-padded to the name width, a NUL
+// ending it early, the letters folded, and a "~" first read as the blank
+// a record writes it for. Made once for the name looked for, and set
+// against the name columns of each record where they stand.
+struct NameKey {
+  char folded[pattnamewidth];
+
+  NameKey(const char* s, std::size_t len) {
+    for (std::size_t i = 0; i < pattnamewidth; ++i) folded[i] = i < len ? fold(s[i]) : ' ';
+    if (len > 0 && s[0] == '~') folded[0] = ' ';
+  }
+  explicit NameKey(const char* name) : NameKey(name, strnlen(name, pattnamewidth)) {}
+
+  bool operator==(const NameKey& other) const {
+    return std::memcmp(folded, other.folded, pattnamewidth) == 0;
+  }
+  // The name columns of a record (pattnamewidth characters, see
+  // namecolumns), the first one tried before the rest.
+  bool matches(const char* cols) const {
+    const char first = cols[0] == '~' ? ' ' : fold(cols[0]);
+    if (first != folded[0] && cols[0] != '\0') return false;
+    return *this == NameKey(cols, strnlen(cols, pattnamewidth));
+  }
+};
 
 template <std::size_t N>
 void copycode(char (&dst)[N], const char* src) {
@@ -29,11 +47,7 @@ void copycode(char (&dst)[N], const char* src) {
 }  // namespace
 
 bool namesmatch(const char* a, const char* b) {
-  std::size_t la = strnlen(a, pattnamewidth);
-  std::size_t lb = strnlen(b, pattnamewidth);
-  for (int i = 0; i < pattnamewidth; ++i)
-    if (fold(namechar(a, la, i)) != fold(namechar(b, lb, i))) return false;
-  return true;
+  return NameKey(a) == NameKey(b);
 }
 
 FindResult findpattern(const PattText& text, const char* name, const FormatHooks& hooks,
@@ -41,23 +55,22 @@ FindResult findpattern(const PattText& text, const char* name, const FormatHooks
   FindResult fr;
   fr.records = text.records();
   if (fr.records == 0) return fr;
-  PattRecord reserved;
-  int16_t got = decoderecord(text.line(0), 0, reserved, hooks);
+  int16_t got = checkreserved(text.line(0), 0, hooks);
   if (got != recordread) {
     fr.result = patterror;
     fr.readresult = got;
     return fr;
   }
+  const NameKey key(name);
   for (int i = 1; i < fr.records; ++i) {
     std::string_view line = text.line(i);
-    char stored[pattnamewidth + 1];
-    bool named = recordname(line, stored);
-    if (named && namesmatch(stored, name)) {
+    const char* cols = namecolumns(line);
+    if (cols && key.matches(cols)) {
       fr.result = pattfound;
       fr.position = i;
       return fr;
     }
-    if (fr.damaged == 0 && (!named || (check && !recordsound(line)))) fr.damaged = i;
+    if (fr.damaged == 0 && (!cols || (check && !recordsound(line)))) fr.damaged = i;
   }
   fr.position = fr.records;
   return fr;
@@ -145,37 +158,76 @@ int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std:
   return pattfound;
 }
 
-int16_t listpatternnames(const char* path, std::vector<std::string>& names, std::string& err) {
+namespace {
+
+// The names of the stored patterns in file order, each given to put (as
+// put(text, length), the text valid only during the call) after its record
+// has been checked; a record that fails ends the pass with patterror.
+template <typename Put>
+int16_t patternnames(const char* path, Put put, std::string& err) {
   PattText text;
   if (!readforbatch(path, text, err)) return patterror;
-  names.clear();
-  for (int i = 0; i < text.records(); ++i) {
+  if (text.records() == 0) return pattfound;
+  // A record that fails is decoded (again) for the decoder to say where.
+  auto fails = [&](int i, int16_t got) {
+    if (got == recordbadformat) {
+      err = "Pattern data file is not in the correct format.  Convert it first.";
+      return true;
+    }
     PattRecord rec;
     RecordFault fault;
+    if (got != recordread &&
+        decoderecord(text.line(i), i == 0 ? -1 : i, rec, FormatHooks{}, &fault) != recordread) {
+      err = "Pattern data file " + recordfaultmessage(i, fault) + ".";
+      return true;
+    }
+    return false;
+  };
+  if (fails(0, checkreserved(text.line(0), -1, FormatHooks{}))) return patterror;
+  for (int i = 1; i < text.records(); ++i) {
     // A line of the written length is taken as sound unread, so its name
     // columns may still hold a line end: such a record is decoded too, and
     // the decoder says where it is damaged.
-    char name[pattnamewidth + 1];
-    const bool named = i > 0 && recordname(text.line(i), name);
-    if (i == 0 || !named || !recordsound(text.line(i))) {
-      int16_t r = decoderecord(text.line(i), i == 0 ? -1 : i, rec, FormatHooks{}, &fault);
-      if (r == recordbadformat) {
-        err = "Pattern data file is not in the correct format.  Convert it first.";
-        return patterror;
-      }
-      if (r != recordread) {
-        err = "Pattern data file " + recordfaultmessage(i, fault) + ".";
-        return patterror;
-      }
-      if (i == 0) continue;
-      if (!named) {  // read whole, yet no name: never left unsaid
+    const std::string_view line = text.line(i);
+    const char* cols = namecolumns(line);
+    if (!cols || !recordsound(line)) {
+      if (fails(i, recorddamaged)) return patterror;
+      if (!cols) {  // read whole, yet no name: never left unsaid
         err = "Pattern data file " + recordfaultmessage(i, RecordFault{}) + ".";
         return patterror;
       }
     }
-    std::string n = name;
-    n.erase(n.find_last_not_of(' ') + 1);
-    names.push_back(n);
+    // The name as the list shows it: cut at a NUL, "~" first read as a
+    // blank, the trailing blanks left out.
+    char name[pattnamewidth];
+    std::memcpy(name, cols, pattnamewidth);
+    std::size_t len = plainname(cols) ? pattnamewidth : strnlen(cols, pattnamewidth);
+    if (len > 0 && name[0] == '~') name[0] = ' ';
+    while (len > 0 && name[len - 1] == ' ') --len;
+    put(name, len);
   }
   return pattfound;
+}
+
+}  // namespace
+
+int16_t listpatternnames(const char* path, std::vector<std::string>& names, std::string& err) {
+  names.clear();
+  return patternnames(
+      path, [&names](const char* name, std::size_t len) { names.emplace_back(name, len); }, err);
+}
+
+int16_t listpatterntext(const char* path, std::string& out, std::string& err) {
+  // Each name's room is made before the name is known: a name and its line
+  // end are at most pattnamewidth + 1 characters.
+  std::size_t used = out.size();
+  auto put = [&](const char* name, std::size_t len) {
+    if (out.size() < used + pattnamewidth + 1) out.resize(2 * out.size() + 4096);
+    std::memcpy(&out[used], name, len);
+    out[used + len] = '\n';
+    used += len + 1;
+  };
+  int16_t got = patternnames(path, put, err);
+  out.resize(used);
+  return got;
 }

@@ -20,9 +20,12 @@
 #include "app/date.h"
 #include "pattern/version.h"
 #include "print/driver.h"
+#include "store/store.h"
 #include "tests/support/design.h"
 #include "tests/support/files.h"
+#include "tests/support/goldens.h"
 #include "tests/support/heading.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -463,4 +466,51 @@ TEST_F(BatchPrint, ListNamesTheStoredPatternsInFileOrder) {
   fs::remove(dir / "vns_patt.dat");
   EXPECT_EQ(command("list"), 1);
   EXPECT_EQ(err, "tolvanik: Pattern data file not found.  Cannot open.\n");
+}
+
+// A file of 999 stored patterns, the golden designs in turn, each under a
+// name of its place: the list names every one in file order, and every one
+// loads by its name and prints as the design stored there. The program
+// prints the first, a middle and the last one as the same bytes.
+TEST_F(BatchPrint, EveryRecordOfA999RecordFileListsAndPrintsInFileOrder) {
+  const std::vector<golden::Golden> designs = golden::designs();
+  std::vector<Pattern> stored;
+  std::string file = records::named("RESERVED", 0.0f), listed;
+  for (int k = 1; k <= 999; ++k) {
+    Pattern p = golden::patternof(designs[static_cast<std::size_t>(k) % designs.size()]);
+    std::snprintf(p.pattname, sizeof p.pattname, "%03d %-11.11s", k, p.pattname);
+    stored.push_back(p);
+    file += records::saved(p);
+    listed += std::string(p.pattname).erase(std::string(p.pattname).find_last_not_of(' ') + 1);
+    listed += '\n';
+  }
+  files::write(dir / "vns_patt.dat", file);
+
+  ASSERT_EQ(command("list"), 0) << err;
+  EXPECT_EQ(out, listed);
+
+  // Each design printed once under one name; a loaded record under that
+  // name prints the same.
+  const std::string date = datetext();
+  std::vector<std::string> want;
+  for (const golden::Golden& g : designs) {
+    Pattern p = golden::patternof(g);
+    std::snprintf(p.pattname, sizeof p.pattname, "%-15s", "SAME NAME");
+    want.push_back(printout(p, date));
+  }
+  const std::string path = (dir / "vns_patt.dat").string();
+  for (int k = 1; k <= 999; ++k) {
+    const Pattern& s = stored[static_cast<std::size_t>(k - 1)];
+    Pattern p;
+    std::string why;
+    ASSERT_EQ(loadpatternbyname(path.c_str(), s.pattname, p, why), pattfound) << k << why;
+    ASSERT_STREQ(p.pattname, s.pattname);
+    std::snprintf(p.pattname, sizeof p.pattname, "%-15s", "SAME NAME");
+    ASSERT_EQ(printout(p, date), want[static_cast<std::size_t>(k) % designs.size()]) << k;
+  }
+  for (int k : {1, 500, 999}) {
+    const Pattern& s = stored[static_cast<std::size_t>(k - 1)];
+    ASSERT_EQ(run("'" + std::string(s.pattname) + "' --output -"), 0) << err;
+    EXPECT_EQ(out, printout(s, date)) << k;
+  }
 }

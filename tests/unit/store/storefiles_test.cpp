@@ -50,6 +50,45 @@ TEST(PattFile, RecordsAreTheLinesHoldingMoreThanBlanks) {
   EXPECT_FALSE(recordname("2 SHORT\r\n", name));
 }
 
+// The name columns found in place, in the writer's form and in every other
+// spacing, and no name where a line end falls among them; a control
+// character other than a line end is part of the name.
+TEST(PattFile, NameColumnsInPlace) {
+  using S = std::string;
+  struct Case {
+    S line;
+    S name;  // empty: none
+  } cases[] = {
+      {"2 TOBIN BEAR      rest\r\n", "TOBIN BEAR     "},
+      {"2\tTOBIN BEAR      rest", "TOBIN BEAR     "},
+      {"\t2 TOBIN BEAR      rest", "TOBIN BEAR     "},
+      {"2  \vTOBIN BEAR     rest", "TOBIN BEAR     "},
+      {"2 TOBIN\tBEAR      rest", "TOBIN\tBEAR     "},
+      {"2 TOBIN\x01"
+       "BEAR      rest",
+       "TOBIN\x01"
+       "BEAR     "},
+      {S("2 TOBIN\0BEAR      rest", 23), S("TOBIN\0BEAR     ", 15)},
+      {"2 TOBIN BEAR\r   rest", ""},
+      {"2 ABCDEFGHIJKLMN\r\n", ""},
+      {"2 ABCDEFGHIJKLM\n", ""},
+      {"2 ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
+      {"2 ABCDEFGHIJKLMN", ""},
+      {"22ABCDEFGHIJKLMNOP", "2ABCDEFGHIJKLMN"},
+  };
+  for (const Case& c : cases) {
+    const char* cols = namecolumns(c.line);
+    EXPECT_EQ(cols ? S(cols, pattnamewidth) : S(), c.name) << c.line;
+  }
+  // A NUL ends a stored name: what follows it counts as blanks.
+  S line = records::named("TOBIN", 40.0f);
+  line[7] = '\0';
+  line[8] = 'X';
+  PattText t = textof(records::named("RESERVED", 0.0f) + line);
+  EXPECT_EQ(findpattern(t, "tobin", {}).result, pattfound);
+  EXPECT_EQ(findpattern(t, "tobin x", {}).result, pattnotfound);
+}
+
 TEST(PattFile, SoundRecordsAndDamagedOnes) {
   std::string good = records::named("GOOD", 40.0f);
   EXPECT_TRUE(recordsound(good));
