@@ -3,6 +3,13 @@
 
 #include "pattern/pattern.h"
 
+// A day of the calendar: the date the program starts on.
+struct Date {
+  int year = 1992;
+  int month = 1;  // 1 to 12
+  int day = 1;
+};
+
 // Today's date: as many characters as a pattern's start date holds (18),
 // which a new pattern takes from it, and the NUL.
 using DateText = char[sizeof Pattern::startdate];

@@ -1,5 +1,7 @@
 // What the shell hands to every entry screen.
-#include "app/shell.h"
+#include "app/entrycontext.h"
+
+#include "app/startup.h"
 
 EntryContext entrycontext(Shell& sh) {
   return EntryContext{.kit = sh.kit,

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/entrycontext.h"
 #include "app/notices.h"
+#include "app/startup.h"
 #include "calc/calc.h"
 #include "print/driver.h"
 #include "shell_fixture.h"
