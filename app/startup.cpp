@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/date.h"
 #include "app/notices.h"
@@ -44,9 +45,9 @@ void setcolours(Shell& sh) {
 
 void intro_screen(Shell& sh, Window* w) {
   for (int r = 0; r < 5; ++r) {
-    std::string row(kBanner[r]);
-    for (char& c : row) c = c == '#' ? static_cast<char>(kFullBlock) : ' ';
-    wn_puts(w, 2 + r, 8, row.c_str());
+    const std::string_view banner(kBanner[r]);
+    for (std::size_t c = 0; c < banner.size(); ++c)
+      wn_fill(w, 2 + r, 8 + static_cast<int>(c), 1, banner[c] == '#' ? kFullBlock : U' ', w->atrib);
   }
   wn_putsa(w, 8, 24, " S W E A T E R   D E S I G N ", 0x78);
   wn_puts(w, 10, 38, kVersionText);

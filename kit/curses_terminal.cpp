@@ -19,6 +19,7 @@
 
 #include "kit/escseq.h"
 #include "kit/keys.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ struct CursesTerminal::State {
   // Input read ahead while an escape sequence was decoded: bytes and
   // curses key codes, in the order they came.
   std::deque<int> pending;
+  char32_t lastchar = 0;  // of the last kKeyUnicode read
 };
 
 namespace {
@@ -293,11 +295,16 @@ void CursesTerminal::bell() {
 
 void CursesTerminal::flushkeys() {
   flushinp();
+  st_->pending.clear();
+}
+
+char32_t CursesTerminal::lastchar() const {
+  return st_->lastchar;
 }
 
 namespace {
 
-chtype curses_char(unsigned char ch) {
+chtype curses_char(char32_t ch) {
   switch (ch) {
     case kBoxTopLeft:
       return ACS_ULCORNER;
@@ -356,29 +363,14 @@ void drawspan_acs(CursesTerminal::State& st, const Screen& screen, int r, int fi
   mvaddchnstr(r, first, line.data(), last - first + 1);
 }
 
-wchar_t unicode_char(unsigned char ch) {
-  switch (ch) {
-    case kBoxTopLeft:
-      return L'\u250C';
-    case kBoxTopRight:
-      return L'\u2510';
-    case kBoxBottomLeft:
-      return L'\u2514';
-    case kBoxBottomRight:
-      return L'\u2518';
-    case kBoxHorizontal:
-      return L'\u2500';
-    case kBoxVertical:
-      return L'\u2502';
-    case kFullBlock:
-      return L'\u2588';
-  }
-  if (ch < 32 || ch > 126) return L'?';
-  return ch;
+// A character beyond ASCII on a UTF-8 terminal: itself, when printable and
+// of single width.
+wchar_t unicode_char(char32_t ch) {
+  return static_cast<wchar_t>(shownchar(ch));
 }
 
 // The same for a UTF-8 terminal: plain characters as in any locale, the
-// borders and the full block as Unicode characters. This also avoids
+// borders, the full block and every other character as Unicode characters. This also avoids
 // switching in and out of the line-drawing set, which costs more than the
 // characters themselves.
 void drawspan_utf8(CursesTerminal::State& st, const Screen& screen, int r, int first, int last) {
@@ -580,6 +572,26 @@ uint16_t readsequence(CursesTerminal::State& st) {
   }
 }
 
+// After the first byte of a UTF-8 character: the bytes that complete it,
+// which come with it. kKeyUnicode with the character kept for lastchar, or
+// 0 when the bytes make no character (they are dropped). A byte that cannot
+// continue the character is kept for the next key.
+uint16_t readutf8(CursesTerminal::State& st, int first) {
+  std::string bytes(1, static_cast<char>(first));
+  const std::size_t len = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+  while (bytes.size() < len) {
+    const int c = nextinput(st, kEscWaitMs);
+    if (c < 0x80 || c > 0xBF) {
+      if (c != ERR) st.pending.push_front(c);
+      break;
+    }
+    bytes += static_cast<char>(c);
+  }
+  if (bytes.size() != len || !isutf8(bytes)) return 0;
+  st.lastchar = decodetext(bytes).front();
+  return kKeyUnicode;
+}
+
 // After Ctrl-Z and fg: curses' picture of the terminal is stale, so the
 // attributes, the keypad mode, the cursor and every cell are set again.
 void resume(CursesTerminal::State& st) {
@@ -621,7 +633,11 @@ uint16_t CursesTerminal::readkey() {
       }
       continue;
     }
-    const uint16_t key = ch == 27 ? readsequence(st) : translate(ch);
+    // A UTF-8 terminal sends a character beyond ASCII as several bytes;
+    // any other sends one, a PC character's key word.
+    const uint16_t key = ch == 27                              ? readsequence(st)
+                         : st.utf8 && ch >= 0x80 && ch <= 0xFF ? readutf8(st, ch)
+                                                               : translate(ch);
     if (st.small) {
       if (key == kKeyEsc)
         throw QuitRequest{
