@@ -58,3 +58,13 @@ char32_t upperchar(char32_t c) {
 char32_t foldchar(char32_t c) {
   return upperin(unicodetables(), c);
 }
+
+bool samefolded(std::string_view a, std::string_view b) {
+  std::u32string x = decodetext(a), y = decodetext(b);
+  for (std::u32string* t : {&x, &y})
+    while (!t->empty() && t->back() == U' ') t->pop_back();
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i)
+    if (foldchar(x[i]) != foldchar(y[i])) return false;
+  return true;
+}

@@ -55,3 +55,7 @@ char32_t upperchar(char32_t c);
 // A character in capitals as Unicode has them, whatever the user's locale:
 // for names matched regardless of the case of their letters.
 char32_t foldchar(char32_t c);
+
+// Whether two texts (each read as decodetext does) are the same but for
+// the case of their letters and blanks at their ends.
+bool samefolded(std::string_view a, std::string_view b);
