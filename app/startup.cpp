@@ -8,6 +8,7 @@
 #include "app/notices.h"
 #include "app/shell.h"
 #include "pattern/fatal.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -92,9 +93,10 @@ void setmainwindow(Shell& sh, int16_t reopen) {
 
 void showpattname(Shell& sh, int16_t show) {
   if (!sh.mainwin) return;
-  char text[kPattnameLen + 1];
-  std::snprintf(text, sizeof text, "%-15.15s", show == 1 ? sh.patt.pattname : "");
-  wn_puts(sh.mainwin, 1, 20, text);
+  // Fifteen characters, whatever bytes the name's letters take, so that a
+  // longer name shown before is blanked out.
+  const std::string text = fitchars(show == 1 ? sh.patt.pattname : "", kPattnameLen);
+  wn_puts(sh.mainwin, 1, 20, text.c_str());
 }
 
 int runshell(Shell& sh, const Date& today) {
