@@ -15,12 +15,12 @@
 #include "app/date.h"
 #include "entry/stylecheck.h"
 #include "pattern/fatal.h"
-#include "pattern/store.h"
-#include "pattern/writefile.h"
+#include "pictures/html.h"
+#include "pictures/schematic.h"
 #include "print/driver.h"
-#include "print/html.h"
 #include "print/printfile.h"
-#include "print/schematic.h"
+#include "store/store.h"
+#include "store/writefile.h"
 #include "tables/needles.h"
 
 namespace {

@@ -1,7 +1,9 @@
 // The designer's identification at start-up and "Change designer defaults":
 // the designer defaults file with the name screen and the designer data
 // screen plugged in.
-#include "app/shell.h"
+#include "app/designer.h"
+
+#include "app/entrycontext.h"
 #include "kit/msgline.h"
 
 namespace {

@@ -1,13 +1,18 @@
-// The two design flows of the main menu: a new pattern from the first entry
-// screen to the saved and printed pattern, and a stored pattern loaded,
-// changed, saved again and printed. Quitting any screen on the way returns
-// to the main menu with nothing saved; the pattern in memory keeps what was
-// entered.
+// The two design flows of the main menu and their data entry: a new pattern
+// from the first entry screen to the saved and printed pattern, and a stored
+// pattern loaded, changed, saved again and printed. Quitting any screen on
+// the way returns to the main menu with nothing saved; the pattern in memory
+// keeps what was entered.
+#include "app/designflows.h"
+
 #include <cstdio>
 
+#include "app/entrycontext.h"
 #include "app/printpattern.h"
-#include "app/store.h"
-#include "pattern/rewrite.h"
+#include "app/startup.h"
+#include "app/storescreens.h"
+#include "store/rewrite.h"
+#include "tables/needles.h"
 
 namespace {
 
@@ -18,6 +23,18 @@ int16_t namescreen(Shell& sh, int16_t mode) {
 }
 
 }  // namespace
+
+// The data entry: designer data, the default needles of a new pattern, yarn
+// and gauge, then size and style with the measurements. Quitting any screen
+// abandons the rest; what was changed on the way stays changed.
+int16_t enterpattern(Shell& sh, int16_t mode) {
+  EntryContext ec = entrycontext(sh);
+  if (inpdefaults(ec, mode) == 0) return 0;
+  if (mode == 1) dfltneedles(sh.patt, ec.needletable.c_str());
+  if (inpyarndata(ec, mode) == 0) return 0;
+  if (stylemeasure(ec, mode) == 0) return 0;
+  return 1;
+}
 
 int16_t designnew(Shell& sh) {
   std::snprintf(sh.patt.startdate, sizeof sh.patt.startdate, "%s", sh.todaydate);

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "app/entrycontext.h"
 #include "app/shell.h"
+#include "app/startup.h"
 #include "kit/curses_terminal.h"
 
 int main() {

@@ -47,10 +47,10 @@ struct EntryContext {
   // style step last read it: the measurements screen's limits need its back
   // waist length and ribbing depth.
   SizeRow sizerow{};
-  // The piece plan of the last calculation, when the shell keeps one: the
-  // default band width of a cap sleeve depends on its capsteps. Without it
-  // the defaults are computed as after no calculation.
-  const PiecePlan* lastplan = nullptr;
+  // The capsteps of the last calculation's piece plan, when the shell keeps
+  // them: the default band width of a cap sleeve depends on them. Without
+  // them the defaults are computed as after no calculation.
+  const int16_t* lastcapsteps = nullptr;
 };
 
 // Designer data screen. mode 0: a new designer, or "Change designer

@@ -118,7 +118,7 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
   PiecePlan plan;
   int16_t byhand = is(p.bodymethod, "H") ? 1 : 0;
   const int16_t accepted = calcpattern(p, plan, msg);
-  if (req.lastplan) *req.lastplan = plan;
+  if (req.lastcapsteps) *req.lastcapsteps = plan.capsteps;
   if (!accepted) return 0;
   char vneckstart = vneckstartof(p, plan);
   if (ready && !ready()) return 0;

@@ -40,9 +40,9 @@ struct PrintRequest {
   // directory it runs in; empty, such a collar ends the print with the
   // needle table's FatalError.
   const char* needlepath = "";
-  // When given, receives the piece plan as the calculation left it, refused
-  // or not: the default measurements of a later design read its capsteps.
-  PiecePlan* lastplan = nullptr;
+  // When given, receives the plan's capsteps as the calculation left them,
+  // refused or not: the default measurements of a later design read them.
+  int16_t* lastcapsteps = nullptr;
 };
 
 // Called once the design has been accepted and before the first byte is

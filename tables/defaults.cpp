@@ -5,8 +5,8 @@
 
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
-#include "pattern/record.h"
-#include "pattern/replacefile.h"
+#include "store/record.h"
+#include "store/replacefile.h"
 #include "text/utf8.h"
 
 namespace {

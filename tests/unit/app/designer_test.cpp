@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/entrycontext.h"
+#include "app/startup.h"
 #include "shell_fixture.h"
 #include "tests/support/keyscript.h"
 #include "tests/support/screen.h"

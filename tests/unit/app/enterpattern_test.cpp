@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/designflows.h"
 #include "shell_fixture.h"
 #include "tests/support/keyscript.h"
 

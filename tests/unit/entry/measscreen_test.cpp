@@ -48,7 +48,7 @@ design::Choice dropshoulder() {
 
 TEST_F(MeasScreen, DefaultMeasurementsOfAWoman36InInches) {
   Pattern initial;  // W 36, moderate, pullover, regular, drop, full, round, single band
-  ASSERT_EQ(dfltmeasure(initial, PiecePlan{}, ec.sizerow, {}, ec.sizetable.c_str()), 1);
+  ASSERT_EQ(dfltmeasure(initial, 0, ec.sizerow, {}, ec.sizetable.c_str()), 1);
   p = initial;
   press("<Esc><Enter>");
   EXPECT_EQ(inpmeasdata(ec, 1), 0);
