@@ -103,8 +103,10 @@ const char* methodcode(const char* name) {
 int16_t inpdefaults(EntryContext& ec, int16_t mode) {
   Pattern& p = ec.patt;
   char colourbefore[sizeof p.scrcolour];
+  char colournamebefore[sizeof p.colourname];
   char unitsbefore[sizeof p.units];
   std::snprintf(colourbefore, sizeof colourbefore, "%s", p.scrcolour);
+  std::snprintf(colournamebefore, sizeof colournamebefore, "%s", p.colourname);
   std::snprintf(unitsbefore, sizeof unitsbefore, "%s", p.units);
   if (mode < 0 || mode > 2) mode = 0;
 
@@ -117,6 +119,10 @@ int16_t inpdefaults(EntryContext& ec, int16_t mode) {
     if (showform(ec, w, mode) == FormResult::quit) {
       wn_close(w);
       followunits(p, unitsbefore);
+      // A scheme picked and then abandoned is never put in force: the
+      // pattern goes on naming the one the screen shows.
+      std::snprintf(p.scrcolour, sizeof p.scrcolour, "%s", colourbefore);
+      std::snprintf(p.colourname, sizeof p.colourname, "%s", colournamebefore);
       return 0;
     }
     // accepted, nextscreen and prevscreen all accept the screen.

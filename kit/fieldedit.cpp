@@ -296,6 +296,10 @@ uint16_t editfield(Window* w, Field& f) {
 bool checkunchecked(Window* w, Field& f) {
   if (!f.unchecked) return true;
   if (!storenumber(f)) {
+    // The message is shown with the cursor where editing takes up again:
+    // in the field it names, not in the one the form had gone on to.
+    wn_locate(w, f.row, f.valuecol());
+    wn_sync(w);
     msgline(*w->kit, f.error.c_str());
     return false;
   }

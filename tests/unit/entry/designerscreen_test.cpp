@@ -277,7 +277,8 @@ TEST_F(DesignerScreen, ColourChangeRedrawsTheMainWindowOnAcceptance) {
   } cases[] = {
       {"None picked and accepted", std::string(kColourNone) + "<PgUp>", 1, "N", 1},
       {"the same scheme picked again", std::string(kColourMagenta) + kAccept, 1, "M", 0},
-      {"None picked, then quit", std::string(kColourNone) + kQuit, 0, "N", 0},
+      // Abandoned, the pick is undone: the pattern names the scheme in force.
+      {"None picked, then quit", std::string(kColourNone) + kQuit, 0, "M", 0},
   };
   for (const auto& c : cases) {
     reset();

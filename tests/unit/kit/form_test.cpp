@@ -230,7 +230,15 @@ TEST_F(FormTest, NumberLeftByEscIsCheckedBeforeTheFormEnds) {
     EXPECT_EQ(wn_frmget(f), c.result) << c.what;
     EXPECT_EQ(term.keys_left(), 0u) << c.what;
     EXPECT_EQ(n, c.stored) << c.what;
-    EXPECT_EQ(framewith(" ERROR. N out of range.") != nullptr, c.refused) << c.what;
+    const Screen* err = framewith(" ERROR. N out of range.");
+    EXPECT_EQ(err != nullptr, c.refused) << c.what;
+    // The message shows with the cursor in the field it names, where the
+    // editing takes up again, not in the field the form had gone on to.
+    if (err != nullptr) {
+      EXPECT_TRUE(err->cursor_visible) << c.what;
+      EXPECT_EQ(err->cursor_row, 6) << c.what;
+      EXPECT_EQ(err->cursor_col, 10) << c.what;
+    }
   }
 }
 
