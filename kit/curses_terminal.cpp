@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -185,8 +186,11 @@ struct CursesTerminal::State {
   short next_pair = 1;
   std::array<chtype, 256> attrs{};  // curses attributes of each PC attribute, once made
   std::array<bool, 256> attr_made{};
-  Screen last;  // what the terminal shows (or will show once large enough)
-  Screen want;  // the screen last asked for
+  Screen last;  // what the terminal shows, cells and cursor
+  // The screen last asked for while it could not be drawn (the terminal too
+  // small), or to draw afresh; wanted says it is that rather than last.
+  Screen want;
+  bool wanted = false;
   // Input read ahead while an escape sequence was decoded: bytes and
   // curses key codes, in the order they came.
   std::deque<int> pending;
@@ -413,8 +417,9 @@ void show_small_message() {
 
 void CursesTerminal::draw(const Screen& screen) {
   State& st = *st_;
-  st.want = screen;
   if (too_small()) {
+    if (&screen != &st.want) st.want = screen;
+    st.wanted = true;
     if (!st.small) show_small_message();
     st.small = true;
     return;
@@ -425,6 +430,9 @@ void CursesTerminal::draw(const Screen& screen) {
     st.full = false;
   }
   for (int r = 0; r < kScreenRows; ++r) {
+    // Most rows are as they were: compared whole first (a cell has no
+    // padding, so equal bytes are equal cells).
+    if (std::memcmp(&screen.at(r, 0), &st.last.at(r, 0), sizeof(Cell) * kScreenCols) == 0) continue;
     int first = 0, last = kScreenCols - 1;
     while (first <= last && screen.at(r, first) == st.last.at(r, first)) ++first;
     if (first > last) continue;
@@ -433,8 +441,13 @@ void CursesTerminal::draw(const Screen& screen) {
       drawspan_utf8(st, screen, r, first, last);
     else
       drawspan_acs(st, screen, r, first, last);
+    // Only what changed is copied: a keystroke changes a few cells.
+    std::copy(&screen.at(r, first), &screen.at(r, last) + 1, &st.last.at(r, first));
   }
-  st.last.cells = screen.cells;
+  st.last.cursor_visible = screen.cursor_visible;
+  st.last.cursor_row = screen.cursor_row;
+  st.last.cursor_col = screen.cursor_col;
+  st.wanted = false;
   const int vis = screen.cursor_visible ? 1 : 0;
   if (vis != st.cursor) {
     curs_set(vis);
@@ -607,11 +620,20 @@ void resume(CursesTerminal::State& st) {
 
 uint16_t CursesTerminal::readkey() {
   State& st = *st_;
+  // The screen drawn afresh: the one last asked for, which is the one shown
+  // unless the terminal was too small for it.
+  auto redraw = [&st, this] {
+    if (!st.wanted) {
+      st.want = st.last;
+      st.wanted = true;
+    }
+    draw(st.want);
+  };
   int errors = 0;
   for (;;) {
     if (g_restore.resumed) {
       resume(st);
-      draw(st.want);
+      redraw();
     }
     const int ch = nextinput(st, -1);
     if (ch == ERR) {
@@ -629,7 +651,7 @@ uint16_t CursesTerminal::readkey() {
         st.small = false;
         st.full = true;
         st.cursor = -1;
-        draw(st.want);
+        redraw();
       }
       continue;
     }

@@ -3,6 +3,16 @@
 #include "text/utf8.h"
 
 char32_t shownchar(char32_t ch) {
+  switch (ch) {  // the kit's own, drawn on every frame: known to be single
+    case kBoxTopLeft:
+    case kBoxTopRight:
+    case kBoxBottomLeft:
+    case kBoxBottomRight:
+    case kBoxHorizontal:
+    case kBoxVertical:
+    case kFullBlock:
+      return ch;
+  }
   return charwidth(ch) == 1 ? ch : U'?';
 }
 

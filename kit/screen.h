@@ -30,11 +30,14 @@ constexpr uint8_t swapcolours(uint8_t a) {
   return static_cast<uint8_t>(((a & 0x07) << 4) | ((a >> 4) & 0x07) | (a & 0x88));
 }
 
+// Four bytes, as small as a Unicode character (21 bits) and an attribute
+// allow: a frame copies and compares every cell of the screen.
 struct Cell {
-  char32_t ch = U' ';
+  char32_t ch : 24 = U' ';
   uint8_t attr = 0x07;
   bool operator==(const Cell&) const = default;
 };
+static_assert(sizeof(Cell) == 4);
 
 struct Screen {
   std::array<Cell, kScreenRows * kScreenCols> cells{};

@@ -39,6 +39,11 @@ void retire(Kit& kit, std::vector<std::unique_ptr<Window>>::iterator it) {
   kit.dirty = true;
 }
 
+bool fullscreen(const Window& w) {
+  return w.row == 0 && w.col == 0 && w.outer_width() == kScreenCols &&
+         w.outer_height() == kScreenRows;
+}
+
 void touch(Window* w) {
   w->kit->dirty = true;
 }
@@ -109,11 +114,19 @@ void scrollup(Window* w) {
 const Screen& kit_screen(Kit& kit) {
   if (!kit.dirty) return kit.composed;
   Screen& s = kit.composed;
-  s.cells = kit.background.cells;
-  for (const auto& w : kit.windows) {
-    const int ow = w->outer_width();
-    for (int r = 0; r < w->outer_height(); ++r)
-      std::copy_n(&w->cells[static_cast<size_t>(r * ow)], ow, &s.at(w->row + r, w->col));
+  // Nothing beneath a window that covers the whole screen can show: the
+  // screen is composed from the topmost such window up.
+  std::size_t from = kit.windows.size();
+  while (from > 0 && !fullscreen(*kit.windows[from - 1])) --from;
+  if (from == 0)
+    s.cells = kit.background.cells;
+  else
+    --from;
+  for (std::size_t i = from; i < kit.windows.size(); ++i) {
+    const Window& w = *kit.windows[i];
+    const int ow = w.outer_width();
+    for (int r = 0; r < w.outer_height(); ++r)
+      std::copy_n(&w.cells[static_cast<size_t>(r * ow)], ow, &s.at(w.row + r, w.col));
   }
   s.cursor_visible = kit.cursor_visible;
   s.cursor_row = kit.cursor_row;
