@@ -91,33 +91,7 @@ expect "ERROR. Gauge must be in range 8 - 99"
 # shellcheck disable=SC2317  # called through poll
 ingauge() { [ "$(cursor)" = "20,17" ]; }
 poll ingauge || fail "the gauge message shows with the cursor at $(cursor), not in the field"
-assert_screen yarn-gauge-refused <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: JÜRGEN                                           Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|    +------------------YARN AND GAUGE DATA: NEW PATTERN------------------+    |
-|    |                                                                    |    |
-|    | Knitting garment for whom: Søren Ærø & Zoë                         |    |
-|    |                Start date: DATE                                    |    |
-|    |               Finish date:                                         |    |
-|    |                                                                    |    |
-|    | (Manufacturers) yarn name: Léttlopi                                |    |
-|    |            Yarn colour(s): Ελένη                                   |    |
-|    |          Yarn composition: 100% ull                                |    |
-|    |      Washing instructions:                                         |    |
-|    |                                                                    |    |
-|    |  TEST SWATCH GAUGE:                                                |    |
-|    | (over 10 cm = 4 in)                                                |    |
-|    |    Stitches: 5          Keyplate size for body of garment:  4.5    |    |
-|    |        Rows: 28                 Keyplate size for ribbing:  3.75   |    |
-|    |                                                                    |    |
-|    |         [F1] Help      [ESC] Quit      [PGDN] Next Screen          |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
- ERROR. Gauge must be in range 8 - 99 sts/rows per 4 in (10 cm).---------------+
-SCREEN
+assert_picture yarn-gauge-refused date=DATE
 keys Space
 keys -l "20"
 accept
@@ -160,33 +134,7 @@ keys Enter
 expect "DESIGNER DATA: CHANGE PATTERN"
 accept
 expect "YARN AND GAUGE DATA: CHANGE PATTERN"
-assert_screen yarn-loaded <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: JÜRGEN                                           Version 1.20      |
-| Pattern file name: Zoë                                     DATE              |
-|                                                                              |
-|    +----------------YARN AND GAUGE DATA: CHANGE PATTERN-----------------+    |
-|    |                                                                    |    |
-|    | Knitting garment for whom: Søren Ærø & Zoë                         |    |
-|    |                Start date: DATE                                    |    |
-|    |               Finish date:                                         |    |
-|    |                                                                    |    |
-|    | (Manufacturers) yarn name: Léttlopi                                |    |
-|    |            Yarn colour(s): Ελένη                                   |    |
-|    |          Yarn composition: 100% ull                                |    |
-|    |      Washing instructions:                                         |    |
-|    |                                                                    |    |
-|    |  TEST SWATCH GAUGE:                                                |    |
-|    | (over 10 cm = 4 in)                                                |    |
-|    |    Stitches: 20         Keyplate size for body of garment:  4.5    |    |
-|    |        Rows: 28                 Keyplate size for ribbing:  3.75   |    |
-|    |                                                                    |    |
-|    |         [F1] Help      [ESC] Quit      [PGDN] Next Screen          |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture yarn-loaded-letters date=DATE
 accept
 expect "SWEATER STYLE DATA: CHANGE PATTERN"
 accept
@@ -216,33 +164,7 @@ grep -aq $'^2 \x7fTilde ' "$work/vns_patt.dat" || fail "the typed ~ is not store
 keys U Enter
 expect "UTILITIES MENU"
 keys L Enter
-assert_screen list-names <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: JÜRGEN                                           Version 1.20      |
-| Pattern file name: ~Tilde                                  DATE              |
-|                                                                              |
-| +---------------------------LIST PATTERN NAMES----------------------------+  |
-| |                                                                         |  |
-| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |
-| |                                                                         |  |
-| |    1 Zoë                                                                |  |
-| |    2 ~Tilde                                                             |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| +-------------------------------------------------------------------------+  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture list-names-letters date=DATE
 keys Escape
 expect "ESC key pressed."
 keys Enter
@@ -289,33 +211,7 @@ expect "UTILITIES MENU"
 keys L Enter
 # (In the C locale the borders go out in the terminal's line-drawing set,
 # which tmux reads back as its letters: l q k x m j.)
-assert_screen list-names-c <<'SCREEN'
-lqqqqqqqqqqqqqqqqqqqqqqqqqqqTOLVANIK SWEATER DESIGNqqqqqqqqqqqqqqqqqqqqqqqqqqqqk
-x Designer: J?RGEN                                           Version 1.20      x
-x Pattern file name:                                         DATE              x
-x                                                                              x
-x lqqqqqqqqqqqqqqqqqqqqqqqqqqqLIST PATTERN NAMESqqqqqqqqqqqqqqqqqqqqqqqqqqqqk  x
-x x                                                                         x  x
-x x                    PATTERN NAMES CURRENTLY ON FILE                      x  x
-x x                                                                         x  x
-x x    1 Zo?                                                                x  x
-x x    2 ~Tilde                                                             x  x
-x x                                                                         x  x
-x x                                                                         x  x
-x x                                                                         x  x
-x x                                                                         x  x
-x x                                                                         x  x
-x x [ESC] to quit, [PGDN] or [PGUP] to scroll:                              x  x
-x x                                                                         x  x
-x x                                                                         x  x
-x x                                                                         x  x
-x x                                                                         x  x
-x x                                                                         x  x
-x mqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqj  x
-x                                                                              x
-x                                                                              x
-mqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqj
-SCREEN
+assert_picture list-names-c-locale date=DATE
 keys Escape
 expect "ESC key pressed."
 keys Enter
