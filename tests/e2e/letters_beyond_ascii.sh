@@ -5,7 +5,7 @@
 # "Zoë", printed, listed, loaded and saved again as "~Tilde", which keeps its
 # "~". On the way: the message of a gauge left with Esc shows with the
 # cursor in the gauge field, and after a change of scheme the help window
-# opens in the new one. Last, the same files under LC_ALL=C: the screen
+# opens in the new one and a load keeps it. Last, the same files under LC_ALL=C: the screen
 # whole, each letter beyond ASCII a "?".
 # Usage: letters_beyond_ascii.sh TOLVANIK_BINARY SOURCE_DIR [--show]
 set -u
@@ -193,6 +193,19 @@ expect "GENERAL INFORMATION HELP MENU"
 keys Escape
 expect "HELP MENU"
 keys Escape
+expect "MAIN MENU"
+# A load keeps the scheme in force, and the designer data screen names it.
+keys C Enter
+expect "LOAD OLD PATTERN DATA"
+keys 1 Enter
+expect "Pattern name selected: Zoë"
+keys Enter
+expect "DESIGNER DATA: CHANGE PATTERN"
+expect "Screen colour: Green"
+assert_colour 0 0 28 21 "the main window's border in Green"
+keys Escape
+expect "ESC key pressed."
+keys Enter
 expect "MAIN MENU"
 keys Q Enter
 ended "Quit"
