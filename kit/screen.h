@@ -1,7 +1,8 @@
 // The 80 x 25 text screen: cells of a character (a Unicode character of
-// single width, one a cell) and a PC attribute byte (foreground in bits 0-3 with bit 3 the
-// intensity, background in bits 4-6, bit 7 blink). Everything the program shows is drawn here; a
-// terminal backend copies it to the real display.
+// single width, one a cell) and a PC attribute byte (foreground in bits 0-3
+// with bit 3 the intensity, background in bits 4-6, bit 7 blink). Everything
+// the program shows is drawn here; a terminal backend copies it to the real
+// display.
 #pragma once
 
 #include <array>
