@@ -105,12 +105,25 @@ const char* namecolumnsslow(std::string_view line) {
   return cols;
 }
 
+void namefromcolumns(const char* cols, char* name) {
+  std::memcpy(name, cols, pattnamewidth);
+  name[pattnamewidth] = '\0';
+  // ASCII throughout (told eight bytes at a time) needs only its first
+  // byte unmarked.
+  constexpr uint64_t highs = 0x8080808080808080u;
+  uint64_t a, b;
+  std::memcpy(&a, cols, sizeof a);
+  std::memcpy(&b, cols + pattnamewidth - 8, sizeof b);
+  if (((a | b) & highs) == 0)
+    name[0] = unmarkfirst(name[0]);
+  else
+    textfromfile(name, pattnamewidth);
+}
+
 bool recordname(std::string_view line, char* name) {
   const char* cols = namecolumns(line);
   if (!cols) return false;
-  std::memcpy(name, cols, pattnamewidth);
-  name[pattnamewidth] = '\0';
-  if (name[0] == '~') name[0] = ' ';
+  namefromcolumns(cols, name);
   return true;
 }
 

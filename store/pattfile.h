@@ -85,8 +85,14 @@ inline const char* namecolumns(std::string_view line) {
   return namecolumnsslow(line);
 }
 
-// The name columns copied, "~" first turned back into a blank. False when
-// there are none. name has room for pattnamewidth characters and a NUL.
+// The name columns at cols copied into name (pattnamewidth characters and
+// a NUL) and read as every text field is (its first byte unmarked, an old
+// file's PC characters made UTF-8).
+void namefromcolumns(const char* cols, char* name);
+
+// The name columns of a line copied and read as every text field is (its first byte
+// unmarked, an old file's PC characters made UTF-8). False when there are
+// none. name has room for pattnamewidth characters and a NUL.
 bool recordname(std::string_view line, char* name);
 
 // A line of the length the writer gives every record, with its CR LF or

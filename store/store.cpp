@@ -7,6 +7,7 @@
 #include "pattern/patternops.h"
 #include "store/recordcheck.h"
 #include "store/recordcopy.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -14,28 +15,46 @@ char fold(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// A name as the search compares it: blank-padded to the name width, a NUL
-// ending it early, the letters folded, and a "~" first read as the blank
-// a record writes it for. Made once for the name looked for, and set
-// against the name columns of each record where they stand.
+bool isascii(const char* s, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+  return true;
+}
+
+// The name looked for, made once and set against the name columns of each
+// record where they stand. Where both are ASCII, matching them (the letters
+// folded, blanks at the end not counted, a NUL ending a name) is comparing
+// them folded and blank-padded to the name width; any other pair is read
+// and matched as namesmatch does.
 struct NameKey {
+  const char* name;
+  bool ascii;
   char folded[pattnamewidth];
 
-  NameKey(const char* s, std::size_t len) {
-    for (std::size_t i = 0; i < pattnamewidth; ++i) folded[i] = i < len ? fold(s[i]) : ' ';
-    if (len > 0 && s[0] == '~') folded[0] = ' ';
+  explicit NameKey(const char* looked) : name(looked) {
+    const std::size_t len = strnlen(looked, pattnamewidth);
+    ascii = isascii(looked, len);
+    pad(looked, len);
   }
-  explicit NameKey(const char* name) : NameKey(name, strnlen(name, pattnamewidth)) {}
 
-  bool operator==(const NameKey& other) const {
-    return std::memcmp(folded, other.folded, pattnamewidth) == 0;
+  void pad(const char* s, std::size_t len) {
+    for (std::size_t i = 0; i < pattnamewidth; ++i) folded[i] = i < len ? fold(s[i]) : ' ';
   }
-  // The name columns of a record (pattnamewidth characters, see
-  // namecolumns), the first one tried before the rest.
+
+  // The name columns of a record (see namecolumns), the first character
+  // tried before the rest.
   bool matches(const char* cols) const {
-    const char first = cols[0] == '~' ? ' ' : fold(cols[0]);
-    if (first != folded[0] && cols[0] != '\0') return false;
-    return *this == NameKey(cols, strnlen(cols, pattnamewidth));
+    const char first = unmarkfirst(cols[0]);
+    if (ascii && static_cast<unsigned char>(first) < 0x80 && first != '\0' &&
+        fold(first) != folded[0])
+      return false;
+    char stored[pattnamewidth + 1];
+    namefromcolumns(cols, stored);
+    const std::size_t len = strnlen(stored, pattnamewidth);
+    if (!ascii || !isascii(stored, len)) return namesmatch(stored, name);
+    NameKey other = *this;
+    other.pad(stored, len);
+    return std::memcmp(folded, other.folded, pattnamewidth) == 0;
   }
 };
 
@@ -47,7 +66,7 @@ void copycode(char (&dst)[N], const char* src) {
 }  // namespace
 
 bool namesmatch(const char* a, const char* b) {
-  return NameKey(a) == NameKey(b);
+  return samefolded({a, strnlen(a, pattnamewidth)}, {b, strnlen(b, pattnamewidth)});
 }
 
 FindResult findpattern(const PattText& text, const char* name, const FormatHooks& hooks,
@@ -197,12 +216,11 @@ int16_t patternnames(const char* path, Put put, std::string& err) {
         return patterror;
       }
     }
-    // The name as the list shows it: cut at a NUL, "~" first read as a
-    // blank, the trailing blanks left out.
-    char name[pattnamewidth];
-    std::memcpy(name, cols, pattnamewidth);
-    std::size_t len = plainname(cols) ? pattnamewidth : strnlen(cols, pattnamewidth);
-    if (len > 0 && name[0] == '~') name[0] = ' ';
+    // The name as the list shows it: read as a text field is, cut at a
+    // NUL, the trailing blanks left out.
+    char name[pattnamewidth + 1];
+    namefromcolumns(cols, name);
+    std::size_t len = plainname(cols) ? pattnamewidth : strnlen(name, pattnamewidth);
     while (len > 0 && name[len - 1] == ' ') --len;
     put(name, len);
   }

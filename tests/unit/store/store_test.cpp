@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -41,15 +42,47 @@ TEST(Store, NamesMatchIgnoringCaseOverFifteenCharacters) {
   EXPECT_TRUE(namesmatch("", "               "));
   EXPECT_FALSE(namesmatch("TOBIN BEAR", " TOBIN BEAR"));
   EXPECT_FALSE(namesmatch("ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNP"));
-  // A name stored with a blank first is written with "~" in its place and
-  // read back with the blank: the two are one name.
-  EXPECT_TRUE(namesmatch("~TILDE", " tilde"));
-  EXPECT_TRUE(namesmatch(" TILDE", "~TILDE"));
+  // A typed "~" is a "~", never the blank a file writes "~" for.
+  EXPECT_FALSE(namesmatch("~TILDE", " tilde"));
+  EXPECT_TRUE(namesmatch("~TILDE", "~tilde"));
   EXPECT_FALSE(namesmatch("X~TILDE", "X TILDE"));
+  // Letters beyond ASCII, and an old file's PC characters, match as letters.
+  EXPECT_TRUE(namesmatch("J\u00fcrgen", "J\u00dcRGEN"));
+  EXPECT_TRUE(namesmatch("M\x81ller", "M\u00dcLLER"));
+  EXPECT_TRUE(namesmatch("\u0395\u03bb\u03ad\u03bd\u03b7", "\u0395\u039b\u0388\u039d\u0397"));
+  EXPECT_FALSE(namesmatch("J\u00fcrgen", "Jurgen"));
 }
 
 // The colour scheme and reserved defaults come from the defaults record read
 // last, whatever the pattern in memory had.
+// The search compares names where they stand in the file; it finds what
+// namesmatch matches with the name as read from the record, for every byte
+// in either place of a stored name (its first, marked, and another), ASCII
+// or not, against the byte, its capital or small letter, and another.
+TEST(Store, TheSearchMatchesAsNamesmatchDoes) {
+  const std::string reserved = records::named("RESERVED", 0.0f);
+  for (int c = 0; c < 256; ++c) {
+    if (c == '\r' || c == '\n') continue;
+    const char b = static_cast<char>(c);
+    for (std::size_t at : {2u, 4u}) {
+      std::string line = records::named("AxB", 40.0f);
+      line[at] = b;
+      PattText text;
+      settext(text, reserved + line);
+      char stored[pattnamewidth + 1];
+      ASSERT_TRUE(recordname(text.line(1), stored));
+      std::string typed = at == 2 ? std::string(1, b) + "xB" : std::string("Ax") + b;
+      for (char other : {b, static_cast<char>(std::toupper(c)), static_cast<char>(std::tolower(c)),
+                         '~', ' ', 'Q'}) {
+        typed[at - 2] = other;
+        const bool want = namesmatch(stored, typed.c_str());
+        EXPECT_EQ(findpattern(text, typed.c_str(), {}).result == pattfound, want)
+            << "byte " << c << " at " << at << ", typed " << typed;
+      }
+    }
+  }
+}
+
 TEST(Store, LoadAppliesTheDefaultsReadLast) {
   PattRecord r;
   patttorecord(design::everyfield(), r);
