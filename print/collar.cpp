@@ -7,6 +7,7 @@
 #include "calc/calc.h"
 #include "pattern/styles.h"
 #include "print/collarsteps.h"
+#include "print/format.h"
 #include "print/phrases.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
@@ -99,7 +100,7 @@ void collarheading(PrintJob& j) {
   const Pattern& p = j.patt;
   PageEngine& e = j.page;
   char title[64];
-  std::snprintf(title, sizeof title, "%s neck %s collar", p.necklinename, p.collarname);
+  formattextf(title, sizeof title, "%s neck %s collar", p.necklinename, p.collarname);
   for (char* c = title; *c; ++c)
     *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
   pattout(e, kHeading, "%s: by", title);

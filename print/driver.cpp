@@ -12,6 +12,7 @@
 #include "print/bands.h"
 #include "print/collar.h"
 #include "print/engine.h"
+#include "print/format.h"
 #include "print/front.h"
 #include "print/phrases.h"
 #include "print/ribbing.h"
@@ -139,8 +140,8 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
   j.ballrows = req.ballrows;
   PageEngine& e = j.page;
   e.units = p.units[0];
-  std::snprintf(e.pattname, sizeof e.pattname, "%s", p.pattname);
-  std::snprintf(e.todaydate, sizeof e.todaydate, "%s", req.todaydate ? req.todaydate : "");
+  formattextf(e.pattname, sizeof e.pattname, "%s", p.pattname);
+  formattextf(e.todaydate, sizeof e.todaydate, "%s", req.todaydate ? req.todaydate : "");
   if (copy) {
     *copy = PrintCopy{};
     e.lines = &copy->lines;

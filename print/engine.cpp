@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "pattern/version.h"
+#include "print/format.h"
 #include "text/utf8.h"
 
 namespace {
@@ -45,17 +46,30 @@ int fieldlen(const char (&field)[N]) {
   return static_cast<int>(strnlen(field, N));
 }
 
+// Whether n bytes of text are ASCII, eight at a time.
+bool asciitext(const char* text, int n) {
+  constexpr uint64_t highs = 0x8080808080808080u;
+  uint64_t any = 0;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, text + i, sizeof w);
+    any |= w;
+  }
+  for (; i < n; ++i) any |= static_cast<unsigned char>(text[i]);
+  return (any & highs) == 0;
+}
+
 // The columns n bytes of text take on the page: one a character, the bytes
 // of a character beyond ASCII together.
 int columns(const char* text, int n) {
-  const std::string_view s(text, static_cast<std::size_t>(n));
-  for (char ch : s)
-    if (static_cast<unsigned char>(ch) >= 0x80) return charcount(s);
-  return n;
+  if (asciitext(text, n)) return n;
+  return charcount(std::string_view(text, static_cast<std::size_t>(n)));
 }
 
 // The bytes of at most max characters from the start of text (n bytes).
 int firstchars(const char* text, int n, int max) {
+  if (asciitext(text, n)) return n < max ? n : max;
   int chars = 0, i = 0;
   while (i < n && chars < max) {
     ++i;
@@ -69,13 +83,13 @@ void vprtraw(PageEngine& e, const char* format, va_list ap) {
   char buf[256];
   va_list again;
   va_copy(again, ap);
-  int n = std::vsnprintf(buf, sizeof buf, format, ap);
+  int n = formattext(buf, sizeof buf, format, ap);
   if (n >= 0 && static_cast<std::size_t>(n) < sizeof buf) {
     write(e, buf, static_cast<std::size_t>(n));
   } else if (n >= 0) {
     std::size_t old = e.out.size();
     e.out.resize(old + static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(&e.out[old], static_cast<std::size_t>(n) + 1, format, again);
+    formattext(&e.out[old], static_cast<std::size_t>(n) + 1, format, again);
     e.out.resize(old + static_cast<std::size_t>(n));
   }
   va_end(again);
@@ -168,19 +182,12 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
     return 0;
   }
 
-  // Most pieces are plain texts: those need no formatting pass.
   char text[kPieceBytes + 1];
-  int len;
-  if (std::strchr(format, '%') == nullptr) {
-    len = static_cast<int>(strnlen(format, kPieceBytes));
-    std::memcpy(text, format, static_cast<std::size_t>(len));
-  } else {
-    va_list ap;
-    va_start(ap, format);
-    int n = std::vsnprintf(text, sizeof text, format, ap);
-    va_end(ap);
-    len = n < 0 ? 0 : (n > kPieceBytes ? kPieceBytes : n);
-  }
+  va_list ap;
+  va_start(ap, format);
+  int n = formattext(text, sizeof text, format, ap);
+  va_end(ap);
+  int len = n < 0 ? 0 : (n > kPieceBytes ? kPieceBytes : n);
   len = firstchars(text, len, kPieceMax);
   text[len] = '\0';
   if (kind < kHeading || kind > kCont5) return len;
@@ -303,6 +310,6 @@ void phraserow(PageEngine& e, int16_t n) {
     }
   }
   char ordinal[16];
-  std::snprintf(ordinal, sizeof ordinal, "%d%s", n, suffix);
+  formattextf(ordinal, sizeof ordinal, "%d%s", n, suffix);
   pattout(e, kCont, "%s row", ordinal);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "print/engine.h"
+#include "print/format.h"
 #include "print/phrases.h"
 
 namespace {
@@ -161,7 +162,7 @@ void evenly(PrintJob& j, int16_t from, int16_t to, const char* letter) {
   pattout(e, kCont, "Dec to");
   phrasenum(e, to);
   char by[16];
-  std::snprintf(by, sizeof by, "by: %s", s.s0);
+  formattextf(by, sizeof by, "by: %s", s.s0);
   say(e, purl, by);
   phrasenum(e, static_cast<int16_t>(w0));
   if (u == 0) {

@@ -5,6 +5,7 @@
 #include "pattern/styles.h"
 #include "print/driver.h"
 #include "print/engine.h"
+#include "print/format.h"
 #include "print/ribbing.h"
 #include "text/utf8.h"
 
@@ -13,28 +14,28 @@ namespace {
 // The needle size as the heading names it, in the pattern's sizing system.
 void needletext(char (&text)[32], const Pattern& p, float size) {
   if (metricneedles(p))
-    std::snprintf(text, sizeof text, "%5.2f mm", size);
+    formattextf(text, sizeof text, "%5.2f mm", size);
   else if (canadianneedles(p))
-    std::snprintf(text, sizeof text, "# %3.0f Can", size);
+    formattextf(text, sizeof text, "# %3.0f Can", size);
   else
-    std::snprintf(text, sizeof text, "# %4.1f US", size);
+    formattextf(text, sizeof text, "# %4.1f US", size);
 }
 
 void describegarment(PageEngine& e, const Pattern& p) {
   char neck[45], shoulder[21], sleeve[22];  // exactly as long as the longest texts
-  std::snprintf(neck, sizeof neck, "%s neck %s length %s", p.necklinename, p.garmlengthname,
-                p.garmstylename);
-  std::snprintf(shoulder, sizeof shoulder, "with %s shoulder", p.shouldername);
+  formattextf(neck, sizeof neck, "%s neck %s length %s", p.necklinename, p.garmlengthname,
+              p.garmstylename);
+  formattextf(shoulder, sizeof shoulder, "with %s shoulder", p.shouldername);
   if (isinset(p))
-    std::snprintf(sleeve, sizeof sleeve, "Sleeveless (inset)");
+    formattextf(sleeve, sizeof sleeve, "Sleeveless (inset)");
   else if (iscapsleeve(p) || isshortsleeve(p))
-    std::snprintf(sleeve, sizeof sleeve, "%s sleeves", p.sleevename);
+    formattextf(sleeve, sizeof sleeve, "%s sleeves", p.sleevename);
   else
-    std::snprintf(sleeve, sizeof sleeve, "%s length sleeves", p.sleevename);
-  std::snprintf(e.garmdesc, sizeof e.garmdesc, "%s %s %s and %s collar.", neck, shoulder, sleeve,
-                p.collarname);
-  std::snprintf(e.sizedesc, sizeof e.sizedesc, "%s's size %s for %s", p.sexname, p.sizename,
-                p.knitfor);
+    formattextf(sleeve, sizeof sleeve, "%s length sleeves", p.sleevename);
+  formattextf(e.garmdesc, sizeof e.garmdesc, "%s %s %s and %s collar.", neck, shoulder, sleeve,
+              p.collarname);
+  formattextf(e.sizedesc, sizeof e.sizedesc, "%s's size %s for %s", p.sexname, p.sizename,
+              p.knitfor);
 }
 
 void blanks(PageEngine& e, int16_t kind, int n) {

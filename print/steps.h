@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "print/engine.h"
+#include "print/format.h"
 #include "print/job.h"
 
 // Prints the number n, then the formatted text as a continuation:
@@ -16,7 +17,7 @@ numthen(PrintJob& j, int16_t n, const char* format, ...) {
   char text[82];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  formattext(text, sizeof text, format, args);
   va_end(args);
   phrasenum(j.page, n);
   pattout(j.page, kCont, "%s", text);

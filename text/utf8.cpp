@@ -121,6 +121,11 @@ int charcount(std::string_view s) {
 
 std::string fitchars(std::string_view s, int n) {
   if (n <= 0) return {};
+  if (ascii(s)) {  // one byte a character either way
+    std::string out(s.substr(0, static_cast<std::size_t>(n)));
+    out.resize(static_cast<std::size_t>(n), ' ');
+    return out;
+  }
   std::u32string chars = decodetext(s);
   chars.resize(static_cast<std::size_t>(n), U' ');
   return encodetext(chars);
