@@ -4,6 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -75,20 +80,103 @@ void settext(PattText& text, std::string_view bytes) {
 
 namespace {
 
-void splitrecords(PattText& text) {
+#if defined(__x86_64__)
+// The line feeds of a buffer counted 32 bytes a step: each step's matches
+// subtracted (as -1 bytes) into byte counters, summed before they could
+// overflow.
+__attribute__((target("avx2"))) std::size_t linefeedsavx2(const char* s, std::size_t n) {
+  const __m256i feed = _mm256_set1_epi8('\n');
+  const __m256i zero = _mm256_setzero_si256();
+  std::size_t total = 0, i = 0;
+  while (n - i >= 128) {
+    __m256i counts = zero;
+    const std::size_t end = i + 128 * std::min<std::size_t>((n - i) / 128, 63);
+    for (; i < end; i += 128) {
+      const auto* v = reinterpret_cast<const __m256i*>(s + i);
+      counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(_mm256_loadu_si256(v), feed));
+      counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(_mm256_loadu_si256(v + 1), feed));
+      counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(_mm256_loadu_si256(v + 2), feed));
+      counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(_mm256_loadu_si256(v + 3), feed));
+    }
+    const __m256i sums = _mm256_sad_epu8(counts, zero);
+    total +=
+        static_cast<std::size_t>(_mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
+                                 _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3));
+  }
+  return total + static_cast<std::size_t>(std::count(s + i, s + n, '\n'));
+}
+#endif
+
+// The line feeds in n bytes: where the processor has them, with vector
+// compares, which cost a small part of looking for each one in turn.
+std::size_t linefeeds(const char* s, std::size_t n) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return linefeedsavx2(s, n);
+#endif
+  return static_cast<std::size_t>(std::count(s, s + n, '\n'));
+}
+
+// The end (after its line feed, or the end of the bytes) of the line that
+// starts at at, looked for.
+std::size_t lineend(std::string_view b, std::size_t at) {
+  const void* nl = std::memchr(b.data() + at, '\n', b.size() - at);
+  return nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - b.data()) + 1 : b.size();
+}
+
+// The lines of the bytes, every one looked for.
+void splitslowly(PattText& text) {
   text.spans.clear();
   std::string_view b = text.bytes;
-  text.spans.reserve(b.size() / recordlinelength + 1);
-  std::size_t at = 0;
-  while (at < b.size()) {
-    const void* nl = std::memchr(b.data() + at, '\n', b.size() - at);
-    std::size_t end =
-        nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - b.data()) + 1 : b.size();
+  for (std::size_t at = 0; at < b.size();) {
+    const std::size_t end = lineend(b, at);
     std::size_t i = at;
     while (i < end && (blank(b[i]) || b[i] == '\n')) ++i;
     if (i < end) text.spans.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(end)});
     at = end;
   }
+}
+
+// Most lines are the writer's: of its length, ending " \r\n" (or " \n"),
+// a version letter first. Such a line is taken where it should end, and
+// the line feeds so found are set against all the bytes hold: when they
+// are all, no line so taken held another, and the split is exact;
+// otherwise it is done again, every line looked for.
+void splitrecords(PattText& text) {
+  text.spans.clear();
+  const std::string_view b = text.bytes;
+  text.spans.reserve(b.size() / (recordlinelength - 1) + 1);
+  constexpr std::size_t n = recordlinelength;
+  const char* p = b.data();
+  std::size_t feeds = 0;
+  for (std::size_t at = 0; at < b.size();) {
+    // A run of the writer's lines with CR LF.
+    while (at + n <= b.size() && p[at + n - 1] == '\n' && p[at + n - 2] == '\r' &&
+           p[at + n - 3] == ' ' && static_cast<unsigned char>(p[at]) > ' ') {
+      text.spans.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(at + n)});
+      at += n;
+      ++feeds;
+    }
+    if (at == b.size()) break;
+    std::size_t end = 0;
+    if (at + n - 1 <= b.size() && p[at + n - 2] == '\n' && p[at + n - 3] == ' ' &&
+        static_cast<unsigned char>(p[at]) > ' ') {
+      end = at + n - 1;  // the writer's line with a bare line feed
+    } else {
+      end = lineend(b, at);
+      std::size_t i = at;
+      while (i < end && (blank(b[i]) || b[i] == '\n')) ++i;
+      if (i == end) {  // blanks only: no record
+        feeds += b[end - 1] == '\n';
+        at = end;
+        continue;
+      }
+    }
+    feeds += b[end - 1] == '\n';
+    text.spans.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(end)});
+    at = end;
+  }
+  if (feeds != linefeeds(b.data(), b.size())) splitslowly(text);
 }
 
 }  // namespace

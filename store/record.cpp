@@ -335,14 +335,6 @@ void putnumber(std::string& line, const Field& fd) {
 
 }  // namespace
 
-char markfirst(char c) {
-  return c == ' ' ? '~' : c == '~' ? kTildeMark : c;
-}
-
-char unmarkfirst(char c) {
-  return c == '~' ? ' ' : c == kTildeMark ? '~' : c;
-}
-
 void textfromfile(char* field, int width) {
   field[0] = unmarkfirst(field[0]);
   const std::string_view bytes(field, static_cast<std::size_t>(width));

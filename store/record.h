@@ -101,8 +101,12 @@ struct PattRecord {
 // The first byte of a text as a file holds it: a blank as "~", a "~" as
 // kTildeMark; and back.
 inline constexpr char kTildeMark = '\x7f';
-char markfirst(char c);
-char unmarkfirst(char c);
+inline char markfirst(char c) {
+  return c == ' ' ? '~' : c == '~' ? kTildeMark : c;
+}
+inline char unmarkfirst(char c) {
+  return c == '~' ? ' ' : c == kTildeMark ? '~' : c;
+}
 
 // A text field as read from a file (width bytes and a NUL), put right in
 // place: its first byte unmarked, then an old file's PC characters made

@@ -31,23 +31,34 @@ struct NameKey {
   bool ascii;
   char folded[pattnamewidth];
 
+  // The first bytes of the name columns that can match (any other ASCII
+  // byte cannot): those that read and fold to the first character looked
+  // for. Bytes beyond ASCII, a NUL, or a name looked for that is not ASCII
+  // are always looked at whole.
+  unsigned char firsts[2] = {0, 0};
+
   explicit NameKey(const char* looked) : name(looked) {
     const std::size_t len = strnlen(looked, pattnamewidth);
     ascii = isascii(looked, len);
     pad(looked, len);
+    int n = 0;
+    for (int b = 1; b < 0x80; ++b)
+      if (fold(unmarkfirst(static_cast<char>(b))) == folded[0] && n < 2)
+        firsts[n++] = static_cast<unsigned char>(b);
+  }
+
+  // Whether name columns starting with byte c may match.
+  bool maybe(char c) const {
+    const auto b = static_cast<unsigned char>(c);
+    return b == firsts[0] || b == firsts[1] || b == 0 || b >= 0x80 || !ascii;
   }
 
   void pad(const char* s, std::size_t len) {
     for (std::size_t i = 0; i < pattnamewidth; ++i) folded[i] = i < len ? fold(s[i]) : ' ';
   }
 
-  // The name columns of a record (see namecolumns), the first character
-  // tried before the rest.
+  // The name columns of a record (see namecolumns).
   bool matches(const char* cols) const {
-    const char first = unmarkfirst(cols[0]);
-    if (ascii && static_cast<unsigned char>(first) < 0x80 && first != '\0' &&
-        fold(first) != folded[0])
-      return false;
     char stored[pattnamewidth + 1];
     namefromcolumns(cols, stored);
     const std::size_t len = strnlen(stored, pattnamewidth);
@@ -82,9 +93,10 @@ FindResult findpattern(const PattText& text, const char* name, const FormatHooks
   }
   const NameKey key(name);
   for (int i = 1; i < fr.records; ++i) {
-    std::string_view line = text.line(i);
+    const PattText::Span& span = text.spans[static_cast<std::size_t>(i)];
+    const std::string_view line(text.bytes.data() + span.begin, span.end - span.begin);
     const char* cols = namecolumns(line);
-    if (cols && key.matches(cols)) {
+    if (cols && key.maybe(cols[0]) && key.matches(cols)) {
       fr.result = pattfound;
       fr.position = i;
       return fr;

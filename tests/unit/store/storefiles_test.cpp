@@ -12,12 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "pattern/patternops.h"
 #include "store/convert.h"
@@ -44,6 +46,27 @@ TEST(PattFile, RecordsAreTheLinesHoldingMoreThanBlanks) {
   std::string out;
   appendline(out, t.line(2));
   EXPECT_EQ(out, "2 C\r\n");  // a last line without its end gets one
+  // Lines of the writer's length are split where their line feeds are,
+  // wherever those fall: the records are the lines holding more than blanks.
+  const std::string written = records::named("WRITTEN", 40.0f);
+  std::string inner = written;
+  inner[100] = '\n';
+  const std::string bare = written.substr(0, written.size() - 2) + "\n";
+  const std::string blanks = std::string(written.size() - 3, ' ') + " \r\n";
+  for (const std::string& file :
+       {written + inner + bare + blanks + written, inner + written + inner.substr(0, 300),
+        bare + inner + bare + "2 Z\n" + written, written + written.substr(0, 200)}) {
+    std::vector<std::string_view> want;
+    for (std::size_t at = 0; at < file.size();) {
+      const std::size_t end = std::min(file.find('\n', at), file.size() - 1) + 1;
+      const std::string_view line = std::string_view(file).substr(at, end - at);
+      if (line.find_first_not_of(" \t\r\v\f\n") != std::string_view::npos) want.push_back(line);
+      at = end;
+    }
+    PattText w = textof(file);
+    ASSERT_EQ(w.records(), static_cast<int>(want.size()));
+    for (int k = 0; k < w.records(); ++k) EXPECT_EQ(w.line(k), want[static_cast<std::size_t>(k)]);
+  }
   char name[16];
   EXPECT_TRUE(recordname("  2  ~TOBIN BEAR     rest", name));
   EXPECT_STREQ(name, " TOBIN BEAR    ");
