@@ -1,16 +1,38 @@
 #include "kit/help.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
+// A whole file in one read of its size (more reads only should it have
+// grown meanwhile).
 bool readwhole(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  out.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  std::size_t room =
+      fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  bool ok = true;
+  for (std::size_t got = 0;;) {
+    if (got == out.size()) out.resize(got + room + 1);
+    const ssize_t k = read(fd, &out[got], out.size() - got);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) {
+      ok = k == 0;
+      out.resize(got);
+      break;
+    }
+    got += static_cast<std::size_t>(k);
+    room = got;
+  }
+  close(fd);
+  return ok;
 }
 
 bool startswith(const std::string& s, const char* prefix) {
@@ -127,6 +149,8 @@ void helpinit(Kit& kit, HelpSystem& help, int row, int col, int width, int heigh
   help.batrib = batrib;
   help.topics.clear();
   help.text.clear();
+  help.textpath.clear();
+  help.textread = false;
   help.havetext = false;
   std::string index;
   if (!readwhole(prefix + ".ndx", index)) {
@@ -134,7 +158,7 @@ void helpinit(Kit& kit, HelpSystem& help, int row, int col, int width, int heigh
     return;
   }
   help.topics = helpparseindex(index);
-  help.havetext = readwhole(prefix + ".hlp", help.text);
+  help.textpath = prefix + ".hlp";
 }
 
 const HelpTopic* helpfind(const HelpSystem& help, const std::string& key) {
@@ -153,6 +177,10 @@ void showhelp(HelpSystem& help, const std::string& key) {
   kit_hidecursor(kit);
   wn_locate(w, 0, 0);
   const HelpTopic* t = helpfind(help, key);
+  if (!help.textread && !help.textpath.empty()) {
+    help.havetext = readwhole(help.textpath, help.text);
+    help.textread = true;
+  }
   if (t == nullptr || !help.havetext || t->offset < 0 ||
       static_cast<size_t>(t->offset) > help.text.size()) {
     wn_puts(w, 0, 0, (" Sorry... No info on " + key).c_str());

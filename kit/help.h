@@ -42,8 +42,12 @@ struct HelpSystem {
   int atrib = 0x70;
   int batrib = 0x70;
   std::vector<HelpTopic> topics;  // in index order, at most 255
-  bool havetext = false;          // the help text was read
-  std::string text;               // the whole help text, read once
+  // The help text: its path, read whole the first time a topic is shown
+  // (most runs of the program never show one).
+  std::string textpath;
+  bool textread = false;  // the reading was tried
+  bool havetext = false;  // and it gave the text
+  std::string text;
 };
 
 // One piece of a file line from pos, as a line buffer of 80 bytes reads it:
@@ -59,9 +63,10 @@ std::vector<HelpTopic> helpparseindex(const std::string& index);
 // after it. Other lines between topics are ignored.
 std::string helpmakeindex(const std::string& text);
 
-// Records the window and reads PREFIX.ndx and PREFIX.hlp. Without an index
-// the message "Can't find index file" is shown on the screen until a key,
-// and no topic is known afterwards.
+// Records the window, reads PREFIX.ndx and notes PREFIX.hlp, which is
+// read when a topic is first shown. Without an index the message "Can't
+// find index file" is shown on the screen until a key, and no topic is
+// known afterwards.
 void helpinit(Kit& kit, HelpSystem& help, int row, int col, int width, int height, int atrib,
               int batrib, const std::string& prefix);
 

@@ -121,6 +121,22 @@ TEST_F(HelpTest, KeyMatchesOnlyWhole) {
   EXPECT_EQ(term.frames().at(0).text(1, 1, 26), "The short key's own topic.");
 }
 
+// The help text is read when a topic is first shown, and only then: a
+// text changed after it was read is not read again.
+TEST_F(HelpTest, TheTextIsReadWhenFirstShownAndOnce) {
+  files(kText);
+  init();
+  std::string changed = kText;
+  changed.replace(changed.find("short key's own"), 15, "first text read");
+  write("vns.hlp", changed);
+  term.keys({kKeyEsc, kKeyEsc});
+  showhelp(help, "%three%");
+  EXPECT_EQ(term.frames().at(0).text(1, 1, 26), "The first text read topic.");
+  write("vns.hlp", kText);
+  showhelp(help, "%three%");
+  EXPECT_EQ(term.frames().at(1).text(1, 1, 26), "The first text read topic.");
+}
+
 TEST_F(HelpTest, KeyNotInIndex) {
   files(kText);
   init();
