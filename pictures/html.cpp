@@ -189,6 +189,16 @@ std::string htmlescape(const std::string& text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t n = text.size();
   for (std::size_t i = 0; i < n;) {
+    // A run of characters that pass as they are, appended at once.
+    std::size_t plain = i;
+    while (plain < n && s[plain] >= 0x20 && s[plain] < 0x7f && s[plain] != '&' && s[plain] != '<' &&
+           s[plain] != '>' && s[plain] != '"')
+      ++plain;
+    if (plain > i) {
+      out.append(text, i, plain - i);
+      i = plain;
+      if (i == n) break;
+    }
     unsigned char c = s[i];
     if (c < 0x80) {
       switch (c) {

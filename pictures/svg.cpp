@@ -1,12 +1,13 @@
 // A piece schematic as inline SVG: the outline as one closed path, the
 // shaping marks dashed, and each dimension line with its length and, in
 // small type, the stitches or rows it is knitted over.
-#include <cstdarg>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "pictures/html.h"
 #include "pictures/schematic.h"
+#include "print/format.h"
 
 namespace {
 
@@ -45,6 +46,17 @@ const char* measurekey(Measure m) {
   return "";
 }
 
+// A number appended as "%.*f" prints it.
+void num(std::string& out, float v, int decimals) {
+  char buf[64];
+  if (!std::isfinite(v)) {
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
+    out += buf;
+    return;
+  }
+  out.append(buf, fixedtext(buf, static_cast<double>(v), decimals));
+}
+
 struct Canvas {
   const Sketch& k;
   float scale;
@@ -54,30 +66,27 @@ struct Canvas {
   float px(float x) const { return left + (x - k.left) * scale; }
   float py(float y) const { return kTop + (k.top - y) * scale; }
 
-  void add(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-    char buf[256];
-    va_list ap;
-    va_start(ap, format);
-    std::vsnprintf(buf, sizeof buf, format, ap);
-    va_end(ap);
-    out += buf;
-  }
   void path(const char* cls, const std::string& d) {
-    out += "<path class=\"" + std::string(cls) + "\" d=\"" + d + "\"/>\n";
+    ((((out += "<path class=\"") += cls) += "\" d=\"") += d) += "\"/>\n";
   }
-  static std::string move(float x, float y) { return pt('M', x, y); }
-  static std::string line(float x, float y) { return pt('L', x, y); }
-  static std::string pt(char op, float x, float y) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%c%.1f %.1f ", op, static_cast<double>(x),
-                  static_cast<double>(y));
-    return buf;
+  static void move(std::string& d, float x, float y) { pt(d, 'M', x, y); }
+  static void line(std::string& d, float x, float y) { pt(d, 'L', x, y); }
+  // "M12.5 40.0 ": a point of a path, to one decimal.
+  static void pt(std::string& d, char op, float x, float y) {
+    d += op;
+    num(d, x, 1);
+    d += ' ';
+    num(d, y, 1);
+    d += ' ';
   }
   void text(const char* cls, float x, float y, const char* anchor, const std::string& t) {
     if (t.empty()) return;
-    add("<text class=\"%s\" x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\">", cls, static_cast<double>(x),
-        static_cast<double>(y), anchor);
-    out += htmlescape(t) + "</text>\n";
+    ((out += "<text class=\"") += cls) += "\" x=\"";
+    num(out, x, 1);
+    out += "\" y=\"";
+    num(out, y, 1);
+    ((out += "\" text-anchor=\"") += anchor) += "\">";
+    (out += htmlescape(t)) += "</text>\n";
   }
 };
 
@@ -85,11 +94,18 @@ void horizontal(Canvas& c, const Dimension& d) {
   float x1 = c.px(d.a.x), x2 = c.px(d.b.x), y = c.py(d.a.y);
   float at = !d.outside ? c.py(d.drawat) : d.above ? c.py(c.k.top) - kGap : c.py(0) + kGap;
   std::string p;
-  if (at != y)
-    p += Canvas::move(x1, y) + Canvas::line(x1, at) + Canvas::move(x2, y) + Canvas::line(x2, at);
-  p += Canvas::move(x1, at) + Canvas::line(x2, at);
-  p += Canvas::move(x1, at - kTick) + Canvas::line(x1, at + kTick);
-  p += Canvas::move(x2, at - kTick) + Canvas::line(x2, at + kTick);
+  if (at != y) {
+    Canvas::move(p, x1, y);
+    Canvas::line(p, x1, at);
+    Canvas::move(p, x2, y);
+    Canvas::line(p, x2, at);
+  }
+  Canvas::move(p, x1, at);
+  Canvas::line(p, x2, at);
+  Canvas::move(p, x1, at - kTick);
+  Canvas::line(p, x1, at + kTick);
+  Canvas::move(p, x2, at - kTick);
+  Canvas::line(p, x2, at + kTick);
   c.path("dimline", p);
   float mid = (x1 + x2) / 2;
   if (d.outside && d.above) {
@@ -118,11 +134,20 @@ void vertical(Canvas& c, const Dimension& d) {
     at = c.px(c.k.left) - kGap;
   std::string p;
   float xa = c.px(d.a.x), xb = c.px(d.b.x);
-  if (xa != at) p += Canvas::move(xa, y1) + Canvas::line(at, y1);
-  if (xb != at) p += Canvas::move(xb, y2) + Canvas::line(at, y2);
-  p += Canvas::move(at, y1) + Canvas::line(at, y2);
-  p += Canvas::move(at - kTick, y1) + Canvas::line(at + kTick, y1);
-  p += Canvas::move(at - kTick, y2) + Canvas::line(at + kTick, y2);
+  if (xa != at) {
+    Canvas::move(p, xa, y1);
+    Canvas::line(p, at, y1);
+  }
+  if (xb != at) {
+    Canvas::move(p, xb, y2);
+    Canvas::line(p, at, y2);
+  }
+  Canvas::move(p, at, y1);
+  Canvas::line(p, at, y2);
+  Canvas::move(p, at - kTick, y1);
+  Canvas::line(p, at + kTick, y1);
+  Canvas::move(p, at - kTick, y2);
+  Canvas::line(p, at + kTick, y2);
   c.path("dimline", p);
   float mid = (y1 + y2) / 2;
   bool leftside = d.outside && !d.right;
@@ -150,28 +175,33 @@ std::string sketchsvg(const Sketch& k, float scale) {
   float w = left + (k.right - k.left) * scale + (rightdims ? kSide : 12);
   float h = kTop + k.top * scale + kBottom;
   Canvas c{k, scale, left, w, h, {}};
-  c.add(
-      "<svg class=\"piece\" viewBox=\"0 0 %.0f %.0f\" "
-      "width=\"%.0f\" height=\"%.0f\" role=\"img\">\n",
-      static_cast<double>(w), static_cast<double>(h), static_cast<double>(w),
-      static_cast<double>(h));
+  c.out.reserve(4096);
+  c.out += "<svg class=\"piece\" viewBox=\"0 0 ";
+  num(c.out, w, 0);
+  c.out += ' ';
+  num(c.out, h, 0);
+  c.out += "\" width=\"";
+  num(c.out, w, 0);
+  c.out += "\" height=\"";
+  num(c.out, h, 0);
+  c.out += "\" role=\"img\">\n";
   c.out += "<title>" + htmlescape(k.name) + "</title>\n";
   c.text("name", c.px((k.left + k.right) / 2), 14, "middle", k.name);
 
   std::string outline;
   for (std::size_t i = 0; i < k.outline.size(); ++i)
-    outline += Canvas::pt(i == 0 ? 'M' : 'L', c.px(k.outline[i].x), c.py(k.outline[i].y));
+    Canvas::pt(outline, i == 0 ? 'M' : 'L', c.px(k.outline[i].x), c.py(k.outline[i].y));
   outline += "Z";
   c.path("outline", outline);
   for (const std::vector<SketchPoint>& l : k.lines) {
     std::string p;
     for (std::size_t i = 0; i < l.size(); ++i)
-      p += Canvas::pt(i == 0 ? 'M' : 'L', c.px(l[i].x), c.py(l[i].y));
+      Canvas::pt(p, i == 0 ? 'M' : 'L', c.px(l[i].x), c.py(l[i].y));
     c.path("shaping", p);
   }
   for (const Dimension& d : k.dims) {
-    c.add("<g class=\"dim\" data-measure=\"%s\">\n<title>%s</title>\n", measurekey(d.what),
-          measurename(d.what));
+    ((((c.out += "<g class=\"dim\" data-measure=\"") += measurekey(d.what)) += "\">\n<title>") +=
+     measurename(d.what)) += "</title>\n";
     if (d.vertical)
       vertical(c, d);
     else

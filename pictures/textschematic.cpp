@@ -5,10 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pictures/schematic.h"
+#include "print/format.h"
 
 namespace {
 
@@ -19,25 +23,36 @@ constexpr int kPieceRoom = kWidth - kLeftRoom - kRightRoom;
 
 enum : uint8_t { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };
 
+// The diagonals and the dotted shaping marks a cell may hold.
+enum : uint8_t { kNoGlyph, kRising, kFalling, kDottedAcross, kDottedDown };
+constexpr const char* kGlyphs[] = {"", "╱", "╲", "┈", "┊"};
+
+// Eight bytes, all zero when blank: a grid is cleared a row at a time, and
+// a blank cell told by one compare.
 struct Cell {
-  uint8_t links = 0;
-  const char* glyph = nullptr;  // a diagonal, or a text character
-  std::string text;             // a label character
+  char text[4];     // a label character, UTF-8
+  uint8_t textlen;  // its bytes; 0: none
+  uint8_t links;
+  uint8_t glyph;  // kNoGlyph or one of kGlyphs
+  uint8_t unused;
 };
+static_assert(sizeof(Cell) == 8);
 
 struct Grid {
   int rows;
-  std::vector<std::vector<Cell>> cells;
-  explicit Grid(int n) : rows(n), cells(static_cast<std::size_t>(n), std::vector<Cell>(kWidth)) {}
+  std::unique_ptr<Cell[]> cells;  // row after row, kWidth a row
+  explicit Grid(int n) : rows(n), cells(new Cell[static_cast<std::size_t>(n) * kWidth]) {
+    for (int r = 0; r < n; ++r) std::memset(at(0, r), 0, sizeof(Cell) * kWidth);
+  }
   Cell* at(int c, int r) {
     if (r < 0 || r >= rows || c < 0 || c >= kWidth) return nullptr;
-    return &cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    return &cells[static_cast<std::size_t>(r) * kWidth + static_cast<std::size_t>(c)];
   }
   void link(int c, int r, uint8_t l) {
     if (Cell* x = at(c, r)) x->links |= l;
   }
   // Writes text from column c (UTF-8 characters take one cell each).
-  void put(int c, int r, const std::string& text) {
+  void put(int c, int r, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++c) {
       std::size_t n = 1;
       unsigned char b = static_cast<unsigned char>(text[i]);
@@ -47,10 +62,12 @@ struct Grid {
         n = 3;
       else if (b >= 0xc0)
         n = 2;
+      n = std::min(n, text.size() - i);
       if (Cell* x = at(c, r)) {
-        x->text = text.substr(i, n);
+        std::memcpy(x->text, text.data() + i, n);
+        x->textlen = static_cast<uint8_t>(n);
         x->links = 0;
-        x->glyph = nullptr;
+        x->glyph = kNoGlyph;
       }
       i += n;
     }
@@ -117,7 +134,7 @@ void trace(Grid& g, int c0, int r0, int c1, int r1) {
       g.link(c, r, sr > 0 ? kDown : kUp);
       g.link(nc, nr, sr > 0 ? kUp : kDown);
     } else {
-      const char* d = (sc > 0) == (sr < 0) ? "╱" : "╲";
+      const uint8_t d = (sc > 0) == (sr < 0) ? kRising : kFalling;
       for (Cell* x : {g.at(c, r), g.at(nc, nr)})
         if (x && !x->glyph) x->glyph = d;
     }
@@ -208,38 +225,52 @@ std::string render(const Sketch& k, float scalex) {
     for (int c = std::min(c0, c1), r = std::min(r0, r1);
          c <= std::max(c0, c1) && r <= std::max(r0, r1); flat ? ++c : ++r) {
       Cell* x = g.at(c, r);
-      if (x && !x->links && !x->glyph && x->text.empty()) x->glyph = flat ? "┈" : "┊";
+      if (x && !x->links && !x->glyph && x->textlen == 0)
+        x->glyph = flat ? kDottedAcross : kDottedDown;
     }
   }
   std::vector<int> taken;
   for (const Dimension& d : k.dims) dimension(g, pl, d, taken);
 
   std::string out;
-  std::string title = k.name;
+  out.reserve(static_cast<std::size_t>(g.rows) * 3 * kWidth);
+  const std::string& title = k.name;
   int pad = std::max(0, pl.col((k.left + k.right) / 2) - cells(title) / 2);
-  out += std::string(static_cast<std::size_t>(pad), ' ') + title + "\n";
+  (out.append(static_cast<std::size_t>(pad), ' ') += title) += '\n';
   for (int r = 0; r < g.rows; ++r) {
-    std::string line;
+    char line[kWidth * 4];  // a cell is at most four bytes
+    char* end = line;
+    auto put = [&end](const char* t) {
+      while (*t) *end++ = *t++;
+    };
+    const Cell* row = g.at(0, r);
     for (int c = 0; c < kWidth; ++c) {
-      const Cell& x = *g.at(c, r);
-      if (!x.text.empty())
-        line += x.text;
-      else if (x.links && (x.glyph == nullptr || (x.links & (x.links - 1))))
-        line += boxchar(x.links);
-      else if (x.glyph)
-        line += x.glyph;
-      else
-        line += ' ';
+      const Cell& x = row[c];
+      uint64_t bits;
+      std::memcpy(&bits, &x, sizeof bits);
+      if (bits == 0) {  // blank: most cells are
+        *end++ = ' ';
+      } else if (x.textlen > 0) {
+        std::memcpy(end, x.text, x.textlen);
+        end += x.textlen;
+      } else if (x.links && (x.glyph == kNoGlyph || (x.links & (x.links - 1)))) {
+        put(boxchar(x.links));
+      } else if (x.glyph) {
+        put(kGlyphs[x.glyph]);
+      } else {
+        *end++ = ' ';
+      }
     }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out += line + "\n";
+    while (end > line && end[-1] == ' ') --end;
+    out.append(line, end);
+    out += '\n';
   }
   while (out.size() > 1 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n')
     out.pop_back();
   for (const Dimension& d : k.dims) {
     char line[120];
-    std::snprintf(line, sizeof line, "  %-20s %10s  %s\n", measurename(d.what), d.label.c_str(),
-                  d.counts.c_str());
+    formattextf(line, sizeof line, "  %-20s %10s  %s\n", measurename(d.what), d.label.c_str(),
+                d.counts.c_str());
     out += line;
   }
   return out;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -35,6 +36,8 @@ struct Sink {
     if (left) fill(pad);
   }
 };
+
+constexpr uint64_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 bool isdigit(char c) {
   return c >= '0' && c <= '9';
@@ -126,9 +129,8 @@ bool convert(Sink& s, const char* f, va_list ap) {
         if (prec < 0) prec = 6;
         // Not finite, or wider than the buffer: vsnprintf's own words.
         if (!std::isfinite(v) || std::fabs(v) >= 1e17 || prec > 40) return false;
-        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, prec);
-        if (r.ec != std::errc()) return false;
-        s.padded(buf, static_cast<std::size_t>(r.ptr - buf), w, left);
+        const char* end = fixedtext(buf, v, prec);
+        s.padded(buf, static_cast<std::size_t>(end - buf), w, left);
         break;
       }
       default:
@@ -139,6 +141,31 @@ bool convert(Sink& s, const char* f, va_list ap) {
 }
 
 }  // namespace
+
+char* fixedtext(char* out, double v, int decimals) {
+  // A float times a power of ten up to a million needs at most 44 bits: the
+  // product is exact in a double, and rounding it to a whole number (to
+  // even on a tie, as printf does) gives the digits printf gives.
+  if (decimals >= 0 && decimals <= 6 && std::fabs(v) < 1e9 &&
+      static_cast<double>(static_cast<float>(v)) == v) {
+    const uint64_t tens = kTens[decimals];
+    const auto n = static_cast<uint64_t>(std::nearbyint(std::fabs(v) * static_cast<double>(tens)));
+    char* p = out;
+    if (std::signbit(v)) *p++ = '-';
+    p = std::to_chars(p, out + 64, n / tens).ptr;
+    if (decimals > 0) {
+      *p++ = '.';
+      uint64_t frac = n % tens;
+      for (int i = decimals - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + frac % 10);
+        frac /= 10;
+      }
+      p += decimals;
+    }
+    return p;
+  }
+  return std::to_chars(out, out + 64, v, std::chars_format::fixed, decimals).ptr;
+}
 
 int formattext(char* out, std::size_t size, const char* format, va_list ap) {
   va_list again;

@@ -19,3 +19,9 @@
 int formattext(char* out, std::size_t size, const char* format, va_list ap);
 int formattextf(char* out, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+
+// The text "%.*f" gives for v, written from out (which has room for 64
+// bytes); returns its end. Meant for |v| below 1e17 and at most 40
+// decimals; a value that is a float, as the program's measurements are,
+// takes a short exact way.
+char* fixedtext(char* out, double v, int decimals);

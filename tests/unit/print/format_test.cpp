@@ -34,8 +34,8 @@ void same(const char* format, Args... args) {
       << format << ": \"" << want << "\" \"" << got << "\"";
 }
 
-const char* const kFloatFormats[] = {"%3.1f", "%4.1f", "%5.1f", "%5.2f", "%4.2f",
-                                     "%1.0f", "%2.0f", "%3.0f", "%f",    "%-7.3f|"};
+const char* const kFloatFormats[] = {"%3.1f", "%4.1f", "%5.1f", "%5.2f", "%4.2f", "%1.0f",
+                                     "%2.0f", "%3.0f", "%f",    "%.4f",  "%.5f|", "%-7.3f|"};
 
 TEST(Format, RealsAsSnprintfGivesThem) {
   // Every multiple of 1/64 from -1100 to 1100 (the ties of every rounding
