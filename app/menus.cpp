@@ -1,9 +1,13 @@
 // The main menu and the utilities menu: their tables and their loops.
+#include <string>
+#include <vector>
+
 #include "app/help.h"
 #include "app/notices.h"
 #include "app/printpattern.h"
 #include "app/shell.h"
 #include "app/store.h"
+#include "pattern/fatal.h"
 
 namespace {
 
@@ -35,6 +39,23 @@ constexpr MenuItem kUtilItems[] = {
     {10, 3, kHint2, 0},
     {11, 3, kHint3, 0},
 };
+
+// Runs a menu item. A data file that cannot be read on the way (FileError)
+// ends the item, not the program: the windows it opened are closed, the
+// message line says which file and why, and the menu comes back with the
+// pattern in memory as the item left it.
+template <class Item>
+void guarded(Shell& sh, Item&& item) {
+  const std::vector<const Window*> open = kit_openwindows(sh.kit);
+  try {
+    item();
+  } catch (const FileError& e) {
+    kit_closeothers(sh.kit, open);
+    kit_hidecursor(sh.kit);
+    clearstatus(sh);
+    showmessage(sh, std::string(" ERROR.  ") + e.what());
+  }
+}
 
 template <int N>
 int runmenu(Shell& sh, const MenuItem (&items)[N], int height, int last, const char* failure) {
@@ -77,15 +98,15 @@ void runmainmenu(Shell& sh) {
       case 1:
         sh.havepattern = 1;
         sh.patt.dfltmeas = 1;
-        designnew(sh);
+        guarded(sh, [&sh] { designnew(sh); });
         break;
       case 2:
         sh.havepattern = 1;
         sh.patt.dfltmeas = 0;
-        changepattern(sh);
+        guarded(sh, [&sh] { changepattern(sh); });
         break;
       case 3:
-        printpattern(sh, 0, [&sh] { return loadpattern(sh); });
+        guarded(sh, [&sh] { printpattern(sh, 0, [&sh] { return loadpattern(sh); }); });
         break;
       case 4:
         runutilities(sh);
@@ -103,23 +124,27 @@ void runmainmenu(Shell& sh) {
 
 void runutilities(Shell& sh) {
   for (;;) {
+    bool back = false;  // the item sends the user back to the main menu
     switch (utilmenu(sh)) {
       case 1:
-        changedefaults(sh);
+        guarded(sh, [&sh] { changedefaults(sh); });
         break;
       case 2:
-        if (deletepatterns(sh) == 0) return;
+        guarded(sh, [&] { back = deletepatterns(sh) == 0; });
         break;
       case 3:
-        if (readpattnames(sh) == 1) listpatterns(sh, listonly);
+        guarded(sh, [&sh] {
+          if (readpattnames(sh) == 1) listpatterns(sh, listonly);
+        });
         break;
       case 4:
-        if (convertpattfile(sh) == 0) return;
+        guarded(sh, [&] { back = convertpattfile(sh) == 0; });
         break;
       case 5:
         return;
       default:  // Esc: the menu again
         break;
     }
+    if (back) return;
   }
 }

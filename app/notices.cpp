@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kit/keys.h"
+#include "kit/msgline.h"
 #include "pattern/fatal.h"
 #include "print/printfile.h"
 
@@ -95,6 +96,11 @@ NoticeGeometry compmsggeometry(int n) {
 NoticeGeometry fatalgeometry(int n) {
   const int width = std::max(n, static_cast<int>(std::strlen(kCheckManual))) + 4;
   return {width, centredcol(width)};
+}
+
+void showmessage(Shell& sh, std::string text) {
+  if (text.size() > static_cast<std::size_t>(kScreenCols)) text.resize(kScreenCols);
+  msgline(sh.kit, text.c_str());
 }
 
 int16_t dispcompmsg(Shell& sh, const char* text) {

@@ -17,6 +17,10 @@ void dispstatus(Shell& sh, const char* text);
 // Blanks the status line.
 void clearstatus(Shell& sh);
 
+// The message line (kit/msgline.h) for a text that may be longer than its
+// 80 columns: what does not fit is cut off.
+void showmessage(Shell& sh, std::string text);
+
 // The width and column of a centred notice window.
 struct NoticeGeometry {
   int width = 0;

@@ -67,9 +67,7 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
   bool written = writeprintfile(file, out, err);
   clearstatus(sh);
   if (!written) {
-    std::string text = " ERROR.  " + err;
-    if (text.size() > 80) text.resize(80);  // the message line holds 80 characters
-    msgline(sh.kit, text.c_str());
+    showmessage(sh, " ERROR.  " + err);
     return 0;
   }
   char where[72];

@@ -2,6 +2,7 @@
 // every pass over the file, the messages of the message line, the
 // questions, and the completion notices. Files are read and written by
 // pattern/; nothing here touches a file itself.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,7 +12,6 @@
 #include "app/store.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
-#include "pattern/fatal.h"
 #include "pattern/patternops.h"
 #include "store/convert.h"
 #include "store/recordcopy.h"
@@ -30,17 +30,11 @@ FormatHooks hooks(Shell& sh) {
   return h;
 }
 
-// Message text cut to the 80 columns of the message line.
-void message(Shell& sh, std::string text) {
-  if (text.size() > 80) text.resize(80);
-  msgline(sh.kit, text.c_str());
-}
-
 void damagedmessage(Shell& sh, int position) {
   char text[90];
   std::snprintf(text, sizeof text,
                 " ERROR.  Pattern data file record %d cannot be read.  It is damaged.", position);
-  message(sh, text);
+  showmessage(sh, text);
 }
 
 // A question on the message line: true for "Y" (either case).
@@ -64,10 +58,20 @@ bool rewritedamaged(Shell& sh, int position) {
   return askyes(sh, text);
 }
 
-PattText readfile(Shell& sh) {
-  PattText text;
-  if (!readpatttext(sh.store.paths.dat, text)) throw FatalError(pattmissing);
-  return text;
+// Reads the pattern file for a pass over it. A file that cannot be read is
+// no reason to end the program: the message line says why, and the pass
+// does nothing. For a save (forsave) a file that is not there is an empty
+// one: the save makes it, with its reserved record.
+bool readfile(Shell& sh, PattText& text, bool forsave = false) {
+  int why = 0;
+  if (readpatttext(sh.store.paths.dat, text, &why)) return true;
+  if (forsave && why == ENOENT) {
+    settext(text, "");
+    return true;
+  }
+  clearstatus(sh);
+  showmessage(sh, std::string(" ERROR.  ") + pattreadfailure(why));
+  return false;
 }
 
 // Puts the new file in place; on failure says what stopped it.
@@ -75,7 +79,7 @@ bool commit(Shell& sh, const PattText& old, const std::string& bytes) {
   std::string err;
   bool ok = restorepattfile(sh.store.paths, bytes, old.bytes, err);
   clearstatus(sh);
-  if (!ok) message(sh, " ERROR.  " + err + "  Nothing is changed.");
+  if (!ok) showmessage(sh, " ERROR.  " + err + "  Nothing is changed.");
   return ok;
 }
 
@@ -106,7 +110,11 @@ int16_t findforsave(Shell& sh, const PattText& text, FindResult& fr) {
 int16_t readpattnames(Shell& sh) {
   dispstatus(sh, kWorkingStatus);
   NamesResult nr = readnames(sh.store, hooks(sh));
-  if (nr.result == namesmissing) throw FatalError(pattmissing);
+  if (nr.result == namesmissing) {
+    clearstatus(sh);
+    showmessage(sh, std::string(" ERROR.  ") + pattreadfailure(nr.why));
+    return 2;
+  }
   if (nr.result == namesbadformat) return 2;  // the notice has been shown
   clearstatus(sh);
   if (nr.result == namesreserved) {
@@ -119,7 +127,8 @@ int16_t readpattnames(Shell& sh) {
   }
   if (nr.damaged != 0) damagedmessage(sh, nr.damaged);
   if (nr.more != 0)
-    message(sh, " WARNING.  The pattern file holds more than 99 patterns.  Only 99 are listed.");
+    showmessage(sh,
+                " WARNING.  The pattern file holds more than 99 patterns.  Only 99 are listed.");
   return 1;
 }
 
@@ -132,7 +141,8 @@ int16_t loadpattern(Shell& sh) {
     showpattname(sh, 1);
 
     dispstatus(sh, kWorkingStatus);
-    PattText text = readfile(sh);
+    PattText text;
+    if (!readfile(sh, text)) return 0;
     FindResult fr = findpattern(text, sh.patt.pattname, hooks(sh));
     if (fr.result == patterror) {
       if (fr.readresult != recordbadformat) damagedmessage(sh, 0);
@@ -145,7 +155,7 @@ int16_t loadpattern(Shell& sh) {
     }
     std::string why;
     if (!readfound(text, fr.position, sh.store.recbuf, why)) {
-      message(sh, " ERROR.  " + why);
+      showmessage(sh, " ERROR.  " + why);
       continue;
     }
     // The designer-defaults values a record does not hold (colour scheme,
@@ -159,7 +169,8 @@ int16_t savepattern(Shell& sh, int16_t mode, const NameScreen& inppattname) {
   for (;;) {
     if (mode != saveagain && (!inppattname || inppattname(sh, mode) != 1)) return 0;
     showpattname(sh, 1);
-    PattText text = readfile(sh);
+    PattText text;
+    if (!readfile(sh, text, true)) return 0;
     FindResult fr;
     const int16_t r = findforsave(sh, text, fr);
     if (r == patterror) return 0;
@@ -182,7 +193,7 @@ int16_t savepattern(Shell& sh, int16_t mode, const NameScreen& inppattname) {
     if (!recordfits(sh.store.recbuf, why) ||
         !savedtext(text, mode, fr.position, sh.store.recbuf, bytes)) {
       clearstatus(sh);
-      message(sh, why.empty() ? " ERROR.  Pattern is NOT saved." : why);
+      showmessage(sh, why.empty() ? " ERROR.  Pattern is NOT saved." : why);
       return 0;
     }
     if (!commit(sh, text, bytes)) return 0;
@@ -197,7 +208,8 @@ int16_t deletepatterns(Shell& sh) {
   if (listpatterns(sh, listdelete) == 0) return 0;
 
   dispstatus(sh, kWorkingStatus);
-  PattText text = readfile(sh);
+  PattText text;
+  if (!readfile(sh, text)) return 0;
   for (int i = 1; i < text.records() && i < maxrecords; ++i)
     if (sh.store.damaged[i] && !sh.store.delmarks[i] && !rewritedamaged(sh, i)) {
       clearstatus(sh);
@@ -210,7 +222,8 @@ int16_t deletepatterns(Shell& sh) {
 
 int16_t convertpattfile(Shell& sh) {
   dispstatus(sh, kWorkingStatus);
-  PattText text = readfile(sh);
+  PattText text;
+  if (!readfile(sh, text)) return 1;
   if (text.records() == 0) {
     clearstatus(sh);
     msgline(sh.kit, kNoData);

@@ -38,7 +38,7 @@ struct PrintRequest {
   // The needle table (tables/needles.h), read only for a hand-knitted shawl
   // collar on a machine-knitted body. The program passes needlefile, in the
   // directory it runs in; empty, such a collar ends the print with the
-  // needle table's FatalError.
+  // needle table's FileError.
   const char* needlepath = "";
   // When given, receives the piece plan as the calculation left it, refused
   // or not: the default measurements of a later design read its capsteps.

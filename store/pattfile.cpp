@@ -89,6 +89,12 @@ bool readpatttext(const std::string& path, PattText& text, int* why) {
   return ok;
 }
 
+std::string pattreadfailure(int code) {
+  return code == ENOENT
+             ? std::string(pattmissing)
+             : std::string("Pattern data file cannot be read: ") + std::strerror(code) + ".";
+}
+
 void settext(PattText& text, std::string_view bytes) {
   text.held.reset(new char[bytes.size() + 1]);
   std::memcpy(text.held.get(), bytes.data(), bytes.size());
@@ -172,9 +178,5 @@ bool appendrecord(std::string& out, const PattRecord& rec) {
 
 bool restorepattfile(const StorePaths& paths, const std::string& bytes, std::string_view old,
                      std::string& err) {
-  if (!replacefile(paths.bkp, bytes, err)) return false;
-  if (replacefile(paths.dat, bytes, err)) return true;
-  std::string ignored;
-  replacefile(paths.bkp, std::string(old), ignored);
-  return false;
+  return replacethroughwork(paths.bkp, paths.dat, bytes, old, err);
 }

@@ -15,7 +15,6 @@
 inline constexpr const char* pattfile = "vns_patt.dat";
 inline constexpr const char* pattworkfile = "vns_patt.bkp";
 inline constexpr const char* pattmissing = "Pattern data file not found.  Cannot open.";
-inline constexpr const char* pattworkmissing = "Backup pattern data file not found.  Cannot open.";
 
 // At most 99 patterns after the reserved record.
 inline constexpr int16_t maxrecords = 100;
@@ -50,6 +49,9 @@ struct PattText {
 // Reads the whole file at path. False when it cannot be opened or read, with
 // the errno code in why when given (ENOENT: there is no such file).
 bool readpatttext(const std::string& path, PattText& text, int* why = nullptr);
+// What the user is told of a pattern file that cannot be read, by the errno
+// code readpatttext gave: the missing file's message, or the system's reason.
+std::string pattreadfailure(int code);
 // The text of a file already in memory.
 void settext(PattText& text, std::string_view bytes);
 

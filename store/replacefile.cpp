@@ -157,3 +157,35 @@ bool canreplacefile(const std::string& path, std::string& err) {
   unlink(t.name.c_str());
   return true;
 }
+
+bool replacethroughwork(const std::string& work, const std::string& data, const std::string& bytes,
+                        std::string_view old, std::string& err) {
+  if (!replacefile(work, bytes, err)) return false;
+  if (replacefile(data, bytes, err)) return true;
+  std::string ignored;
+  replacefile(work, std::string(old), ignored);
+  return false;
+}
+
+bool readwholefile(const std::string& path, std::string& bytes, int* why) {
+  bytes.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (why) *why = errno;
+    return false;
+  }
+  char chunk[8192];
+  for (;;) {
+    const ssize_t k = read(fd, chunk, sizeof chunk);
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) {
+      if (why) *why = errno;
+      close(fd);
+      return false;
+    }
+    if (k == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(k));
+  }
+  close(fd);
+  return true;
+}

@@ -119,7 +119,7 @@ bool hiporcoat(const Pattern& p) {
 
 int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg, const char* path) {
   File f(std::fopen(path, "r"), &std::fclose);
-  if (!f) throw FatalError(sizemissing);
+  if (!f) throw FileError(sizemissing);
   char sex = 0;
   int size = 0;
   SizeRow r;
@@ -133,7 +133,7 @@ int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg, const ch
   // A read error (the name taken by a folder, a failing disk) is not the
   // end of the table.
   if (std::ferror(f.get()))
-    throw FatalError(std::string("Size table cannot be read: ") + std::strerror(errno) + ".");
+    throw FileError(std::string("Size table cannot be read: ") + std::strerror(errno) + ".");
   if (msg) msg(sizenotfound);
   return 0;
 }

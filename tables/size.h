@@ -36,7 +36,8 @@ struct SizeRow {
 // it in row, converted to centimetres for a centimetre pattern: 1. When no
 // row matches, or a row cannot be read as a whole (which ends the search),
 // sends sizenotfound to msg, leaves row as it was and gives 0. A file that
-// cannot be opened throws FatalError with sizemissing.
+// cannot be opened throws FileError with sizemissing; one that cannot be
+// read throws FileError saying why.
 int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg,
                       const char* path = sizefile);
 

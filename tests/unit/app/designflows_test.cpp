@@ -297,6 +297,31 @@ TEST_F(Flows, PrintFromTheMainMenuChoosesItsSource) {
   EXPECT_EQ(prompt->row_text(4).find("LOAD OLD PATTERN DATA"), std::string::npos);
 }
 
+// A table that cannot be read in the middle of a design ends the design's
+// screens, not the program: the message line names the file, the screens
+// opened on the way are gone, and the main menu comes back with the pattern
+// as far as it was entered.
+TEST_F(Flows, ATableThatCannotBeReadOnTheWayEndsTheItemNotTheProgram) {
+  write(reserved());
+  fs::remove(fs::path(dir) / "vns_size.dat");
+  press(" <Enter>");       // the title's key, the designer offered and found
+  press("D<Enter>");       // design new pattern
+  press("<PgDn><Enter>");  // designer data
+  press("<PgDn><Enter>");  // yarn and gauge
+  press("<PgDn><Enter>");  // size and style: the size table is read
+  press("a");              // the message's key
+  press("Q<Enter>");
+  EXPECT_EQ(runshell(sh, kDay), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+  const Screen* refused = framewith(" ERROR.  Size table not found.  Cannot open.");
+  ASSERT_NE(refused, nullptr);
+  const Screen& menu = term.frames().back();
+  EXPECT_NE(menu.row_text(6).find("MAIN MENU"), std::string::npos) << screens::plain(menu);
+  EXPECT_EQ(menu.ToString().find("SIZE AND STYLE"), std::string::npos) << screens::plain(menu);
+  EXPECT_GT(patt.gaugests, 0.0f);  // the yarn and gauge data entered stay
+  EXPECT_EQ(dat(), reserved());
+}
+
 // Where each utility returns: the utilities menu again, or the main menu.
 TEST_F(Flows, UtilitiesReturnToTheirMenuOrToTheMainMenu) {
   const std::string two = reserved() + recordofdesign("Anna 36") + recordofdesign("Anna 38");

@@ -15,6 +15,36 @@
 #include "store/pattfile.h"
 #include "store/recordcopy.h"
 
+// The text of the message line on a screen: the reverse-video bar at the
+// left of the bottom row ("" when none shows).
+inline std::string messageon(const Screen& s) {
+  int n = 0;
+  while (n < kScreenCols && s.attr(24, n) == 0x70) ++n;
+  return s.text(24, 0, n);
+}
+
+// A shell of its own, on a terminal of its own, for a test that runs one
+// pass after another on fresh screens: its main window open, its pattern
+// file at paths.
+struct OwnShell {
+  OwnShell(const StorePaths& paths, const Pattern& p) : patt(p) {
+    sh.store.paths = paths;
+    setcolours(sh);
+    setmainwindow(sh, 0);
+  }
+  // The message line of every screen at a key read that showed one.
+  std::vector<std::string> shown() const {
+    std::vector<std::string> out;
+    for (const Screen& f : term.frames())
+      if (!messageon(f).empty()) out.push_back(messageon(f));
+    return out;
+  }
+  MemoryTerminal term;
+  Kit kit{term};
+  Pattern patt;
+  Shell sh{kit, patt};
+};
+
 class StoreShell : public ShellTest {
  protected:
   void SetUp() override {
@@ -69,13 +99,6 @@ class StoreShell : public ShellTest {
   std::string dat() { return read(sh.store.paths.dat); }
   std::string bkp() { return read(sh.store.paths.bkp); }
 
-  // The text of the message line on a screen: the reverse-video bar at the
-  // left of the bottom row ("" when none shows).
-  static std::string messageon(const Screen& s) {
-    int n = 0;
-    while (n < kScreenCols && s.attr(24, n) == 0x70) ++n;
-    return s.text(24, 0, n);
-  }
   // Every text the message line showed, in order.
   std::vector<std::string> messages() {
     std::vector<std::string> out;

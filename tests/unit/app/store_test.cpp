@@ -1,6 +1,7 @@
 // The pattern store's screens on the memory terminal: the list window, load,
 // save, delete and convert with their messages and notices.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -188,6 +189,38 @@ TEST_F(Store, TheFirstSaveIntoAFileWithoutRecordsComesAfterAReservedRecord) {
   }
 }
 
+// A pattern file that is not there, or a folder in its place, ends no pass
+// and no program: every pass says why on the message line and changes
+// nothing, and a save into a missing file makes it.
+TEST_F(Store, APatternFileThatCannotBeReadIsAMessageNeverFatal) {
+  const std::string missing = " ERROR.  Pattern data file not found.  Cannot open.";
+  const std::string folder = " ERROR.  Pattern data file cannot be read: Is a directory.";
+  for (bool isfolder : {false, true}) {
+    std::remove(sh.store.paths.dat.c_str());
+    if (isfolder) ASSERT_EQ(mkdir(sh.store.paths.dat.c_str(), 0755), 0);
+    OwnShell o(sh.store.paths, patternof("KEPT", 44.0f));
+    for (int i = 0; i < 6; ++i) o.term.key(kKeySpace);  // a key for every message
+    EXPECT_EQ(loadpattern(o.sh), 0);
+    EXPECT_EQ(readpattnames(o.sh), 2);
+    EXPECT_EQ(deletepatterns(o.sh), 0);  // its help page first, then the message
+    EXPECT_EQ(convertpattfile(o.sh), 1);
+    Names names{{"KEPT"}};
+    EXPECT_EQ(savepattern(o.sh, 1, names.screen()), isfolder ? 0 : 1);
+    const std::string& why = isfolder ? folder : missing;
+    EXPECT_EQ(o.shown(), std::vector<std::string>(isfolder ? 5 : 4, why)) << isfolder;
+    EXPECT_EQ(o.patt.chest, 44.0f);  // the pattern in memory as it was
+    if (isfolder) {
+      rmdir(sh.store.paths.dat.c_str());
+      EXPECT_EQ(dat(), "(missing)");
+    } else {
+      PattText text;
+      ASSERT_TRUE(readpatttext(sh.store.paths.dat, text));
+      ASSERT_EQ(text.records(), 2);
+      EXPECT_EQ(text.line(1), recordof("KEPT", 44.0f));
+    }
+  }
+}
+
 TEST_F(Store, OnlyTheReservedRecordMeansNoData) {
   write(reserved());
   term.key(kKeySpace);
@@ -272,22 +305,15 @@ TEST_F(Store, SaveNewWarnsWhenNearlyFullAndRefusesWhenFull) {
       {99, "ERROR.  Pattern is NOT saved.  Pattern file is full.", false},
   };
   for (const auto& c : cases) {
-    MemoryTerminal t;
-    Kit k(t);
-    Pattern p = patternof("", 44.0f);
-    Shell s(k, p);
-    s.store.paths = sh.store.paths;
-    setcolours(s);
-    setmainwindow(s, 0);
+    OwnShell o(sh.store.paths, patternof("", 44.0f));
+    MemoryTerminal& t = o.term;
     write(fileof(c.stored));
     if (c.message) t.key(kKeySpace);
     if (c.saved) t.key(kKeySpace);  // the completion notice
     Names names{{"NEW ONE"}};
-    EXPECT_EQ(savepattern(s, 1, names.screen()), c.saved ? 1 : 0) << c.stored;
-    std::vector<std::string> shown;
-    for (const Screen& f : t.frames())
-      if (!messageon(f).empty()) shown.push_back(messageon(f));
-    EXPECT_EQ(shown, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+    EXPECT_EQ(savepattern(o.sh, 1, names.screen()), c.saved ? 1 : 0) << c.stored;
+    EXPECT_EQ(o.shown(),
+              c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
         << c.stored;
     EXPECT_EQ(dat(), c.saved ? fileof(c.stored) + recordof("NEW ONE", 44.0f) : fileof(c.stored))
         << c.stored;

@@ -121,17 +121,17 @@ TEST_F(FullDisk, NoRoomForTheWorkFile) {
   EXPECT_EQ(messages[0], " ERROR.  Cannot write " + work() + ": No space left on device.");
 }
 
-TEST_F(FullDisk, NoRoomForTheNewDataFile) {
-  // The work file of an earlier rewrite has its block; the new one fits in
-  // it, the temporary file beside the data file finds none.
+TEST_F(FullDisk, AWorkFileOfAnEarlierRewriteKeepsTheOldRecords) {
+  // The work file of an earlier rewrite has its block, but the new version
+  // is written beside it, and there is no room for that.
   write(data(), filewith("Y"));
   write(work(), filewith("Y"));
   fill();
   EXPECT_EQ(change(), 0);
   EXPECT_EQ(read(data()), filewith("Y"));
-  EXPECT_EQ(read(work()), filewith("N"));
+  EXPECT_EQ(read(work()), filewith("Y"));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], " ERROR.  Cannot write " + data() + ": No space left on device.");
+  EXPECT_EQ(messages[0], " ERROR.  Cannot write " + work() + ": No space left on device.");
   int temps = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir))
     temps += e.path().filename().string().ends_with(".tmp");
