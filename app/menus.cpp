@@ -7,6 +7,7 @@
 #include "app/printpattern.h"
 #include "app/shell.h"
 #include "app/store.h"
+#include "kit/msgline.h"
 #include "pattern/fatal.h"
 
 namespace {
@@ -58,14 +59,28 @@ void guarded(Shell& sh, Item&& item) {
 }
 
 template <int N>
-int runmenu(Shell& sh, const MenuItem (&items)[N], int height, int last, const char* failure) {
-  return shellmenu(sh, items, N, height, last, failure);
+int runmenu(Shell& sh, const MenuItem (&items)[N], int height, int last, const char* failure,
+            uint16_t endkey = 0) {
+  return shellmenu(sh, items, N, height, last, failure, endkey);
+}
+
+// Before the pattern in memory is given up (a new design, a load, the end
+// of the program): a design kept unsaved is given up only when the user
+// says so. True to go on.
+bool letgo(Shell& sh) {
+  if (sh.unsaved == 0) return true;
+  if (!confirmline(
+          sh.kit, " Pattern NOT saved.  Press ENTER to go on without it, any other key to return."))
+    return false;
+  sh.unsaved = 0;
+  showunsaved(sh);
+  return true;
 }
 
 }  // namespace
 
 int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last,
-              const char* failure) {
+              const char* failure, uint16_t endkey) {
   Menu m;
   m.row = 4;
   m.col = 19;
@@ -77,13 +92,15 @@ int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last
   m.nitems = nitems;
   m.first = 1;
   m.last = last;
+  m.endkey = endkey;
   const int code = popmenu(sh.kit, m, true);
   if (code == kMenuNoWindow) fatalerror(sh, failure);
   return code;
 }
 
 int mainmenu(Shell& sh) {
-  return runmenu(sh, kMainItems, 15, 6, "WN_OPEN failed in mainmenu.");
+  // F2 saves a design kept after a refused save.
+  return runmenu(sh, kMainItems, 15, 6, "WN_OPEN failed in mainmenu.", kKeyF2);
 }
 
 int utilmenu(Shell& sh) {
@@ -96,17 +113,21 @@ void runmainmenu(Shell& sh) {
   for (;;) {
     switch (mainmenu(sh)) {
       case 1:
+        if (!letgo(sh)) break;
         sh.havepattern = 1;
         sh.patt.dfltmeas = 1;
         guarded(sh, [&sh] { designnew(sh); });
         break;
       case 2:
+        if (!letgo(sh)) break;
         sh.havepattern = 1;
         sh.patt.dfltmeas = 0;
         guarded(sh, [&sh] { changepattern(sh); });
         break;
       case 3:
-        guarded(sh, [&sh] { printpattern(sh, 0, [&sh] { return loadpattern(sh); }); });
+        guarded(sh, [&sh] {
+          printpattern(sh, 0, [&sh] { return letgo(sh) ? loadpattern(sh) : int16_t{0}; });
+        });
         break;
       case 4:
         runutilities(sh);
@@ -115,7 +136,11 @@ void runmainmenu(Shell& sh) {
         helpmenu(sh);
         break;
       case 6:
-        return;
+        if (letgo(sh)) return;
+        break;
+      case kMenuEndKey:
+        if (sh.unsaved != 0) guarded(sh, [&sh] { resumesave(sh); });
+        break;
       default:  // Esc: the menu again
         break;
     }

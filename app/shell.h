@@ -34,6 +34,10 @@ struct Shell {
   EntryAnswers answers;       // the re-save and yarn answers, the ball counts
   DefaultsStore defaults;     // the designer defaults file and its input buffers
   PiecePlan lastplan;         // as the last print's calculation left it (capsteps)
+  // A design whose save was refused (the file full, its name gone from the
+  // file, a file that cannot be read or written), kept in memory: the save
+  // mode that F2 at the main menu takes up again; 0 when there is none.
+  int16_t unsaved = 0;
 };
 
 // What the entry screens get from the shell: its kit, the current pattern,
@@ -63,16 +67,19 @@ void intro_screen(Shell& sh, Window* w);
 void setmainwindow(Shell& sh, int16_t reopen);
 // show 1 writes the pattern name on the main window, 0 blanks it.
 void showpattname(Shell& sh, int16_t show);
+// The main window's line that tells of a design kept unsaved: shown while
+// sh.unsaved is set, blank otherwise.
+void showunsaved(Shell& sh);
 
 // The menus: the chosen item's code, or 99 for Esc.
 int mainmenu(Shell& sh);
 int utilmenu(Shell& sh);
 // A menu of the shell: at row 4, column 19, 40 wide, in the pop-up colours,
 // items first to last selectable from index 1, closed when an item is
-// chosen; the item's code, or 99 for Esc. A window that cannot be opened
+// chosen; the item's code, 99 for Esc, or kMenuEndKey for endkey. A window that cannot be opened
 // ends the program with the failure message.
 int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last,
-              const char* failure);
+              const char* failure, uint16_t endkey = 0);
 // The menu loops.
 void runmainmenu(Shell& sh);
 void runutilities(Shell& sh);
@@ -88,6 +95,10 @@ void changedefaults(Shell& sh);
 // pattern was saved and printed, 0 when the user stopped on the way.
 int16_t designnew(Shell& sh);
 int16_t changepattern(Shell& sh);
+// F2 at the main menu: the design kept after a refused save is saved (the
+// name given before is used again) and printed, as its flow would have
+// done. 1 saved and printed.
+int16_t resumesave(Shell& sh);
 // Their data entry (app/flows.cpp), mode 1 new pattern, 2 change pattern:
 // 1 when every screen was completed, 0 when the user quit one.
 int16_t enterpattern(Shell& sh, int16_t mode);

@@ -83,26 +83,37 @@ bool commit(Shell& sh, const PattText& old, const std::string& bytes) {
   return ok;
 }
 
+// What the search of a save came to.
+enum class Found { found, notfound, full, error };
+
 // The search of a save: the messages of a file nearly full or full.
-// pattfound, pattnotfound or patterror (the user has been told).
-int16_t findforsave(Shell& sh, const PattText& text, FindResult& fr) {
+Found findforsave(Shell& sh, const PattText& text, FindResult& fr) {
   dispstatus(sh, kWorkingStatus);
   fr = findpattern(text, sh.patt.pattname, hooks(sh), true);
   clearstatus(sh);
   if (fr.result == patterror) {
     if (fr.readresult != recordbadformat) damagedmessage(sh, 0);
-    return patterror;
+    return Found::error;
   }
-  if (fr.result == pattfound) return pattfound;
+  if (fr.result == pattfound) return Found::found;
   const int n = fr.records - 1;
   if (n >= 99) {
     msgline(sh.kit, "ERROR.  Pattern is NOT saved.  Pattern file is full.");
-    return patterror;
+    return Found::full;
   }
   if (n == 98) msgline(sh.kit, "***WARNING***  Delete a pattern now or next one won't save.");
   if (n >= 90 && n <= 97)
     msgline(sh.kit, "WARNING.  Pattern file is nearly full.  Time to delete.");
-  return pattnotfound;
+  return Found::notfound;
+}
+
+// A refused save: the design stays in memory, to be saved with F2 at the
+// main menu once the file is put right.
+int16_t keepunsaved(Shell& sh, int16_t mode) {
+  sh.unsaved = mode;
+  showunsaved(sh);
+  msgline(sh.kit, " The pattern is kept.  Press [F2] at the main menu to save it.");
+  return 0;
 }
 
 }  // namespace
@@ -165,24 +176,34 @@ int16_t loadpattern(Shell& sh) {
   }
 }
 
-int16_t savepattern(Shell& sh, int16_t mode, const NameScreen& inppattname) {
+int16_t savepattern(Shell& sh, int16_t mode, const NameScreen& inppattname, bool named) {
   for (;;) {
-    if (mode != saveagain && (!inppattname || inppattname(sh, mode) != 1)) return 0;
+    if (!named && mode != saveagain && (!inppattname || inppattname(sh, mode) != 1)) return 0;
+    named = false;
     showpattname(sh, 1);
     PattText text;
-    if (!readfile(sh, text, true)) return 0;
+    if (!readfile(sh, text, true)) return keepunsaved(sh, mode);
     FindResult fr;
-    const int16_t r = findforsave(sh, text, fr);
-    if (r == patterror) return 0;
-    if (r == pattnotfound && mode == saveagain) {
-      msgline(sh.kit, kNotFound);
-      return 0;
+    const Found r = findforsave(sh, text, fr);
+    if (r == Found::error) return keepunsaved(sh, mode);
+    if (r == Found::full) {
+      if (!askyes(sh, " Delete patterns now, then save this one (Y/N)? "))
+        return keepunsaved(sh, mode);
+      deletepatterns(sh);
+      named = true;  // the same name, the file searched again
+      continue;
     }
-    if (r == pattfound && mode != saveagain) {
+    if (r == Found::notfound && mode == saveagain) {
+      msgline(sh.kit, kNotFound);
+      if (!askyes(sh, " Save it under a new name (Y/N)? ")) return keepunsaved(sh, mode);
+      mode = savenewname;
+      continue;
+    }
+    if (r == Found::found && mode != saveagain) {
       msgline(sh.kit, "ERROR.  Pattern name already on file.  Choose a new one.");
       continue;
     }
-    if (fr.damaged != 0 && !rewritedamaged(sh, fr.damaged)) return 0;
+    if (fr.damaged != 0 && !rewritedamaged(sh, fr.damaged)) return keepunsaved(sh, mode);
 
     // writepattern: the record built from the current pattern, then the
     // new file in place of the old.
@@ -194,9 +215,11 @@ int16_t savepattern(Shell& sh, int16_t mode, const NameScreen& inppattname) {
         !savedtext(text, mode, fr.position, sh.store.recbuf, bytes)) {
       clearstatus(sh);
       showmessage(sh, why.empty() ? " ERROR.  Pattern is NOT saved." : why);
-      return 0;
+      return keepunsaved(sh, mode);
     }
-    if (!commit(sh, text, bytes)) return 0;
+    if (!commit(sh, text, bytes)) return keepunsaved(sh, mode);
+    sh.unsaved = 0;
+    showunsaved(sh);
     dispcompmsg(sh, "* * * PATTERN FILE SAVE COMPLETED * * *");
     return 1;
   }

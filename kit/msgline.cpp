@@ -40,7 +40,11 @@ bool promptline(Kit& kit, const char* text, uint16_t& key) {
 }
 
 int16_t escconfirm(Kit& kit) {
+  return confirmline(kit, kEscConfirmText);
+}
+
+int16_t confirmline(Kit& kit, const char* text) {
   uint16_t key = 0;
-  if (!showmsg(kit, kEscConfirmText, true, key)) return 1;
+  if (!showmsg(kit, text, true, key)) return 1;
   return key == kKeyEnter ? 1 : 0;
 }

@@ -20,3 +20,6 @@ bool promptline(Kit& kit, const char* text, uint16_t& key);
 // Asks whether Esc is meant: 1 when the answer is Enter, 0 for any other key
 // (1 too when the line cannot be shown).
 int16_t escconfirm(Kit& kit);
+// Asks the question of text with the bell, as escconfirm does: 1 when the
+// answer is Enter (or the line cannot be shown), 0 for any other key.
+int16_t confirmline(Kit& kit, const char* text);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,12 @@ class MemoryTerminal : public Terminal {
   void key(uint16_t k) { script_.push_back(k); }
   void type(std::string_view text);  // one key word per character
   size_t keys_left() const { return script_.size(); }
+  // Runs action once, at the first key read whose screen shows text: how a
+  // test changes the world in the middle of its script (a file made
+  // unreadable, then put right again).
+  void at(std::string text, std::function<void()> action) {
+    actions_.push_back({std::move(text), std::move(action)});
+  }
 
   // The screen as last drawn.
   const Screen& screen() const { return shown_; }
@@ -71,8 +78,13 @@ class MemoryTerminal : public Terminal {
   void restore() override { restored_ = true; }
 
  private:
+  struct Action {
+    std::string text;
+    std::function<void()> run;
+  };
   bool colours_;
   std::deque<uint16_t> script_;
+  std::vector<Action> actions_;
   Screen shown_;
   std::vector<Screen> frames_;
   int bells_ = 0;

@@ -10,6 +10,7 @@
 #include "kit/keys.h"
 #include "store/pattfile.h"
 #include "store/record.h"
+#include "store/rewrite.h"
 #include "store_fixture.h"
 #include "tests/unit/store/recordfile.h"
 
@@ -18,6 +19,8 @@ namespace {
 using Store = StoreShell;
 
 constexpr const char* kNoData = "ERROR.  No data on pattern file.";
+// After a refused save: the design is kept for F2 at the main menu.
+constexpr const char* kKept = " The pattern is kept.  Press [F2] at the main menu to save it.";
 
 // The name screen of a save: gives the names in turn, counting its calls.
 struct Names {
@@ -206,8 +209,10 @@ TEST_F(Store, APatternFileThatCannotBeReadIsAMessageNeverFatal) {
     EXPECT_EQ(convertpattfile(o.sh), 1);
     Names names{{"KEPT"}};
     EXPECT_EQ(savepattern(o.sh, 1, names.screen()), isfolder ? 0 : 1);
-    const std::string& why = isfolder ? folder : missing;
-    EXPECT_EQ(o.shown(), std::vector<std::string>(isfolder ? 5 : 4, why)) << isfolder;
+    std::vector<std::string> want(isfolder ? 5 : 4, isfolder ? folder : missing);
+    if (isfolder) want.push_back(kKept);
+    EXPECT_EQ(o.shown(), want) << isfolder;
+    EXPECT_EQ(o.sh.unsaved, isfolder ? savenew : 0);
     EXPECT_EQ(o.patt.chest, 44.0f);  // the pattern in memory as it was
     if (isfolder) {
       rmdir(sh.store.paths.dat.c_str());
@@ -309,12 +314,15 @@ TEST_F(Store, SaveNewWarnsWhenNearlyFullAndRefusesWhenFull) {
     MemoryTerminal& t = o.term;
     write(fileof(c.stored));
     if (c.message) t.key(kKeySpace);
-    if (c.saved) t.key(kKeySpace);  // the completion notice
+    if (c.saved) t.key(kKeySpace);           // the completion notice
+    if (!c.saved) t.keys({'n', kKeySpace});  // no deletes now; the design kept
     Names names{{"NEW ONE"}};
     EXPECT_EQ(savepattern(o.sh, 1, names.screen()), c.saved ? 1 : 0) << c.stored;
-    EXPECT_EQ(o.shown(),
-              c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
-        << c.stored;
+    std::vector<std::string> want;
+    if (c.message) want.push_back(c.message);
+    if (!c.saved) want.push_back(" Delete patterns now, then save this one (Y/N)? ");
+    if (!c.saved) want.push_back(kKept);
+    EXPECT_EQ(o.shown(), want) << c.stored;
     EXPECT_EQ(dat(), c.saved ? fileof(c.stored) + recordof("NEW ONE", 44.0f) : fileof(c.stored))
         << c.stored;
     EXPECT_EQ(t.keys_left(), 0u) << c.stored;
@@ -364,10 +372,12 @@ TEST_F(Store, ResaveKeepsThePlaceAndANewNameIsAdded) {
 TEST_F(Store, ResaveOfANameNoLongerOnFileWritesNothing) {
   write(fileof(2));
   std::strcpy(sh.patt.pattname, "GONE           ");
-  term.key(kKeySpace);
+  term.keys({kKeySpace, 'n', kKeySpace});  // no new name; the design kept
   EXPECT_EQ(savepattern(sh, 2, nullptr), 0);
-  EXPECT_EQ(messages(), (std::vector<std::string>{"ERROR.  Pattern name not found on file."}));
+  EXPECT_EQ(messages(), (std::vector<std::string>{"ERROR.  Pattern name not found on file.",
+                                                  " Save it under a new name (Y/N)? ", kKept}));
   EXPECT_EQ(dat(), fileof(2));
+  EXPECT_EQ(sh.unsaved, saveagain);
 }
 
 // A value too wide for its place in the record never reaches the file.
@@ -375,11 +385,10 @@ TEST_F(Store, ARecordThatDoesNotFitIsNotSaved) {
   write(fileof(1));
   sh.patt.chest = 1000.0f;
   Names names{{"TOO WIDE"}};
-  term.key(kKeySpace);
+  term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
-  EXPECT_EQ(
-      messages(),
-      (std::vector<std::string>{" ERROR.  Pattern is NOT saved: the chest 1000 does not fit."}));
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            " ERROR.  Pattern is NOT saved: the chest 1000 does not fit.", kKept}));
   EXPECT_EQ(dat(), fileof(1));
 }
 
@@ -387,10 +396,11 @@ TEST_F(Store, AFileThatCannotBeWrittenIsLeftAsItWasWithTheReason) {
   write(fileof(2));
   sh.store.paths.bkp = dir + "/no such folder/vns_patt.bkp";
   Names names{{"NEW"}};
-  term.key(kKeySpace);
+  term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
   const std::vector<std::string> shown = messages();
-  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], kKept);
   EXPECT_EQ(shown[0].substr(0, 22), " ERROR.  Cannot write ");
   EXPECT_NE(shown[0].find("/no such folder/vns_patt.bkp: No such fil"), std::string::npos)
       << shown[0];
@@ -411,10 +421,10 @@ TEST_F(Store, ADamagedRecordIsNamedAndTheFileRewrittenOnlyWhenTheUserAgrees) {
 
   // A save asks first: No leaves the file as it was.
   Names names{{"NEW", "NEW"}};
-  term.key('n');
+  term.keys({'n', kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
   EXPECT_EQ(dat(), file);
-  EXPECT_EQ(messageon(term.frames().back()),
+  EXPECT_EQ(messageon(term.frames().end()[-2]),
             " Record 2 is damaged.  Rewrite the file, keeping it as it is (Y/N)? ");
   // Yes keeps the damaged record byte for byte.
   term.keys({'Y', kKeySpace});
