@@ -1,12 +1,17 @@
 // The main menu and the utilities menu: their tables and their loops.
+#include "app/menus.h"
+
 #include <string>
 #include <vector>
 
-#include "app/help.h"
+#include "app/designer.h"
+#include "app/designflows.h"
+#include "app/helpmenus.h"
+#include "app/listpatterns.h"
 #include "app/notices.h"
 #include "app/printpattern.h"
-#include "app/shell.h"
-#include "app/store.h"
+#include "app/startup.h"
+#include "app/storescreens.h"
 #include "kit/msgline.h"
 #include "pattern/fatal.h"
 

@@ -3,6 +3,10 @@
 // from its first screen to the saved and printed pattern, a stored pattern
 // changed and saved again, quitting on the way, the print's source choice
 // from the main menu, and where each utility returns to.
+#include "app/designflows.h"
+
+#include "app/menus.h"
+#include "app/startup.h"
 #include "flows_fixture.h"
 #include "tests/support/screen.h"
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 
+#include "app/startup.h"
 #include "flows_fixture.h"
 #include "tests/support/screen.h"
 

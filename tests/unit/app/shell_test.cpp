@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/menus.h"
+#include "app/startup.h"
 #include "shell_fixture.h"
 #include "store/pattfile.h"
 #include "tests/support/screen.h"

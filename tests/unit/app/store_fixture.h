@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/store.h"
+#include "app/storescreens.h"
 #include "pattern/patternops.h"
 #include "shell_fixture.h"
 #include "store/pattfile.h"

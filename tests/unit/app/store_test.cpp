@@ -6,7 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/listpatterns.h"
 #include "app/notices.h"
+#include "app/startup.h"
+#include "app/storescreens.h"
 #include "kit/keys.h"
 #include "store/pattfile.h"
 #include "store/record.h"

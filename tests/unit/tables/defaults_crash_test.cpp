@@ -41,7 +41,9 @@ TEST_F(DefaultsFile, KillDuringARewriteLeavesTheOldOrTheNewFile) {
   const std::string yellow = filewith("Y"), none = filewith("N");
   write(data(), yellow);
   std::mt19937 random(20240611u);
-  std::uniform_int_distribution<int> pause(0, 3000);  // microseconds
+  // Microseconds: long enough that rewrites finish (each flushes the work
+  // file and the data file to disk) as well as being cut short.
+  std::uniform_int_distribution<int> pause(0, 8000);
   int sawyellow = 0, sawnone = 0;
   for (int kill = 0; kill < 300; ++kill) {
     pid_t child = fork();

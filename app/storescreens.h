@@ -1,7 +1,6 @@
-// The pattern store's screens and operations as the menus and flows use
-// them: the list of names, the name-list window, load, save, delete and
-// convert, with their status notice, messages and completion notices. The
-// file work itself is in pattern/.
+// The pattern store's operations as the menus and flows use them: the names
+// read, load, save, delete and convert, with their status notice, messages,
+// questions and completion notices. The file work itself is in store/.
 #pragma once
 
 #include <cstdint>
@@ -9,17 +8,10 @@
 
 #include "app/shell.h"
 
-// List window modes.
-enum : int16_t { listload = 1, listdelete = 2, listonly = 3 };
-
 // Reads the names on file into sh.store: 1 read; 2 no pattern (message
 // shown) or a file in an old format (notice shown). A damaged record is
 // reported with its number, and the names are still given.
 int16_t readpattnames(Shell& sh);
-
-// The name-list window. 1 chosen (listload: pattname set; listdelete: F2
-// pressed, the marks in sh.store.delmarks); 0 quit.
-int16_t listpatterns(Shell& sh, int16_t mode);
 
 // Loads a pattern picked from the list into the current pattern: 1 loaded,
 // 0 quit (pattname left blank).

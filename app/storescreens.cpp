@@ -1,15 +1,18 @@
 // The pattern store's operations with their screens: the status notice for
 // every pass over the file, the messages of the message line, the
 // questions, and the completion notices. Files are read and written by
-// pattern/; nothing here touches a file itself.
+// store/; nothing here touches a file itself.
+#include "app/storescreens.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "app/help.h"
+#include "app/helpmenus.h"
+#include "app/listpatterns.h"
 #include "app/notices.h"
-#include "app/store.h"
+#include "app/startup.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
 #include "pattern/patternops.h"
