@@ -158,12 +158,31 @@ bool canreplacefile(const std::string& path, std::string& err) {
   return true;
 }
 
+namespace {
+
+// After a failed change: the work file holds the data file's content (old)
+// again. When even that cannot be written (a disk that was full enough to
+// stop the change), the work file is removed, and written once more in the
+// room it left; failing that too it stays away, and the next change makes
+// it anew. Either way it never holds a change that did not happen.
+void restorework(const std::string& work, std::string_view old) {
+  std::string now;
+  if (readwholefile(work, now) && now == old) return;
+  const std::string bytes(old);
+  std::string ignored;
+  if (replacefile(work, bytes, ignored)) return;
+  struct stat st;
+  if (lstat(work.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  unlink(work.c_str());
+  createfile(work, bytes, ignored);
+}
+
+}  // namespace
+
 bool replacethroughwork(const std::string& work, const std::string& data, const std::string& bytes,
                         std::string_view old, std::string& err) {
-  if (!replacefile(work, bytes, err)) return false;
-  if (replacefile(data, bytes, err)) return true;
-  std::string ignored;
-  replacefile(work, std::string(old), ignored);
+  if (replacefile(work, bytes, err) && replacefile(data, bytes, err)) return true;
+  restorework(work, old);
   return false;
 }
 

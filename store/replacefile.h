@@ -15,7 +15,9 @@ bool replacefile(const std::string& path, const std::string& bytes, std::string&
 // Puts new content in place of a data file through its work file: the work
 // file is replaced with bytes, then the data file is. On failure the data
 // file is as it was, the work file holds the data file's content (old)
-// again, and err names the file that could not be written and why.
+// again (or, when the disk has no room even for that, is removed, to be
+// made anew by the next change), and err names the file that could not be
+// written and why.
 bool replacethroughwork(const std::string& work, const std::string& data, const std::string& bytes,
                         std::string_view old, std::string& err);
 

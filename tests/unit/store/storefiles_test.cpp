@@ -250,6 +250,41 @@ TEST(PattFile, AFullDiskLeavesThePatternFileAsItWas) {
   EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 
+// Room for one copy of the new file: the work file takes it, the pattern
+// file cannot be replaced, and there is no room left to give the work file
+// its old content either. It is then removed and written again in the room
+// it leaves: it never keeps the change that failed.
+TEST(PattFile, AFullFileSystemNeverLeavesTheFailedChangeInTheWorkFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  const std::string dir = scratchdir();
+  if (mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+  const StorePaths paths = pathsin(dir);
+  const std::string old = fileof(3);  // one page each, old and new
+  writefile(paths.dat, old);
+  // Every page taken, then one given back.
+  const std::string page(4096, 'x');
+  int fillers = 0;
+  for (;; ++fillers) {
+    const std::string path = dir + "/filler" + std::to_string(fillers);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    const bool full = ::write(fd, page.data(), page.size()) != static_cast<ssize_t>(page.size());
+    close(fd);
+    if (full) break;
+  }
+  ASSERT_GT(fillers, 0);
+  unlink((dir + "/filler0").c_str());
+  std::string err;
+  EXPECT_FALSE(restorepattfile(paths, fileof(4), old, err));
+  EXPECT_EQ(err, "Cannot write " + paths.dat + ": No space left on device.");
+  EXPECT_EQ(readfile(paths.dat), old);
+  EXPECT_EQ(readfile(paths.bkp), old);
+  EXPECT_EQ(std::system(("rm -f '" + dir + "'/filler*").c_str()), 0);
+  umount(dir.c_str());
+  rmdir(dir.c_str());
+}
+
 TEST(PattFile, AFullFileSystemLeavesThePatternFileAsItWas) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
   const std::string dir = scratchdir();

@@ -140,6 +140,20 @@ TEST_F(FullDisk, AWorkFileOfAnEarlierRewriteKeepsTheOldRecords) {
   EXPECT_EQ(temps, 0);
 }
 
+// Room for one copy: the work file takes it and the data file finds none.
+// The work file is then given the old records again, in the room it
+// leaves when removed: it never keeps the change that failed.
+TEST_F(FullDisk, TheWorkFileNeverKeepsAChangeThatFailed) {
+  write(data(), filewith("Y"));
+  fill();
+  std::filesystem::remove(dir / "filler0");  // one page free
+  EXPECT_EQ(change(), 0);
+  EXPECT_EQ(read(data()), filewith("Y"));
+  EXPECT_EQ(read(work()), filewith("Y"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], " ERROR.  Cannot write " + data() + ": No space left on device.");
+}
+
 TEST_F(FullDisk, NewDesignerIsToldAndGoesOnWithTheDefaultsUnsaved) {
   write(data(), filewith("Y"));
   fill();
