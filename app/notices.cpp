@@ -103,6 +103,19 @@ void showmessage(Shell& sh, std::string text) {
   msgline(sh.kit, text.c_str());
 }
 
+WaitLine::~WaitLine() {
+  wn_close(w_);
+}
+
+std::function<void()> WaitLine::show() {
+  return [this] {
+    const int n = static_cast<int>(std::strlen(text_));
+    w_ = wn_open_noborder(sh_.kit, 0, 24, 0, n, 1, 0x70);
+    wn_puts(w_, 0, 0, text_);
+    kit_show(sh_.kit);
+  };
+}
+
 int16_t dispcompmsg(Shell& sh, const char* text) {
   const int n = static_cast<int>(std::strlen(text));
   if (n == 0 || n > 70) return 0;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "app/helpmenus.h"
@@ -77,13 +78,19 @@ bool readfile(Shell& sh, PattText& text, bool forsave = false) {
   return false;
 }
 
-// Puts the new file in place; on failure says what stopped it.
-bool commit(Shell& sh, const PattText& old, const std::string& bytes) {
+// A change of the pattern file as one locked pass (changepattfile): made
+// from the file as it is under the lock; a failure is told on the message
+// line.
+Change commit(Shell& sh, const MakeFn& make, bool missingisempty = false) {
   std::string err;
-  bool ok = restorepattfile(sh.store.paths, bytes, old.bytes, err);
+  Change got;
+  {
+    WaitLine wait(sh, " WAITING.  Another program is changing the pattern data file.");
+    got = changepattfile(sh.store.paths, make, wait.show(), err, missingisempty);
+  }
   clearstatus(sh);
-  if (!ok) showmessage(sh, " ERROR.  " + err + "  Nothing is changed.");
-  return ok;
+  if (got == Change::failed) showmessage(sh, " ERROR.  " + err + "  Nothing is changed.");
+  return got;
 }
 
 // What the search of a save came to.
@@ -208,19 +215,31 @@ int16_t savepattern(Shell& sh, int16_t mode, const NameScreen& inppattname, bool
     }
     if (fr.damaged != 0 && !rewritedamaged(sh, fr.damaged)) return keepunsaved(sh, mode);
 
-    // writepattern: the record built from the current pattern, then the
-    // new file in place of the old.
+    // writepattern: the record built from the current pattern, saved into
+    // the file as it is under the lock. Should the file have changed since
+    // it was searched (another program saved or deleted meanwhile), it is
+    // searched again with its messages.
     dispstatus(sh, kWorkingStatus);
     patttorecord(sh.patt, sh.store.recbuf);
     std::string why;
-    std::string bytes;
-    if (!recordfits(sh.store.recbuf, why) ||
-        !savedtext(text, mode, fr.position, sh.store.recbuf, bytes)) {
+    if (!recordfits(sh.store.recbuf, why)) {
       clearstatus(sh);
-      showmessage(sh, why.empty() ? " ERROR.  Pattern is NOT saved." : why);
+      showmessage(sh, why);
       return keepunsaved(sh, mode);
     }
-    if (!commit(sh, text, bytes)) return keepunsaved(sh, mode);
+    SaveRefusal refusal = SaveRefusal::none;
+    const Change got = commit(
+        sh,
+        [&](const PattText& now, std::string& out) {
+          refusal = savedfile(now, mode, sh.store.recbuf, out);
+          return refusal == SaveRefusal::none;
+        },
+        true);
+    if (got == Change::failed) return keepunsaved(sh, mode);
+    if (got == Change::declined) {
+      named = true;
+      continue;
+    }
     sh.unsaved = 0;
     showunsaved(sh);
     dispcompmsg(sh, "* * * PATTERN FILE SAVE COMPLETED * * *");
@@ -241,7 +260,16 @@ int16_t deletepatterns(Shell& sh) {
       clearstatus(sh);
       return 0;
     }
-  if (!commit(sh, text, deletedtext(text, sh.store.delmarks))) return 0;
+  // The marks are made on the list as read; a file another program changed
+  // since has them carried to where the names are now.
+  const Change got = commit(sh, [&](const PattText& now, std::string& out) {
+    int16_t marks[maxrecords];
+    std::memcpy(marks, sh.store.delmarks, sizeof marks);
+    if (now.bytes != text.bytes) carrymarks(now, sh.store, marks);
+    out = deletedtext(now, marks);
+    return true;
+  });
+  if (got != Change::done) return 0;
   dispcompmsg(sh, "* * * PATTERN FILE DELETIONS COMPLETED * * *");
   return 1;
 }
@@ -272,7 +300,17 @@ int16_t convertpattfile(Shell& sh) {
     clearstatus(sh);
     return 1;
   }
-  if (!commit(sh, text, conv.bytes)) return 1;
+  // Converted as the file is under the lock: another program may have
+  // converted it meanwhile.
+  const Change got = commit(sh, [&](const PattText& now, std::string& out) {
+    const char nowletter = versionletter(now);
+    if (nowletter == '2' || nowletter == 0) return false;
+    out = now.bytes == text.bytes ? conv.bytes
+                                  : convertrecords(now, nowletter, sh.store.recbuf).bytes;
+    return true;
+  });
+  if (got == Change::declined) dispnoconvert(sh);
+  if (got != Change::done) return 1;
   dispcompmsg(sh, "* * *  PATTERN FILE CONVERSION COMPLETED * * *");
   return 1;
 }

@@ -7,12 +7,7 @@ void MemoryTerminal::type(std::string_view text) {
   for (char c : text) script_.push_back(keyword(static_cast<unsigned char>(c)));
 }
 
-void MemoryTerminal::draw(const Screen& screen) {
-  shown_ = screen;
-  ++draws_;
-}
-
-uint16_t MemoryTerminal::readkey() {
+void MemoryTerminal::runactions() {
   for (std::size_t i = 0; i < actions_.size();) {
     if (shown_.ToString().find(actions_[i].text) == std::string::npos) {
       ++i;
@@ -22,6 +17,16 @@ uint16_t MemoryTerminal::readkey() {
     actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(i));
     run();
   }
+}
+
+void MemoryTerminal::draw(const Screen& screen) {
+  shown_ = screen;
+  ++draws_;
+  runactions();
+}
+
+uint16_t MemoryTerminal::readkey() {
+  runactions();
   if (script_.empty())
     throw OutOfKeys("memory terminal: the test's keys ran out; screen was:\n" + shown_.ToString());
   frames_.push_back(shown_);

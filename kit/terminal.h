@@ -55,9 +55,10 @@ class MemoryTerminal : public Terminal {
   void key(uint16_t k) { script_.push_back(k); }
   void type(std::string_view text);  // one key word per character
   size_t keys_left() const { return script_.size(); }
-  // Runs action once, at the first key read whose screen shows text: how a
-  // test changes the world in the middle of its script (a file made
-  // unreadable, then put right again).
+  // Runs action once, at the first draw or key read whose screen shows
+  // text: how a test changes the world in the middle of its script (a file
+  // made unreadable, then put right again), or sees a screen no key is read
+  // at.
   void at(std::string text, std::function<void()> action) {
     actions_.push_back({std::move(text), std::move(action)});
   }
@@ -78,6 +79,7 @@ class MemoryTerminal : public Terminal {
   void restore() override { restored_ = true; }
 
  private:
+  void runactions();
   struct Action {
     std::string text;
     std::function<void()> run;

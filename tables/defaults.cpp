@@ -5,6 +5,7 @@
 
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
+#include "store/filelock.h"
 #include "store/replacefile.h"
 
 namespace {
@@ -215,9 +216,11 @@ int16_t finddesigner(Pattern& p, DefaultsStore& d, std::string& err) {
   }
 }
 
-int16_t savedesigner(const Pattern& p, DefaultsStore& d, const MsgFn& msg) {
+int16_t savedesigner(const Pattern& p, DefaultsStore& d, const MsgFn& msg,
+                     const std::function<void()>& waiting) {
   std::string old, err;
-  if (!readdata(d, old, err)) {
+  FileLock lock;
+  if (!lock.take(lockfileof(d.datapath), waiting, err) || !readdata(d, old, err)) {
     tell(msg, err);
     return 0;
   }
@@ -260,16 +263,16 @@ int16_t identifydesigner(Pattern& p, DefaultsStore& d, const DesignerScreens& sc
     return 1;
   }
   if (screens.newdesigner(p) != 1) return 0;
-  savedesigner(p, d, msg);
+  savedesigner(p, d, msg, screens.waiting);
   return 1;
 }
 
-int16_t changedefaults(Pattern& p, DefaultsStore& d, const DefaultsScreen& screen,
-                       const MsgFn& msg) {
+int16_t changedefaults(Pattern& p, DefaultsStore& d, const DefaultsScreen& screen, const MsgFn& msg,
+                       const std::function<void()>& waiting) {
   std::string err;
   const int16_t found = finddesigner(p, d, err);
   if (found == 2) tell(msg, err);
   if (found != 1) return 0;
   if (screen(p) != 1) return 0;  // the file is untouched
-  return savedesigner(p, d, msg);
+  return savedesigner(p, d, msg, waiting);
 }

@@ -5,11 +5,13 @@
 // pattern; a designer not on file is added at the end; "Change designer
 // defaults" rewrites the designer's record in its place.
 //
-// Every rewrite builds the whole new file in the work file, then puts the
-// work file's content in place of the data file in one step (a temporary
-// file beside it renamed over it), so a crash, a kill or a full disk leaves
-// the old file or the new one, never part of either. Afterwards both files
-// hold the same records.
+// Every rewrite reads the file afresh under the lock of its lock file (so
+// two programs adding or changing designers at once both keep their
+// records), builds the whole new file, writes it to the work file, then puts
+// it in place of the data file in one step (a temporary file beside it
+// renamed over it), so a crash, a kill or a full disk leaves the old file
+// or the new one, never part of either. Afterwards both files hold the
+// same records.
 //
 // Record format: the name as exactly 19 characters, then eleven words, each
 // followed by one blank, then the line end:
@@ -106,7 +108,10 @@ int16_t finddesigner(Pattern& p, DefaultsStore& d, std::string& err);
 // work file (replacethroughwork), so a record another run added meanwhile
 // is kept. 1 done; 0 when the file cannot be read or written: msg has been
 // given " ERROR.  " and why, and the data file is as it was.
-int16_t savedesigner(const Pattern& p, DefaultsStore& d, const MsgFn& msg);
+// The whole of it runs under the lock of the defaults file (lockfileof):
+// waiting is told first when another program holds it.
+int16_t savedesigner(const Pattern& p, DefaultsStore& d, const MsgFn& msg,
+                     const std::function<void()>& waiting = {});
 
 // The screen of the designer data in defaults mode: shows p's designer
 // group for editing; 1 accepted (p changed), 0 Esc.
@@ -122,6 +127,8 @@ struct DesignerScreens {
   // A found designer's colour scheme differs from the one in force before:
   // the shell re-derives its colours and re-opens the main window.
   std::function<void()> schemechanged;
+  // Adding the new designer waits for another program's change of the file.
+  std::function<void()> waiting;
 };
 
 // The start-up identification: offer record 2's name, ask for the name, look
@@ -140,5 +147,5 @@ int16_t identifydesigner(Pattern& p, DefaultsStore& d, const DesignerScreens& sc
 // was, 0), then the record rewritten in its place (savedesigner's result).
 // A file that cannot be read or written is never fatal here: msg says why
 // and 0 is given, the pattern in memory and the file as they were.
-int16_t changedefaults(Pattern& p, DefaultsStore& d, const DefaultsScreen& screen,
-                       const MsgFn& msg);
+int16_t changedefaults(Pattern& p, DefaultsStore& d, const DefaultsScreen& screen, const MsgFn& msg,
+                       const std::function<void()>& waiting = {});

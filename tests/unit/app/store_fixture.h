@@ -12,6 +12,7 @@
 #include "app/storescreens.h"
 #include "pattern/patternops.h"
 #include "shell_fixture.h"
+#include "store/filelock.h"
 #include "store/pattfile.h"
 #include "store/recordcopy.h"
 
@@ -58,6 +59,7 @@ class StoreShell : public ShellTest {
   void TearDown() override {
     std::remove(sh.store.paths.dat.c_str());
     std::remove(sh.store.paths.bkp.c_str());
+    std::remove(lockfileof(sh.store.paths.dat).c_str());
     rmdir(dir.c_str());
   }
 

@@ -2,6 +2,8 @@
 // save, delete and convert with their messages and notices.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -409,6 +411,45 @@ TEST_F(Store, AFileThatCannotBeWrittenIsLeftAsItWasWithTheReason) {
       << shown[0];
   EXPECT_EQ(dat(), fileof(2));
   EXPECT_EQ(screen().text(14, 9, 42), std::string(42, ' '));  // the status line blanked
+}
+
+// A save that finds the pattern file's lock held by another program says so
+// on the message line, waits for it, and then saves into the file as that
+// program left it.
+TEST_F(Store, ASaveThatWaitsForAnotherProgramSaysSo) {
+  write(fileof(2));
+  int held[2], release[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    FileLock lock;
+    std::string err;
+    if (!lock.take(lockfileof(sh.store.paths.dat), {}, err)) _exit(1);
+    (void)!::write(held[1], "h", 1);
+    char c;
+    (void)!::read(release[0], &c, 1);
+    write(fileof(3));  // its own change, made under the lock
+    _exit(0);
+  }
+  char c;
+  ASSERT_EQ(::read(held[0], &c, 1), 1);
+  bool told = false;
+  term.at(" WAITING.  Another program is changing the pattern data file.", [&] {
+    told = true;
+    (void)!::write(release[1], "r", 1);
+  });
+  Names names{{"NEW"}};
+  term.key(kKeySpace);  // the completion notice
+  EXPECT_EQ(savepattern(sh, 1, names.screen()), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(told);
+  EXPECT_EQ(dat(), fileof(3) + recordof("NEW"));
+  EXPECT_EQ(messageon(screen()), "");  // the line gone once the wait is over
+  for (int fd : {held[0], held[1], release[0], release[1]}) close(fd);
 }
 
 TEST_F(Store, ADamagedRecordIsNamedAndTheFileRewrittenOnlyWhenTheUserAgrees) {

@@ -65,6 +65,43 @@ TEST_F(DefaultsFile, KillDuringARewriteLeavesTheOldOrTheNewFile) {
   EXPECT_GT(sawnone, 0);
 }
 
+// Two programs adding a designer each at the same moment, round after
+// round: the rewrite reads the file under the lock, so both are on file.
+TEST_F(DefaultsFile, TwoProgramsAddingDesignersAtOnceBothKeepTheirRecords) {
+  for (int round = 0; round < 50; ++round) {
+    write(data(), line("RESERVED", "M"));
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+      children[c] = fork();
+      ASSERT_GE(children[c], 0);
+      if (children[c] == 0) {
+        close(go[1]);
+        char g;
+        if (::read(go[0], &g, 1) != 1) _exit(2);
+        Pattern p;
+        std::snprintf(p.designer, sizeof p.designer, "%-19s", c == 0 ? "ANNA" : "BERT");
+        _exit(savedesigner(p, store, MsgFn{}) == 1 ? 0 : 1);
+      }
+    }
+    close(go[0]);
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    close(go[1]);
+    for (pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    const std::string now = read(data());
+    const std::string anna = line("ANNA", "M"), bert = line("BERT", "M");
+    ASSERT_TRUE(now == line("RESERVED", "M") + anna + bert ||
+                now == line("RESERVED", "M") + bert + anna)
+        << "round " << round << ":\n"
+        << now;
+  }
+}
+
 // A small file system of its own, filled to the last block.
 class FullDisk : public DefaultsFile {
  protected:
