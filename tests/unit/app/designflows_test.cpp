@@ -32,37 +32,11 @@ TEST_F(Flows, DesignNewGoesFromTheFirstScreenToTheSavedAndPrintedPattern) {
   EXPECT_EQ(patt.chest, 39.5f);  // the size table's default, as dfltmeas asked
   const Screen* name = framewith("SAVE NEW PATTERN DATA");
   ASSERT_NE(name, nullptr);
-  EXPECT_TRUE(screens::shows(
-      *name,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                +------------SAVE NEW PATTERN DATA------------+               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |   Enter pattern name: OLD ONE               |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     [F1] Help   [ESC] Quit without saving   |               |\n"
-      "|                |                                             |               |\n"
-      "|                +---------------------------------------------+               |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(*name, screens::picture("save-name-typed")));
   EXPECT_EQ(name->attr(11, 41), sh.colours.fldatrib);
 
   // Saved after the reserved record, shown on the main window, printed.
-  EXPECT_EQ(dat(), reserved() + recordofpatt(patt));
+  EXPECT_EQ(dat(), reserved() + records::saved(patt));
   EXPECT_EQ(screen().text(2, 21, 15), "Tobin bear     ");
   EXPECT_EQ(file("Tobin_bear.prn"), printoutof(patt));
 }
@@ -92,7 +66,7 @@ TEST_F(Flows, QuittingADesignOnTheWaySavesOrPrintsNothingMore) {
     press(keys);
     EXPECT_EQ(designnew(sh), 0);
     EXPECT_EQ(term.keys_left(), 0u);
-    EXPECT_EQ(dat(), c.saved ? reserved() + recordofpatt(patt) : reserved());
+    EXPECT_EQ(dat(), c.saved ? reserved() + records::saved(patt) : reserved());
     EXPECT_EQ(file("Tobin_bear.prn"), "(missing)");
   }
 }
@@ -116,39 +90,14 @@ TEST_F(Flows, ChangePatternResavesInItsPlaceOrUnderANewName) {
   EXPECT_EQ(patt.bodyrib, 26.0f);
   EXPECT_EQ(patt.chest, built.chest);  // stored measurements are not defaulted again
   EXPECT_STREQ(patt.startdate, built.startdate);
-  const std::string resaved = reserved() + first + recordofpatt(patt) + third;
+  const std::string resaved = reserved() + first + records::saved(patt) + third;
   EXPECT_EQ(dat(), resaved);
   EXPECT_EQ(file("Anna_36.prn"), printoutof(patt));
 
   const Screen* question = framewith("RESAVE OLD PATTERN DATA");
   ASSERT_NE(question, nullptr);
-  EXPECT_TRUE(screens::shows(
-      *question,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name: Anna 36                                                   |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                +-----------RESAVE OLD PATTERN DATA-----------+               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     Current pattern name is: Anna 36        |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     Re-save pattern under old name (O)      |               |\n"
-      "|                |       or with a new name (N): O             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     [F1] Help   [ESC] Quit without saving   |               |\n"
-      "|                |                                             |               |\n"
-      "|                +---------------------------------------------+               |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(*question,
+                             screens::picture("resave-question-anna", {{"pattern", "Anna 36"}})));
   EXPECT_EQ(question->attr(10, 48), sh.colours.fldatrib);
 
   // The same pattern again under a new name: added at the end, the old
@@ -162,7 +111,7 @@ TEST_F(Flows, ChangePatternResavesInItsPlaceOrUnderANewName) {
   EXPECT_EQ(changepattern(sh), 1);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_STREQ(patt.pattname, "Anna long      ");
-  EXPECT_EQ(dat(), resaved + recordofpatt(patt));
+  EXPECT_EQ(dat(), resaved + records::saved(patt));
   EXPECT_EQ(file("Anna_long.prn"), printoutof(patt));
   EXPECT_STREQ(sh.answers.resave, "N");
 }
@@ -225,7 +174,7 @@ TEST_F(Flows, PrintFromTheMainMenuChoosesItsSource) {
 // as far as it was entered.
 TEST_F(Flows, ATableThatCannotBeReadOnTheWayEndsTheItemNotTheProgram) {
   write(reserved());
-  fs::remove(fs::path(dir) / "vns_size.dat");
+  fs::remove(dir / "vns_size.dat");
   press(" <Enter>");       // the title's key, the designer offered and found
   press("D<Enter>");       // design new pattern
   press("<PgDn><Enter>");  // designer data
@@ -274,8 +223,9 @@ TEST_F(Flows, UtilitiesReturnToTheirMenuOrToTheMainMenu) {
     if (c.stays) press("R<Enter>");
     runutilities(sh);
     EXPECT_EQ(term.keys_left(), 0u);
-    if (c.stays)
+    if (c.stays) {
       EXPECT_NE(term.frames().back().ToString().find("UTILITIES MENU"), std::string::npos);
+    }
   }
 }
 

@@ -33,36 +33,22 @@ class Flows : public StoreShell {
   void SetUp() override {
     StoreShell::SetUp();
     for (const char* f : {"vns_size.dat", "vns_ndl.dat", "vns.hlp", "vns.ndx"})
-      fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data" / f, fs::path(dir) / f);
+      fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data" / f, dir / f);
     home = fs::current_path();
     fs::current_path(dir);
     patt = Pattern();
     patt.dfltmeas = 1;  // as the main menu's "Design new pattern" sets it
     std::snprintf(sh.todaydate, sizeof sh.todaydate, "%s", kToday);
   }
-  void TearDown() override {
-    fs::current_path(home);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::current_path(home); }
   void press(const std::string& keys) { ::press(term, keys); }
 
   // A record of the built design under name.
   static std::string recordofdesign(const char* name, Pattern* built = nullptr) {
     Pattern p;
     design::build({}, name, p);
-    PattRecord r;
-    patttorecord(p, r);
-    std::string line;
-    appendrecord(line, r);
     if (built) *built = p;
-    return line;
-  }
-  static std::string recordofpatt(const Pattern& p) {
-    PattRecord r;
-    patttorecord(p, r);
-    std::string line;
-    appendrecord(line, r);
-    return line;
+    return records::saved(p);
   }
 
   // The printout the print file of name must hold: the current pattern
@@ -74,13 +60,7 @@ class Flows : public StoreShell {
     EXPECT_EQ(makeprintout(p, req, nullptr, nullptr, out), 1);
     return out;
   }
-  std::string file(const char* name) {
-    std::ifstream in(fs::path(dir) / name, std::ios::binary);
-    if (!in) return "(missing)";
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string file(const char* name) { return files::read(dir / name, "(missing)"); }
   // The first screen showing text at a key read.
   const Screen* framewith(const char* text) {
     for (const Screen& s : term.frames())

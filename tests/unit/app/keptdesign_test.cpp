@@ -34,7 +34,7 @@ class Kept : public Flows {
   // The design as typed, saved after what the file held, and its printout.
   void expectsaved(const std::string& before) {
     EXPECT_STREQ(patt.pattname, "Tobin bear     ");
-    EXPECT_EQ(dat(), before + recordofpatt(patt));
+    EXPECT_EQ(dat(), before + records::saved(patt));
     EXPECT_EQ(bkp(), dat());
     EXPECT_EQ(file("Tobin_bear.prn"), printoutof(patt));
     EXPECT_EQ(sh.unsaved, 0);
@@ -78,7 +78,7 @@ TEST_F(Kept, AFileProblemAtTheSaveKeepsTheDesignForF2) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     write(reserved());
-    fs::remove(fs::path(dir) / "Tobin_bear.prn");
+    fs::remove(dir / "Tobin_bear.prn");
     term = MemoryTerminal();
     patt = Pattern();
     sh.unsaved = 0;
@@ -164,7 +164,7 @@ TEST_F(Kept, GivingUpAKeptDesignAsksFirst) {
   EXPECT_EQ(term.keys_left(), 0u);
   int asked = 0;
   for (const Screen& f : term.frames())
-    asked += messageon(f) ==
+    asked += screens::messagebar(f) ==
              " Pattern NOT saved.  Press ENTER to go on without it, any other key to return.";
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(dat(), reserved());
@@ -182,13 +182,13 @@ TEST_F(Kept, AReadOnlyFolderIsToldAndEndsNothing) {
     ~Mount() {
       if (done) umount(at.c_str());
     }
-  } ro{fs::path(dir) / "ro"};
+  } ro{dir / "ro"};
   fs::create_directory(ro.at);
   if (mount("tmpfs", ro.at.c_str(), "tmpfs", 0, "size=1m") != 0)
     GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
   ro.done = true;
   for (const char* f : {"vns_size.dat", "vns_ndl.dat", "vns.hlp", "vns.ndx"})
-    fs::copy_file(fs::path(dir) / f, ro.at / f);
+    fs::copy_file(dir / f, ro.at / f);
   fs::copy_file(defaults.data(), ro.at / "vns_dflt.dat");
   std::ofstream(ro.at / "vns_patt.dat", std::ios::binary) << reserved();
   sh.store.paths = pathsin(ro.at.string());
@@ -214,9 +214,9 @@ TEST_F(Kept, AReadOnlyFolderIsToldAndEndsNothing) {
   EXPECT_EQ(term.keys_left(), 0u);
   int readonly = 0;
   for (const Screen& f : term.frames())
-    readonly += messageon(f).find(": Read-only file system.") != std::string::npos;
+    readonly += screens::messagebar(f).find(": Read-only file system.") != std::string::npos;
   EXPECT_EQ(readonly, 2);  // the save, the designer defaults
-  EXPECT_EQ(file("ro/vns_patt.dat"), reserved() + recordofpatt(patt));
+  EXPECT_EQ(file("ro/vns_patt.dat"), reserved() + records::saved(patt));
   EXPECT_EQ(file("ro/Tobin_bear.prn"), printoutof(patt));
 }
 

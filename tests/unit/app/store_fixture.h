@@ -2,27 +2,16 @@
 // directory of its own.
 #pragma once
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/storescreens.h"
-#include "pattern/patternops.h"
 #include "shell_fixture.h"
-#include "store/filelock.h"
 #include "store/pattfile.h"
-#include "store/recordcopy.h"
-
-// The text of the message line on a screen: the reverse-video bar at the
-// left of the bottom row ("" when none shows).
-inline std::string messageon(const Screen& s) {
-  int n = 0;
-  while (n < kScreenCols && s.attr(24, n) == 0x70) ++n;
-  return s.text(24, 0, n);
-}
+#include "tests/support/files.h"
+#include "tests/support/records.h"
+#include "tests/support/screen.h"
 
 // A shell of its own, on a terminal of its own, for a test that runs one
 // pass after another on fresh screens: its main window open, its pattern
@@ -33,12 +22,9 @@ struct OwnShell {
     setcolours(sh);
     setmainwindow(sh, 0);
   }
-  // The message line of every screen at a key read that showed one.
+  // The message bar of every screen at a key read that showed one.
   std::vector<std::string> shown() const {
-    std::vector<std::string> out;
-    for (const Screen& f : term.frames())
-      if (!messageon(f).empty()) out.push_back(messageon(f));
-    return out;
+    return screens::eachshown(term.frames(), screens::messagebar);
   }
   MemoryTerminal term;
   Kit kit{term};
@@ -49,18 +35,9 @@ struct OwnShell {
 class StoreShell : public ShellTest {
  protected:
   void SetUp() override {
-    std::string tmpl = ::testing::TempDir() + "store_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    sh.store.paths = pathsin(dir);
+    sh.store.paths = pathsin(dir.string());
     patt = patternof("");  // the designer in force, today's date
     openmain();
-  }
-  void TearDown() override {
-    std::remove(sh.store.paths.dat.c_str());
-    std::remove(sh.store.paths.bkp.c_str());
-    std::remove(lockfileof(sh.store.paths.dat).c_str());
-    rmdir(dir.c_str());
   }
 
   // The pattern the test files hold, under name with the chest given.
@@ -74,12 +51,7 @@ class StoreShell : public ShellTest {
   }
   // Its record line.
   static std::string recordof(const char* name, float chest = 40.0f) {
-    Pattern p = patternof(name, chest);
-    PattRecord r;
-    patttorecord(p, r);
-    std::string line;
-    appendrecord(line, r);
-    return line;
+    return records::saved(patternof(name, chest));
   }
   static std::string reserved() { return recordof("RESERVED", 0.0f); }
   // The reserved record and n patterns "PATTERN 1" to "PATTERN n".
@@ -89,27 +61,14 @@ class StoreShell : public ShellTest {
     return s;
   }
 
-  void write(const std::string& bytes) {
-    std::FILE* f = std::fopen(sh.store.paths.dat.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
-  std::string read(const std::string& path) {
-    PattText t;
-    return readpatttext(path, t) ? std::string(t.bytes) : "(missing)";
-  }
-  std::string dat() { return read(sh.store.paths.dat); }
-  std::string bkp() { return read(sh.store.paths.bkp); }
+  void write(const std::string& bytes) { files::write(sh.store.paths.dat, bytes); }
+  std::string dat() { return files::read(sh.store.paths.dat, "(missing)"); }
+  std::string bkp() { return files::read(sh.store.paths.bkp, "(missing)"); }
 
-  // Every text the message line showed, in order.
-  std::vector<std::string> messages() {
-    std::vector<std::string> out;
-    for (const Screen& s : term.frames()) {
-      std::string m = messageon(s);
-      if (!m.empty() && (out.empty() || out.back() != m)) out.push_back(m);
-    }
-    return out;
+  // Every text the message bar showed, in order, each time once.
+  std::vector<std::string> messagesshown() {
+    return screens::eachshowing(screens::eachshown(term.frames(), screens::messagebar));
   }
 
-  std::string dir;
+  files::Scratch dir{"store"};
 };

@@ -13,11 +13,13 @@
 #include "app/startup.h"
 #include "app/storescreens.h"
 #include "kit/keys.h"
+#include "store/filelock.h"
 #include "store/pattfile.h"
 #include "store/record.h"
 #include "store/rewrite.h"
 #include "store_fixture.h"
-#include "tests/unit/store/recordfile.h"
+#include "tests/support/records.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -40,33 +42,6 @@ struct Names {
   }
 };
 
-const char* kLoadPage1 =
-    "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-    "| Designer:                                                  Version 1.20      |\n"
-    "| Pattern file name:                                                           |\n"
-    "|                                                                              |\n"
-    "| +--------------------------LOAD OLD PATTERN DATA--------------------------+  |\n"
-    "| |                                                                         |  |\n"
-    "| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |\n"
-    "| |                                                                         |  |\n"
-    "| |    1 PATTERN 1             6 PATTERN 6            11 PATTERN 11         |  |\n"
-    "| |    2 PATTERN 2             7 PATTERN 7            12 PATTERN 12         |  |\n"
-    "| |    3 PATTERN 3             8 PATTERN 8            13 PATTERN 13         |  |\n"
-    "| |    4 PATTERN 4             9 PATTERN 9            14 PATTERN 14         |  |\n"
-    "| |    5 PATTERN 5            10 PATTERN 10           15 PATTERN 15         |  |\n"
-    "| |                                                                         |  |\n"
-    "| | Type number for pattern name,                                           |  |\n"
-    "| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| +-------------------------------------------------------------------------+  |\n"
-    "|                                                                              |\n"
-    "|                                                                              |\n"
-    "+------------------------------------------------------------------------------+\n";
-
 // Rows 8 to 12 of the screen (the five name rows of the window).
 std::string namerows(const Screen& s) {
   std::string out;
@@ -83,7 +58,7 @@ TEST_F(Store, ListOfSixteenPagesByFifteen) {
   term.keys({kKeyPgDn, kKeyPgDn, kKeyPgUp, kKeyEsc, kKeyEnter});
   EXPECT_EQ(listpatterns(sh, listload), 0);
 
-  EXPECT_EQ(frame(0).ToString(), kLoadPage1);
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("load-list-page-1")));
   // The title bright on the border colour; the border keeps its own.
   EXPECT_EQ(frame(0).attr(4, 29), 0x5A);
   EXPECT_EQ(frame(0).attr(4, 28), 0x52);
@@ -98,7 +73,7 @@ TEST_F(Store, ListOfSixteenPagesByFifteen) {
   EXPECT_EQ(frame(0).cursor_row, 15);
   EXPECT_EQ(frame(0).cursor_col, 47);
 
-  EXPECT_EQ(messageon(frame(3)), "ERROR.  Invalid selection number.  Try again.");
+  EXPECT_EQ(screens::messagebar(frame(3)), "ERROR.  Invalid selection number.  Try again.");
   EXPECT_EQ(namerows(frame(5)), namerows(frame(6)));  // PgDn on the last page shows it again
   EXPECT_EQ(frame(5).text(8, 4, 20), "  16 PATTERN 16     ");
   EXPECT_EQ(frame(5).text(9, 4, 72), std::string(72, ' '));
@@ -131,16 +106,20 @@ TEST_F(Store, LoadPicksByNumberAndAccepts) {
 // The scheme and reserved defaults a record does not hold come from the
 // defaults record read last (after "Change designer defaults", the file's
 // last designer), not from what the pattern in memory had.
-TEST_F(Store, LoadTakesTheSchemeOfTheDefaultsRecordReadLast) {
+// A load takes the reserved defaults of the defaults record read last, but
+// keeps the colour scheme in force: the designer data screen after it names
+// the scheme the screen shows.
+TEST_F(Store, LoadKeepsTheSchemeInForceAndTakesTheReservedDefaultsReadLast) {
   write(reserved() + recordof("FIRST", 40.0f));
   std::strcpy(sh.patt.scrcolour, "M");
+  std::strcpy(sh.patt.colourname, "Magenta");
   std::strcpy(sh.defaults.buf.scrcolour, "G");
   std::strcpy(sh.defaults.buf.dfltresv1, "007");
   term.type("1");
   term.keys({kKeyEnter, kKeyEnter});
   ASSERT_EQ(loadpattern(sh), 1);
-  EXPECT_STREQ(sh.patt.scrcolour, "G");
-  EXPECT_STREQ(sh.patt.colourname, "Green");
+  EXPECT_STREQ(sh.patt.scrcolour, "M");
+  EXPECT_STREQ(sh.patt.colourname, "Magenta");
   EXPECT_STREQ(sh.patt.dfltresv1, "007");
 }
 
@@ -156,7 +135,7 @@ TEST_F(Store, QuittingTheListDuringALoadKeepsThePattern) {
   EXPECT_EQ(sh.patt.dfltmeas, 0);
   EXPECT_FLOAT_EQ(sh.patt.chest, 38.5f);
   EXPECT_EQ(screen().text(2, 21, 15), "OLD ONE        ");
-  EXPECT_EQ(messageon(frame(1)),
+  EXPECT_EQ(screens::messagebar(frame(1)),
             " ESC key pressed.  Press ENTER to quit, any other key to return.");
 }
 
@@ -239,7 +218,7 @@ TEST_F(Store, OnlyTheReservedRecordMeansNoData) {
   EXPECT_EQ(deletepatterns(sh), 0);
   term.key(kKeySpace);
   EXPECT_EQ(readpattnames(sh), 2);
-  EXPECT_EQ(messages(), (std::vector<std::string>{kNoData}));
+  EXPECT_EQ(messagesshown(), (std::vector<std::string>{kNoData}));
   EXPECT_EQ(term.frames().size(), 3u);
   EXPECT_EQ(dat(), reserved());
 }
@@ -298,7 +277,7 @@ TEST_F(Store, ListOnlyIgnoresNumbers) {
   term.type("1");
   term.keys({kKeyEnter, kKeyF2, kKeyEsc, kKeyEnter});
   EXPECT_EQ(listpatterns(sh, listonly), 0);
-  EXPECT_TRUE(messages().size() == 1);                        // only the Esc confirmation
+  EXPECT_TRUE(messagesshown().size() == 1);                   // only the Esc confirmation
   EXPECT_EQ(frame(0).text(14, 4, 30), std::string(30, ' '));  // no "Type number" line
 }
 
@@ -340,7 +319,7 @@ TEST_F(Store, SaveNewUnderANameDifferingOnlyInCaseAsksAgain) {
   term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 1);
   EXPECT_EQ(names.calls, 2);
-  EXPECT_EQ(messages(),
+  EXPECT_EQ(messagesshown(),
             (std::vector<std::string>{"ERROR.  Pattern name already on file.  Choose a new one."}));
   EXPECT_EQ(screen().text(2, 21, 15), "MEREL-DEC 91   ");
   EXPECT_EQ(dat(), reserved() + recordof("MEREL-NOV 91") + recordof("MEREL-DEC 91"));
@@ -379,8 +358,9 @@ TEST_F(Store, ResaveOfANameNoLongerOnFileWritesNothing) {
   std::strcpy(sh.patt.pattname, "GONE           ");
   term.keys({kKeySpace, 'n', kKeySpace});  // no new name; the design kept
   EXPECT_EQ(savepattern(sh, 2, nullptr), 0);
-  EXPECT_EQ(messages(), (std::vector<std::string>{"ERROR.  Pattern name not found on file.",
-                                                  " Save it under a new name (Y/N)? ", kKept}));
+  EXPECT_EQ(messagesshown(),
+            (std::vector<std::string>{"ERROR.  Pattern name not found on file.",
+                                      " Save it under a new name (Y/N)? ", kKept}));
   EXPECT_EQ(dat(), fileof(2));
   EXPECT_EQ(sh.unsaved, saveagain);
 }
@@ -392,18 +372,19 @@ TEST_F(Store, ARecordThatDoesNotFitIsNotSaved) {
   Names names{{"TOO WIDE"}};
   term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
-  EXPECT_EQ(messages(), (std::vector<std::string>{
-                            " ERROR.  Pattern is NOT saved: the chest 1000 does not fit.", kKept}));
+  EXPECT_EQ(messagesshown(),
+            (std::vector<std::string>{" ERROR.  Pattern is NOT saved: the chest 1000 does not fit.",
+                                      kKept}));
   EXPECT_EQ(dat(), fileof(1));
 }
 
 TEST_F(Store, AFileThatCannotBeWrittenIsLeftAsItWasWithTheReason) {
   write(fileof(2));
-  sh.store.paths.bkp = dir + "/no such folder/vns_patt.bkp";
+  sh.store.paths.bkp = (dir / "no such folder/vns_patt.bkp").string();
   Names names{{"NEW"}};
   term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
-  const std::vector<std::string> shown = messages();
+  const std::vector<std::string> shown = messagesshown();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1], kKept);
   EXPECT_EQ(shown[0].substr(0, 22), " ERROR.  Cannot write ");
@@ -448,7 +429,7 @@ TEST_F(Store, ASaveThatWaitsForAnotherProgramSaysSo) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(told);
   EXPECT_EQ(dat(), fileof(3) + recordof("NEW"));
-  EXPECT_EQ(messageon(screen()), "");  // the line gone once the wait is over
+  EXPECT_EQ(screens::messagebar(screen()), "");  // the line gone once the wait is over
   for (int fd : {held[0], held[1], release[0], release[1]}) close(fd);
 }
 
@@ -458,7 +439,7 @@ TEST_F(Store, ADamagedRecordIsNamedAndTheFileRewrittenOnlyWhenTheUserAgrees) {
   write(file);
   term.key(kKeySpace);  // the damaged-record message
   ASSERT_EQ(readpattnames(sh), 1);
-  EXPECT_EQ(messages(),
+  EXPECT_EQ(messagesshown(),
             (std::vector<std::string>{
                 " ERROR.  Pattern data file record 2 cannot be read.  It is damaged."}));
   EXPECT_EQ(sh.store.pattcount, 3);
@@ -468,7 +449,7 @@ TEST_F(Store, ADamagedRecordIsNamedAndTheFileRewrittenOnlyWhenTheUserAgrees) {
   term.keys({'n', kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
   EXPECT_EQ(dat(), file);
-  EXPECT_EQ(messageon(term.frames().end()[-2]),
+  EXPECT_EQ(screens::messagebar(term.frames().end()[-2]),
             " Record 2 is damaged.  Rewrite the file, keeping it as it is (Y/N)? ");
   // Yes keeps the damaged record byte for byte.
   term.keys({'Y', kKeySpace});
@@ -499,7 +480,7 @@ TEST_F(Store, ConvertingAFileInTheCurrentFormatChangesNothing) {
 // Any other key at the backup reminder converts every record, the reserved
 // one included, in one rewrite; the names can be read afterwards.
 TEST_F(Store, ConvertingAnOlderFileRewritesItWhole) {
-  write(middleline("R") + middleline("O"));
+  write(records::middle("R") + records::middle("O"));
   term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(convertpattfile(sh), 1);
   EXPECT_EQ(frame(0).text(8, 11, 57), "You should have backed up (in DOS) your pattern data file");

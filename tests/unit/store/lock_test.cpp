@@ -13,12 +13,13 @@
 #include <string>
 
 #include "pattern/patternops.h"
-#include "recordfile.h"
 #include "store/filelock.h"
 #include "store/pattfile.h"
 #include "store/recordcopy.h"
 #include "store/rewrite.h"
 #include "store/store.h"
+#include "tests/support/files.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct Scratch {
 };
 
 PattRecord recordnamed(const std::string& name) {
-  Pattern p = soundpattern();
+  Pattern p = records::sound();
   std::snprintf(p.pattname, sizeof p.pattname, "%-15s", name.c_str());
   PattRecord r;
   patttorecord(p, r);
@@ -48,9 +49,7 @@ PattRecord recordnamed(const std::string& name) {
 }
 
 void writefile(const StorePaths& paths, const std::string& bytes) {
-  std::FILE* f = std::fopen(paths.dat.c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
+  files::write(paths.dat, bytes);
 }
 
 // The names stored in the pattern file, blank-padded.

@@ -10,14 +10,15 @@
 #include <cstring>
 #include <random>
 
-#include "defaultsfile.h"
+#include "defaults_fixture.h"
 #include "tables/defaults.h"
 
 namespace {
 
 // The file with the second designer's scheme set to colour.
 std::string filewith(const char* colour) {
-  return line("RESERVED", "M") + line("ANNA", "M") + line("BERT", colour) + line("CARL", "G");
+  return records::defaults("RESERVED", "M") + records::defaults("ANNA", "M") +
+         records::defaults("BERT", colour) + records::defaults("CARL", "G");
 }
 
 // Rewrites BERT's record again and again, switching the scheme between
@@ -39,7 +40,7 @@ std::string filewith(const char* colour) {
 
 TEST_F(DefaultsFile, KillDuringARewriteLeavesTheOldOrTheNewFile) {
   const std::string yellow = filewith("Y"), none = filewith("N");
-  write(data(), yellow);
+  files::write(data(), yellow);
   std::mt19937 random(20240611u);
   // Microseconds: long enough that rewrites finish (each flushes the work
   // file and the data file to disk) as well as being cut short.
@@ -55,7 +56,7 @@ TEST_F(DefaultsFile, KillDuringARewriteLeavesTheOldOrTheNewFile) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
 
-    const std::string now = read(data());
+    const std::string now = files::read(data());
     ASSERT_TRUE(now == yellow || now == none) << "after kill " << kill << ":\n" << now;
     sawyellow += now == yellow;
     sawnone += now == none;
@@ -69,7 +70,7 @@ TEST_F(DefaultsFile, KillDuringARewriteLeavesTheOldOrTheNewFile) {
 // round: the rewrite reads the file under the lock, so both are on file.
 TEST_F(DefaultsFile, TwoProgramsAddingDesignersAtOnceBothKeepTheirRecords) {
   for (int round = 0; round < 50; ++round) {
-    write(data(), line("RESERVED", "M"));
+    files::write(data(), records::defaults("RESERVED", "M"));
     int go[2];
     ASSERT_EQ(pipe(go), 0);
     pid_t children[2];
@@ -93,10 +94,10 @@ TEST_F(DefaultsFile, TwoProgramsAddingDesignersAtOnceBothKeepTheirRecords) {
       ASSERT_EQ(waitpid(child, &status, 0), child);
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
     }
-    const std::string now = read(data());
-    const std::string anna = line("ANNA", "M"), bert = line("BERT", "M");
-    ASSERT_TRUE(now == line("RESERVED", "M") + anna + bert ||
-                now == line("RESERVED", "M") + bert + anna)
+    const std::string now = files::read(data());
+    const std::string reserved = records::defaults("RESERVED", "M");
+    const std::string anna = records::defaults("ANNA", "M"), bert = records::defaults("BERT", "M");
+    ASSERT_TRUE(now == reserved + anna + bert || now == reserved + bert + anna)
         << "round " << round << ":\n"
         << now;
   }
@@ -106,15 +107,13 @@ TEST_F(DefaultsFile, TwoProgramsAddingDesignersAtOnceBothKeepTheirRecords) {
 class FullDisk : public DefaultsFile {
  protected:
   void SetUp() override {
-    DefaultsFile::SetUp();
     if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
-    if (mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
+    if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0)
       GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
     mounted = true;
   }
   void TearDown() override {
-    if (mounted) umount(dir.c_str());
-    DefaultsFile::TearDown();
+    if (mounted) umount(dir.path().c_str());
   }
   // Takes every free block with filler files.
   void fill() {
@@ -152,10 +151,10 @@ class FullDisk : public DefaultsFile {
 };
 
 TEST_F(FullDisk, NoRoomForTheWorkFile) {
-  write(data(), filewith("Y"));
+  files::write(data(), filewith("Y"));
   fill();
   EXPECT_EQ(change(), 0);
-  EXPECT_EQ(read(data()), filewith("Y"));
+  EXPECT_EQ(files::read(data()), filewith("Y"));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], " ERROR.  Cannot write " + work() + ": No space left on device.");
 }
@@ -163,12 +162,12 @@ TEST_F(FullDisk, NoRoomForTheWorkFile) {
 TEST_F(FullDisk, AWorkFileOfAnEarlierRewriteKeepsTheOldRecords) {
   // The work file of an earlier rewrite has its block, but the new version
   // is written beside it, and there is no room for that.
-  write(data(), filewith("Y"));
-  write(work(), filewith("Y"));
+  files::write(data(), filewith("Y"));
+  files::write(work(), filewith("Y"));
   fill();
   EXPECT_EQ(change(), 0);
-  EXPECT_EQ(read(data()), filewith("Y"));
-  EXPECT_EQ(read(work()), filewith("Y"));
+  EXPECT_EQ(files::read(data()), filewith("Y"));
+  EXPECT_EQ(files::read(work()), filewith("Y"));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], " ERROR.  Cannot write " + work() + ": No space left on device.");
   int temps = 0;
@@ -181,18 +180,18 @@ TEST_F(FullDisk, AWorkFileOfAnEarlierRewriteKeepsTheOldRecords) {
 // The work file is then given the old records again, in the room it
 // leaves when removed: it never keeps the change that failed.
 TEST_F(FullDisk, TheWorkFileNeverKeepsAChangeThatFailed) {
-  write(data(), filewith("Y"));
+  files::write(data(), filewith("Y"));
   fill();
   std::filesystem::remove(dir / "filler0");  // one page free
   EXPECT_EQ(change(), 0);
-  EXPECT_EQ(read(data()), filewith("Y"));
-  EXPECT_EQ(read(work()), filewith("Y"));
+  EXPECT_EQ(files::read(data()), filewith("Y"));
+  EXPECT_EQ(files::read(work()), filewith("Y"));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], " ERROR.  Cannot write " + data() + ": No space left on device.");
 }
 
 TEST_F(FullDisk, NewDesignerIsToldAndGoesOnWithTheDefaultsUnsaved) {
-  write(data(), filewith("Y"));
+  files::write(data(), filewith("Y"));
   fill();
   DesignerScreens screens;
   screens.askname = [](Pattern& p) {
@@ -206,7 +205,7 @@ TEST_F(FullDisk, NewDesignerIsToldAndGoesOnWithTheDefaultsUnsaved) {
   Pattern p;
   EXPECT_EQ(identifydesigner(p, store, screens, msg()), 1);
   EXPECT_STREQ(p.scrcolour, "G");
-  EXPECT_EQ(read(data()), filewith("Y"));
+  EXPECT_EQ(files::read(data()), filewith("Y"));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], " ERROR.  Cannot write " + work() + ": No space left on device.");
 }
