@@ -21,6 +21,7 @@
 #include "store/store.h"
 #include "store/writefile.h"
 #include "tables/needles.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -196,6 +197,6 @@ int batchlist(int argc, char**) {
     say(err.c_str());
     return kFileTrouble;
   }
-  for (const std::string& n : names) std::printf("%s\n", n.c_str());
+  for (const std::string& n : names) std::printf("%s\n", markcontrols(n).c_str());
   return kDone;
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "pictures/schematic.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -205,7 +206,9 @@ std::string htmlescape(const std::string& text) {
           out += "&quot;";
           break;
         default:
-          out += (c < 0x20 && c != '\n') || c == 0x7f ? ' ' : static_cast<char>(c);
+          // A control character shows as the mark every text leaves the
+          // program with (markcontrols); a line end stays one.
+          out += (c < 0x20 && c != '\n') || c == 0x7f ? '?' : static_cast<char>(c);
       }
       ++i;
       continue;
@@ -223,6 +226,11 @@ std::string htmlescape(const std::string& text) {
       unsigned cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3fu) << 12);
       ok = cp >= 0x10000 && cp <= 0x10ffff;
     }
+    if (ok && len == 2 && c == 0xc2 && s[i + 1] < 0xa0) {  // a C1 control
+      out += '?';
+      i += 2;
+      continue;
+    }
     if (ok) {
       out.append(text, i, static_cast<std::size_t>(len));
       i += static_cast<std::size_t>(len);
@@ -235,7 +243,7 @@ std::string htmlescape(const std::string& text) {
 }
 
 std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate) {
-  const std::string name = fieldtext(p.pattname);
+  const std::string name = fieldtext(markcontrols(p.pattname).c_str());
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pictures/schematic.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces) 
   // Whole columns per inch (or per 2 cm) where they fit, so that the scale
   // reads easily.
   float scalex = std::min(kPieceRoom / widest, 2.0f / p.unitfactor);
-  std::string name(p.pattname);
+  std::string name = markcontrols(p.pattname);
   while (!name.empty() && name.back() == ' ') name.pop_back();
   char head[160];
   std::snprintf(head, sizeof head, "Schematics of %s, drawn to scale: one column is %s.\n\n",

@@ -365,7 +365,47 @@ TEST_F(BatchPrint, DoubleDashEndsTheOptionsAndANameMustNotBeEmpty) {
       << err;
 }
 
-// What cannot be read or is not sound is reported, and nothing printed.
+// A stored name holding terminal control (ESC "[2J" clears a screen, BEL,
+// backspace) leaves the program marked on every path: the list, the text
+// printout to standard output and to its file, the HTML page, the
+// schematics. The record loads and prints, and stays as it is on file.
+TEST_F(BatchPrint, ControlCharactersOfAStoredNameLeaveMarked) {
+  append(dir / "vns_patt.dat", storedline(dir / "vns_patt.dat", "Merel-Nov 91", "Ctl\x1b[2J\a\bX"));
+  const std::string stored = files::read(dir / "vns_patt.dat");
+  const std::string name = "\"$(printf 'Ctl\\033[2J\\007\\010X')\"";
+  const std::string shown = "Ctl?[2J??X";
+  // No byte below a blank but the line ends and the page breaks of a
+  // printout.
+  auto raw = [](const std::string& text) {
+    return text.find_first_of(std::string("\x1b\x07\x08\x7f", 4)) != std::string::npos;
+  };
+  ASSERT_EQ(command("list"), 0) << err;
+  EXPECT_NE(out.find("\n" + shown + "\n"), std::string::npos) << out;
+  EXPECT_FALSE(raw(out));
+
+  const struct {
+    const char* what;
+    std::string args;
+    const char* file;  // where the printout goes ("": standard output)
+    std::string heading;
+  } paths[] = {
+      {"the printout on standard output", "--output -", "", "  " + shown + "  "},
+      {"the print file", "", "Ctl__2J__X.prn", "  " + shown + "  "},
+      {"the HTML page", "--html -", "", "<h1>" + shown + "</h1>"},
+      {"the schematics", "--schematic", "", "Schematics of " + shown + ", drawn"},
+  };
+  for (const auto& c : paths) {
+    ASSERT_EQ(run(name + " " + c.args), 0) << c.what << ": " << err;
+    const std::string printed = *c.file ? files::read(dir / c.file) : out;
+    EXPECT_NE(printed.find(c.heading), std::string::npos) << c.what << ":\n" << printed;
+    EXPECT_FALSE(raw(printed)) << c.what;
+    EXPECT_EQ(err, "") << c.what;
+  }
+  EXPECT_EQ(files::read(dir / "vns_patt.dat"), stored);
+}
+
+// What cannot be read or is not sound is reported, and nothing printed.// What cannot be read or is
+// not sound is reported, and nothing printed.
 TEST_F(BatchPrint, UnreadableOrUnsoundRecordsEndWithStatusOne) {
   std::string line = storedline(dir / "vns_patt.dat", "Merel-Nov 91", "Zero Gauge");
   std::size_t at = line.find(" 18.0 24.0 ");
