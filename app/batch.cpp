@@ -18,6 +18,7 @@
 #include "pictures/schematic.h"
 #include "print/driver.h"
 #include "print/printfile.h"
+#include "store/replacefile.h"
 #include "store/store.h"
 #include "store/writefile.h"
 #include "tables/needles.h"
@@ -131,11 +132,11 @@ int writeout(const BatchArgs& a, const Pattern& p, const std::string& out) {
     return kFileTrouble;
   }
   // The printout is there; the line saying where is part of the result.
-  errno = 0;
-  std::printf("Printout written to %s\n", path.c_str());
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+  // Written past the stdio buffer, so that a failure is told once, here,
+  // with the system's reason.
+  if (!writeall(1, "Printout written to " + path + "\n")) {
     std::fprintf(stderr, "tolvanik: the printout is in %s, but standard output failed: %s.\n",
-                 path.c_str(), std::strerror(errno != 0 ? errno : EIO));
+                 path.c_str(), std::strerror(errno));
     return kFileTrouble;
   }
   return kDone;
@@ -197,6 +198,12 @@ int batchlist(int argc, char**) {
     say(err.c_str());
     return kFileTrouble;
   }
-  for (const std::string& n : names) std::printf("%s\n", markcontrols(n).c_str());
+  std::string list;
+  for (const std::string& n : names) list += markcontrols(n) + "\n";
+  // One write past the stdio buffer: a failure is told once, with its reason.
+  if (!writeall(1, list)) {
+    std::fprintf(stderr, "tolvanik: cannot write to standard output: %s\n", std::strerror(errno));
+    return kFileTrouble;
+  }
   return kDone;
 }
