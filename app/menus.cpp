@@ -143,6 +143,15 @@ void runmainmenu(Shell& sh) {
       case 6:
         if (letgo(sh)) return;
         break;
+      case kMenuCtrlC:
+        // Ctrl-C ends the program only when the user says so (a design kept
+        // unsaved is asked about as Quit asks).
+        if (sh.unsaved != 0 ? letgo(sh)
+                            : confirmline(sh.kit,
+                                          " Ctrl-C pressed.  Press ENTER to end the "
+                                          "program, any other key to return.") == 1)
+          return;
+        break;
       case kMenuEndKey:
         if (sh.unsaved != 0) guarded(sh, [&sh] { resumesave(sh); });
         break;

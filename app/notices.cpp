@@ -137,7 +137,7 @@ int16_t verifyprinter(Shell& sh, const std::string& printfile) {
                  {{1, 1, "Check that printer is turned on, and set to top of form."},
                   {3, 8, kPrinterReadyQ},
                   {4, 8, kEscNoPrint}});
-  if (key == kKeyEsc) return 0;
+  if (isquitkey(key)) return 0;
 
   const uint8_t status = printerstatus(printfile);
   if (status == 0x10 || status == 0x90) return 1;
@@ -149,7 +149,7 @@ int16_t verifyprinter(Shell& sh, const std::string& printfile) {
                   {4, 4, "has power on, and has paper."},
                   {6, 12, kPrinterReadyQ},
                   {7, 12, kEscNoPrint}});
-  return answer == kKeyEsc ? 0 : 1;
+  return isquitkey(answer) ? 0 : 1;
 }
 
 void fatalerror(Shell&, const char* message) {
@@ -196,5 +196,5 @@ int16_t dispconvertbackup(Shell& sh) {
                   {2, 1, "before converting it. (Instructions are in User Manual)."},
                   {4, 4, "Press [ESC] to exit the program and do the backup, or"},
                   {5, 4, "any other key if you have already done the backup."}});
-  return key == kKeyEsc ? 0 : 1;
+  return isquitkey(key) ? 0 : 1;
 }

@@ -28,7 +28,7 @@ char dispprintdata(Shell& sh) {
            " Press 'ENTER' for current pattern, 'F' for an old pattern on file.", true);
   const uint16_t key = wn_fldget(f, 0);
   wn_close(w);
-  if (key == kKeyEsc) return 0;
+  if (isquitkey(key)) return 0;
   return sh.printsource[0];
 }
 

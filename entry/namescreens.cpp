@@ -76,7 +76,7 @@ int16_t inpprintballs(EntryContext& ec) {
   Form q = wn_frmopn(w, ec.colours.fldatrib);
   wn_gtext(q, 1, 5, "Calculate amount of yarn required (Y/N): ", a.yarn, 1,
            " For this, you must know how much (rows by stitches) one ball knits.", true);
-  if (wn_fldget(q, 0) == kKeyEsc || !is(a.yarn, "Y")) {
+  if (isquitkey(wn_fldget(q, 0)) || !is(a.yarn, "Y")) {
     wn_close(w);
     return 0;
   }

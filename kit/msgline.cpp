@@ -38,8 +38,8 @@ bool promptline(Kit& kit, const char* text, uint16_t& key) {
   return showmsg(kit, text, false, key);
 }
 
-int16_t escconfirm(Kit& kit) {
-  return confirmline(kit, kEscConfirmText);
+int16_t escconfirm(Kit& kit, uint16_t key) {
+  return confirmline(kit, key == kKeyCtrlC ? kCtrlCConfirmText : kEscConfirmText);
 }
 
 int16_t confirmline(Kit& kit, const char* text) {
