@@ -105,6 +105,47 @@ TEST_F(Kept, AFileProblemAtTheSaveKeepsTheDesignForF2) {
   }
 }
 
+// A pattern file that is not there at the save is made, with its reserved
+// record, as a first save into an empty file does: the design is saved and
+// printed at once.
+TEST_F(Kept, AMissingPatternFileIsMadeByTheSave) {
+  fs::remove(datpath());
+  press(kTyped);
+  press("a");  // saved
+  press(kPrint);
+  press("Q<Enter>");
+  EXPECT_EQ(runshell(sh, kDay), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+  PattText text;
+  ASSERT_TRUE(readpatttext(datpath(), text));
+  ASSERT_EQ(text.records(), 2);
+  EXPECT_EQ(text.line(1), records::saved(patt));
+  EXPECT_EQ(file("Tobin_bear.prn"), printoutof(patt));
+}
+
+// The designer defaults file gone at "Change designer defaults" is told,
+// not fatal; with both files put right the kept design is saved.
+TEST_F(Kept, TheDefaultsFileGoneAtAChangeIsToldAndEndsNothing) {
+  write(reserved());
+  fs::create_directory(bkppath());  // the save refused: the work file cannot be made
+  press(kTyped);
+  press("aa");  // refused, kept
+  term.at(" The pattern is kept.", [this] { fs::remove(defaults.data()); });
+  press("U<Enter>C<Enter>");  // change designer defaults
+  term.at(" ERROR.  Designer defaults file not found.  Cannot open.", [this] {
+    fs::remove(bkppath());
+    defaults.write(records::defaults("RESERVED") + records::defaults("MEREL"));
+  });
+  press("a");  // told
+  press("R<Enter><F2>a");
+  press(kPrint);
+  press("Q<Enter>");
+  EXPECT_EQ(runshell(sh, kDay), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_TRUE(showed(" ERROR.  Designer defaults file not found.  Cannot open."));
+  expectsaved(reserved());
+}
+
 // A full file offers to delete first; the design is then saved without
 // being typed again, and printed, as the flow goes on.
 TEST_F(Kept, AFullFileOffersToDeleteFirstThenSaves) {
