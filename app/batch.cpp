@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/date.h"
+#include "app/yarnargs.h"
 #include "entry/stylecheck.h"
 #include "pattern/fatal.h"
 #include "pictures/html.h"
@@ -28,8 +29,9 @@ namespace {
 enum : int { kHelp = -1, kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 };
 
 constexpr const char* kUsage =
-    "usage: tolvanik print NAME [--yarn STS ROWS] [--output FILE|- | --html FILE|- | "
-    "--schematic]\n";
+    "usage: tolvanik print NAME [--yarn STS ROWS | --ball LENGTH WEIGHT (--swatch-weight G | "
+    "--swatch-length LENGTH) [--swatch-size W H] [--margin PERCENT]] [--output FILE|- | "
+    "--html FILE|- | --schematic]\n";
 
 // What the batch print writes.
 enum class Form { text, html, schematic };
@@ -39,6 +41,7 @@ struct BatchArgs {
   const char* output = nullptr;  // nullptr: the pattern's print file; "-": standard output
   Form form = Form::text;
   PrintRequest req;
+  YarnArgs yarn;  // the ball band options
 };
 
 // Every message on standard error starts with the program's name.
@@ -100,11 +103,15 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
         return badusage("give one of --output, --html and --schematic", "");
       a.form = Form::schematic;
       a.output = "-";
+    } else if (std::string why; int y = yarnoption(argc, argv, i, a.yarn, why)) {
+      if (y < 0) return badusage(why.c_str(), "");
     } else {
       return badusage("unknown option ", arg);
     }
   }
   if (!a.name) return badusage("no pattern name", "");
+  if (std::string why = yarnmissing(a.yarn); !why.empty()) return badusage(why.c_str(), "");
+  if (a.yarn.ball && a.req.withyarn) return badusage("give one of --yarn and --ball", "");
   return kDone;
 }
 
@@ -175,6 +182,11 @@ int batchprint(int argc, char** argv) {
   if (const char* refused = styleerror(p)) {
     say(refused + std::strspn(refused, " "));
     return kRefused;
+  }
+  YarnBand band;
+  if (a.yarn.ball) {
+    band = yarnbandfor(a.yarn, p);
+    a.req.band = &band;
   }
   std::string out;
   PrintCopy copy;

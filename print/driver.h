@@ -27,13 +27,19 @@ void machinepieces(PrintJob& j);
 void backsection(PrintJob& j);
 void printfinishing(PrintJob& j, int16_t withyarn);
 void printyarn(PrintJob& j);
+// The yarn amount from the ball band and the swatch (j.band): the length,
+// weight and balls of each part and of the whole garment.
+void printyarnband(PrintJob& j);
 
 // What a printout needs beyond the pattern: the answers of the yarn quantity
 // screen (or of --yarn) and today's date for the page-1 header.
 struct PrintRequest {
-  int16_t withyarn = 0;        // print the yarn amount
-  int16_t ballsts = 0;         // stitches one ball knits across
-  int16_t ballrows = 0;        // rows one ball knits down
+  int16_t withyarn = 0;  // print the yarn amount
+  int16_t ballsts = 0;   // stitches one ball knits across
+  int16_t ballrows = 0;  // rows one ball knits down
+  // The yarn amount from the ball band and the swatch, printed after the
+  // finishing when given.
+  const YarnBand* band = nullptr;
   const char* todaydate = "";  // 18 characters, as the shell's makedate gives it
   // The needle table (tables/needles.h), read only for a hand-knitted shawl
   // collar on a machine-knitted body. The program passes needlefile, in the

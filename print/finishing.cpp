@@ -45,6 +45,7 @@ void printfinishing(PrintJob& j, int16_t withyarn) {
   pattout(e, kNewLine, "%1d. Sew in all loose ends.", j.stepno++);
 
   if (withyarn) printyarn(j);
+  if (j.band) printyarnband(j);
   pattout(e, kHeading, "NOTES:");
   pattout(e, kNewLine, "======");
   pattout(e, kPageEject, " ");
