@@ -29,12 +29,15 @@ void backneckdrop(PrintJob& j) {
     } else {
       pattout(e, kCont, "Place remaining %2d sts on holder.", s.backnecksts);
     }
+    stepsts(j, s.backnecksts);
     return;
   }
   if (is(p.neckline, "V") && is(p.garmstyle, "C")) {
     pattout(e, kCont, "Cast off centre %2d sts.", s.backnecksts);
+    stepsts(j, 2 * s.shouldersts);
   } else {
     pattout(e, kCont, "Thread centre %2d sts onto WY.", s.backnecksts);
+    stepsame(j);  // every stitch goes on in waste yarn
   }
   numthen(j, s.shouldersts, "sts each side.  Knit 6 rows with WY.");
 }
@@ -87,6 +90,7 @@ void printback(PrintJob& j) {
   } else {
     machcaston(j, s.backribsts, s.backsts, s.bodyribrows);
     pattout(e, kNewLine, "2. Knit %3d rows.", s.rowstoarmhole);
+    stepsame(j);
   }
   j.stepno = 3;
 
@@ -121,6 +125,7 @@ void backdroparmhole(PrintJob& j) {
     backcap(j);
   } else {
     pattout(e, kNewLine, "%1d. Mark this row at both ends for armholes.", stepnext(j));
+    stepsame(j);
   }
   int16_t rows = s.armholerows - s.armholeshaperows;
   if (j.byhand) {
@@ -131,6 +136,7 @@ void backdroparmhole(PrintJob& j) {
     pattout(e, kNewLine, "%1d. Knit", stepnext(j));
     numthen(j, rows, "more rows.  Total %3d rows.", s.bodyrows);
   }
+  stepsts(j, s.armholests);  // with the caps cast on
 }
 
 void backarmhole(PrintJob& j) {
@@ -142,6 +148,7 @@ void backarmhole(PrintJob& j) {
   pattout(e, kNewLine, "%1d. Armhole shaping.  Cast off", stepnext(j));
   numthen(j, j.plan.armholeoff, "sts at beg of next 2 rows.");
   if (!j.byhand) pattout(e, kCont, "COR.");
+  stepless(j, 2 * j.plan.armholeoff);
 }
 
 void backarmholedecs(PrintJob& j) {
@@ -157,6 +164,7 @@ void backarmholedecs(PrintJob& j) {
       pattout(e, kCont, ".  COR.  Total %3d rows with", 2 * s.armholedecs + s.rowstoarmhole + 2);
     }
     numthen(j, s.armholests, "sts remaining.");
+    if (!is(j.patt.sleeve, "C")) stepsts(j, s.armholests);  // a cap's line has no number
   }
   if (j.byhand) {
     pattout(e, kNewLine, "%1d. Knit even until armhole measures", stepnext(j));
@@ -167,23 +175,30 @@ void backarmholedecs(PrintJob& j) {
     numthen(j, s.armholerows - s.armholeshaperows, "rows even.  COR.  Total %3d rows.",
             s.rowstoarmhole + s.armholerows);
   }
+  stepsts(j, s.armholests);
 }
 
 void backraglan(PrintJob& j) {
   const PiecePlan& s = j.plan;
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Dec 1 st at each end of every", stepnext(j));
+  int decs = 0;  // each end, as printed
   if (s.ragevery3 != 0) {
     pattout(e, kCont, "3rd row %2d times", s.ragevery3);
+    decs = s.ragevery3;
     if (s.ragevery2 > 0) {
       pattout(e, kCont, "then dec 1 st each end of every 2nd row %2d times.", s.ragevery2);
+      decs += s.ragevery2;
     }
   } else {
     pattout(e, kCont, "2nd row %2d times", s.ragevery2);
+    decs = s.ragevery2;
     if (s.ragevery1 > 0) {
       pattout(e, kCont, "then dec 1 st each end of every row %2d times.", s.ragevery1);
+      decs += s.ragevery1;
     }
   }
+  stepless(j, 2 * decs);
 }
 
 void backshoulder(PrintJob& j) {
@@ -199,6 +214,7 @@ void backshoulder(PrintJob& j) {
     pattout(e, kCont, "rows.");
   }
   if (!j.byhand) pattout(e, kCont, "COR.");
+  stepless(j, 2 * (s.shldoff1 * s.shldsteps1 + s.shldoff2 * s.shldsteps2));
 }
 
 void backnecktotal(PrintJob& j) {
@@ -212,4 +228,5 @@ void backnecktotal(PrintJob& j) {
   } else {
     pattout(e, kCont, "Place sts on holder.");
   }
+  stepsts(j, s.backnecksts);
 }

@@ -170,28 +170,34 @@ void bandbody(PrintJob& j) {
   if (j.collarbyhand) {
     pattout(e, kCont, "Total");
     numthen(j, s.collarsts, "sts.");
+    stepcaston(j, s.collarsts, s.collarsts);
     pattout(e, kNewLine, "%1d. Knit", stepnext(j));
     phraselen(e, p.collarlength);
     if (rolled) {
       pattout(e, kCont, "(%2d rows).  Cast off loosely.", s.collarrows);
+      stepsame(j);
       return;
     }
     pattout(e, kCont, "(%2d rows) in K1P1 ribbing.", s.collarrows);
     if (is(p.neckline, "Q")) mitres(j);
+    stepsame(j);
     pattout(e, kNewLine, "%1d. Cast off", stepnext(j));
     if (turtle) pattout(e, kCont, "very");
     pattout(e, kCont, "loosely in ribbing.");
+    stepsame(j);
     return;
   }
   pattout(e, kCont, "Hang hem.  Push needles to FWP, latches open.  Use");
   tensionphrase(j, rolled ? kMainSetting : kRibSetting);
   pattout(e, kCont, "with COR.");
+  stepcaston(j, s.collarsts, s.collarsts);  // rehung
   pattout(e, kNewLine, "%1d. Knit", stepnext(j));
   numthen(j, s.collarrows, "rows.");
   if (!rolled) pattout(e, kCont, "Convert to 1x1 rib.");
   pattout(e, kCont, "Cast off");
   if (turtle) pattout(e, kCont, "very loosely");
   pattout(e, kCont, "using backstitch.");
+  stepsame(j);
 }
 
 void rollednote(PrintJob& j) {

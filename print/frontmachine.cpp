@@ -8,14 +8,17 @@ void frontmachfinish(PrintJob& j, int16_t endsts) {
   const Pattern& p = j.patt;
   const PiecePlan& s = j.plan;
   PageEngine& e = j.page;
+  const bool sides = !is(p.garmstyle, "C");
   if (j.vneckstart == 'D') {
     frontarmhole(j);
     pattout(e, kCont, "Complete neckline shaping until %2d sts remain.", endsts);
+    stepsts(j, endsts, sides);
   }
   if (is(p.shoulder, "D")) {
     pattout(e, kCont, "Knit %2d rows even.  Total %3d rows.", s.neckevenrows, s.bodyrows);
     pattout(e, kNewLine, "%1d. Cut yarn, leave 30 in (80 cm) end.  Knit 6 rows WY.", stepnext(j));
     pattout(e, kCont, "%s", is(p.garmstyle, "C") ? "Remove sts from machine." : "Place sts in HP.");
+    stepsts(j, endsts, sides);
   } else if (is(p.shoulder, "S")) {
     int16_t r = s.neckevenrows - 2 * (s.shldsteps1 + s.shldsteps2);
     if (r > 0) {
@@ -25,10 +28,12 @@ void frontmachfinish(PrintJob& j, int16_t endsts) {
     pattout(e, kCont, "Total %3d rows.", s.armholerows + s.rowstoarmhole);
     pattout(e, kNewLine, "%1d. Shoulder shaping.  Cast off as for back step %1d.", stepnext(j),
             j.backshldstep);
+    stepsts(j, endsts, sides);
   } else if (is(p.shoulder, "R")) {
     pattout(e, kNewLine, "%1d. Knit", stepnext(j));
     phrasenum(e, s.neckevenrows);
     pattout(e, kCont, "rows even at neckline, continuing shaping at");
     pattout(e, kCont, "armhole. (Total %3d rows).  Cast off remaining 2 st.", s.bodyrows);
+    stepsts(j, 2, sides);
   }
 }

@@ -65,6 +65,7 @@ void shawlcollar(PrintJob& j) {
     pattout(e, kCont, "Total");
     numthen(j, s.collarsts, "sts.");
     if (ns < s.collarsts) evenly(j, s.collarsts, ns, "P");
+    stepcaston(j, s.collarsts, ns < s.collarsts ? ns : s.collarsts);
     abruptwarning(j);
     pattout(e, kNewLine, "   MOSS ST PATTERN.  (Even number of sts).");
     pattout(e, kCont, "Row 1: *K1 P1*, repeat to end.  Row 2: *P1 K1*, repeat to end.");
@@ -73,15 +74,18 @@ void shawlcollar(PrintJob& j) {
     pattout(e, kNewLine, "%1d. Work even in pattern until back of collar measures", stepnext(j));
     phraselen(e, p.collarlength);
     pattout(e, kCont, "(%2d rows).  Cast off loosely in pattern.", s.collarrows);
+    stepsame(j);
     return;
   }
   pattout(e, kCont, "Hang hem.  Push needles to FWP, latches open.  Use");
   tensionphrase(j, kMainSetting);
   pattout(e, kCont, "with COL.  Carefully work the first row. COR.");
+  stepcaston(j, s.collarsts, ns);  // rehung on ns needles, every 7th st doubled
   abruptwarning(j);
   if (shaped) shawlshortrows(j);
   pattout(e, kNewLine, "%1d. Work all sts to total", stepnext(j));
   numthen(j, s.collarrows, "rows.  Convert to moss (seed) st.  Cast off using backstitch.");
+  stepsame(j);
 }
 
 // The smaller additions come first, the larger ones last:
@@ -134,4 +138,5 @@ void shawlshortrows(PrintJob& j) {
     }
   }
   pattout(e, kCont, "times, until all neckline sts are being worked.");
+  stepsame(j);
 }

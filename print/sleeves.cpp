@@ -42,11 +42,13 @@ void printsleeves(PrintJob& j) {
     machcaston(j, s.sleeveribsts, s.sleevebotsts, s.sleeveribrows);
     pattout(e, kNewLine, "2. Knit");
     numthen(j, s.sleevestartrows, "rows even. COR.");
+    stepsame(j);
   }
   j.stepno = 3;
   sleeveincstep(j);
   if (j.byhand && is(p.shoulder, "D")) {
     pattout(e, kNewLine, "%1d. Cast off loosely.", stepnext(j));
+    stepsame(j);
   } else {
     sleevecap(j);
   }
@@ -61,6 +63,9 @@ void sleeveincstep(PrintJob& j) {
   pattout(e, kNewLine, "%1d. Inc one st at each end of next", stepnext(j));
   if (shapingrepeat(j, "times to")) {
     numthen(j, s.sleevetopsts, "sts (%3d rows total).", s.sleeverows - s.sleevetoprows);
+    stepsts(j, s.sleevetopsts);
+  } else {
+    stepless(j, -2);
   }
   if (j.byhand) {
     pattout(e, kNewLine, "%1d. Work even until sleeve measures", stepnext(j));
@@ -70,6 +75,7 @@ void sleeveincstep(PrintJob& j) {
     pattout(e, kNewLine, "%1d. Knit a further", stepnext(j));
     numthen(j, s.sleevetoprows, "rows even.  Total %3d rows.  COR.", s.sleeverows);
   }
+  stepsame(j);
 }
 
 void sleevecap(PrintJob& j) {
@@ -87,6 +93,7 @@ void sleevecap(PrintJob& j) {
   if (!j.byhand) pattout(e, kCont, "Total %3d rows.  COR.", s.caprows + s.sleeverows);
   pattout(e, kCont, "Cast off remaining");
   numthen(j, s.captopsts, "sts loosely.");
+  stepsts(j, s.captopsts);
 }
 
 // Worked from the top down, so the rows of the increasing sleeve come in
@@ -99,19 +106,29 @@ void graftedsleeve(PrintJob& j) {
   pattout(e, kCont, "Hang side edge of body between armhole markers on");
   numthen(j, s.sleevetopsts, "needles, wrong side of work facing.  Push sts back against");
   pattout(e, kCont, "the bed and hang hem as usual.");
+  stepcaston(j, s.sleevetopsts, s.sleevetopsts);
   pattout(e, kNewLine, "2. Push needles to half-knit position, place COR with");
   tensionphrase(j, kMainSetting);
   pattout(e, kCont, "and thread up MY.");
+  stepsame(j);
   pattout(e, kNewLine, "3. Knit first row very carefully.  If very tight, or bulky");
   pattout(e, kCont, "yarn, you may want to knit the first row by hand.  Knit");
   numthen(j, s.sleevetoprows, "more rows.");
+  stepsame(j);
   j.stepno = 4;
   if (s.sleeveincs != 0) {
     pattout(e, kNewLine, "%1d. Dec 1 st each end of next", stepnext(j));
-    if (shapingrepeat(j, "times, until")) numthen(j, s.sleevebotsts, "sts remain.");
+    if (shapingrepeat(j, "times, until")) {
+      numthen(j, s.sleevebotsts, "sts remain.");
+      stepsts(j, s.sleevebotsts);
+    } else {
+      stepless(j, 2);
+    }
     pattout(e, kNewLine, "%1d. Knit", stepnext(j));
     numthen(j, s.sleevestartrows, "more rows without decreases.  Total %3d rows.", s.sleeverows);
+    stepsame(j);
   }
   pattout(e, kNewLine, "%1d. Cut main yarn.  Knit 6 rows WY.", stepnext(j));
   pattout(e, kCont, "Remove sts from machine.");
+  stepsame(j);
 }
