@@ -5,7 +5,6 @@
 
 #include "app/entrycontext.h"
 #include "app/notices.h"
-#include "entry/stylecheck.h"
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
@@ -77,10 +76,6 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
     dispstatus(sh, kPrintingStatus);
     return 1;
   };
-  if (const char* refused = styleerror(sh.patt)) {
-    msgline(sh.kit, refused);
-    return 0;
-  }
   std::string out;
   if (!makeprintout(sh.patt, req, msg, ready, out)) return 0;
 

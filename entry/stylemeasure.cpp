@@ -5,11 +5,11 @@
 #include "kit/msgline.h"
 #include "tables/size.h"
 
-int16_t stylemeasure(EntryContext& ec, int16_t mode) {
+ScreenResult stylemeasure(EntryContext& ec, EntryMode mode) {
   Kit& kit = ec.kit;
   const MsgFn msg = [&kit](const char* text) { msgline(kit, text); };
   for (;;) {
-    if (inpstyledata(ec, mode) == 0) return 0;
+    if (inpstyledata(ec, mode) == ScreenResult::quit) return ScreenResult::quit;
     // A stored pattern keeps its measurements, but their limits need the
     // size row. A size without a row has shown its message: the style
     // screen again.
@@ -18,7 +18,7 @@ int16_t stylemeasure(EntryContext& ec, int16_t mode) {
                                             ec.sizerow, msg, ec.sizetable.c_str())
                               : readsizetable(ec.patt, ec.sizerow, msg, ec.sizetable.c_str());
     if (found == 0) continue;
-    const int16_t result = inpmeasdata(ec, mode);
-    if (result != 2) return result;
+    const ScreenResult result = inpmeasdata(ec, mode);
+    if (result != ScreenResult::back) return result;
   }
 }

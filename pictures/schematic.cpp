@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+#include "pattern/styles.h"
 
-bool boatneck(const Pattern& p) {
-  return is(p.neckline, "A") || is(p.neckline, "B");
-}
+namespace {
 
 struct Gauge {
   const Pattern& p;
@@ -23,7 +21,7 @@ struct Gauge {
   // Ribbing knitted by hand is worked to its printed length; by machine
   // over its printed rows, which are 1.17 times as many per unit.
   float rib(int16_t rows, float depth) const {
-    return is(p.ribmethod, "H") ? depth : rows / (p.rowsperunit * 1.17f);
+    return ribbingbyhand(p) ? depth : rows / (p.rowsperunit * 1.17f);
   }
 };
 
@@ -97,18 +95,18 @@ Half bodyside(const Gauge& g) {
   h.to(h.xrib, h.ribtop);
   h.to(h.xbody, h.ribtop);
   h.to(h.xbody, h.yarm);
-  if (is(p.shoulder, "R")) {
+  if (israglan(p)) {
     float x = h.xbody - g.X(s.armholeoff);
     h.to(x, h.yarm);
     h.to(x, h.yarm + g.Y(2));
     raglanline(g, h, x, h.yarm + g.Y(2));
     h.xarm = h.xneck = h.pts.back().x;
     h.ytop = h.yshoulder = h.pts.back().y;
-  } else if (is(p.sleeve, "C")) {
+  } else if (iscapsleeve(p)) {
     int first = s.capcaston - s.capsteps;
     h.to(h.xbody + g.X(first), h.yarm);
     h.to(h.xarm, h.yarm + g.Y(2 + 2 * s.capsteps));
-  } else if (!is(p.shoulder, "D") || is(p.sleeve, "I")) {
+  } else if (!droparmhole(p)) {
     h.to(h.xbody - g.X(s.armholeoff), h.yarm);
     h.to(h.xarm, h.yarm + g.Y(2 + 2 * s.armholedecs));
   }
@@ -116,7 +114,7 @@ Half bodyside(const Gauge& g) {
   if (s.shldsteps > 0) shouldersteps(g, h);
   h.to(h.xneck, h.ytop);
   h.bandtop = h.ytop;
-  if (boatneck(p)) {
+  if (isboatneck(p)) {
     h.bandtop = h.ytop + g.Y(s.collarrows);
     h.pts.pop_back();  // the band is as wide as the top of the piece
     h.to(h.xarm, h.bandtop);
@@ -131,15 +129,15 @@ std::vector<SketchPoint> neckedge(const Gauge& g, float xc, float ystart, float 
   const PiecePlan& s = g.s;
   std::vector<SketchPoint> e{{xc, ystart}};
   float w = xend - xc;
-  if (is(p.neckline, "V")) {
+  if (isvneck(p)) {
     int rows = s.neckdecs > 0 ? (s.neckdecs - 1) * s.vneckevery + 1 : 0;
     e.push_back({xend, ystart + g.Y(rows)});
-  } else if (is(p.neckline, "S")) {
+  } else if (isscoopneck(p)) {
     int d = s.scoopdecs1 + s.scoopdecs2;
     float x1 = d > 0 ? xc + w * s.scoopdecs1 / d : xend;
     e.push_back({x1, ystart + g.Y(s.scoopdecs1)});
     e.push_back({xend, ystart + g.Y(s.scoopdecs1 + 2 * s.scoopdecs2)});
-  } else if (!is(p.neckline, "Q")) {
+  } else if (!issquareneck(p)) {
     e.push_back({xend, ystart + g.Y(s.neckdecs)});
   }
   e.push_back({xend, ytop});
@@ -206,16 +204,16 @@ Sketch back(const Gauge& g) {
   const Pattern& p = g.p;
   const PiecePlan& s = g.s;
   Half h = bodyside(g);
-  if (!boatneck(p)) h.to(0, h.ytop);
+  if (!isboatneck(p)) h.to(0, h.ytop);
   Sketch k;
-  k.name = boatneck(p) ? "BACK AND FRONT" : "BACK";
+  k.name = isboatneck(p) ? "BACK AND FRONT" : "BACK";
   std::vector<SketchPoint> half = h.pts;
-  if (boatneck(p)) half.push_back({0, h.bandtop});
+  if (isboatneck(p)) half.push_back({0, h.bandtop});
   k.outline = mirrored(half, 0);
   k.lines.push_back({{-h.xrib, h.ribtop}, {h.xrib, h.ribtop}});
-  if (boatneck(p)) k.lines.push_back({{-h.xarm, h.ytop}, {h.xarm, h.ytop}});
-  bool marked = is(p.shoulder, "D") && !is(p.sleeve, "I") && !is(p.sleeve, "C");
-  if (marked || (is(p.sleeve, "C") && s.capcaston == 0)) {
+  if (isboatneck(p)) k.lines.push_back({{-h.xarm, h.ytop}, {h.xarm, h.ytop}});
+  bool marked = droparmhole(p) && !iscapsleeve(p);
+  if (marked || (iscapsleeve(p) && s.capcaston == 0)) {
     float tick = 0.4f * p.unitfactor;
     k.lines.push_back({{h.xbody, h.yarm}, {h.xbody - tick, h.yarm}});
     k.lines.push_back({{-h.xbody, h.yarm}, {-h.xbody + tick, h.yarm}});
@@ -225,20 +223,20 @@ Sketch back(const Gauge& g) {
   Dims d{p, k};
   d.across(Measure::hem, h.xrib, 0, counted(s.backribsts, "sts"), true);
   d.across(Measure::chest, h.xbody, (h.ribtop + h.yarm) / 2, counted(s.backsts, "sts"));
-  if (!is(p.shoulder, "R") && h.xarm != h.xbody) {
+  if (!israglan(p) && h.xarm != h.xbody) {
     // Anywhere on the straight part of the armhole.
-    float shaped = h.yarm + g.Y(2 + 2 * (is(p.sleeve, "C") ? s.capsteps : s.armholedecs));
+    float shaped = h.yarm + g.Y(2 + 2 * (iscapsleeve(p) ? s.capsteps : s.armholedecs));
     float y = (shaped + h.yshoulder) / 2;
     d.across(Measure::shoulders, h.xarm, y, counted(s.armholests, "sts"));
   }
-  if (is(p.neckline, "B")) {
+  if (isbuttedboat(p)) {
     d.across(Measure::neckwidth, p.backneck / 2, h.bandtop, "", true, -1, true);
-  } else if (!boatneck(p)) {
-    int top = is(p.shoulder, "R") ? s.armholests - 2 * s.capdecs : s.backnecksts;
+  } else if (!isboatneck(p)) {
+    int top = israglan(p) ? s.armholests - 2 * s.capdecs : s.backnecksts;
     d.across(Measure::neckwidth, h.xneck, h.ytop, counted(top, "sts"), true, -1, true);
   }
-  float armtop = boatneck(p) ? h.bandtop : h.yshoulder;
-  std::string band = boatneck(p) ? " + band" : "";
+  float armtop = isboatneck(p) ? h.bandtop : h.yshoulder;
+  std::string band = isboatneck(p) ? " + band" : "";
   d.up(Measure::armholedepth, {h.xbody, h.yarm}, {h.xarm, armtop},
        counted(s.armholerows, "rows") + band, true);
   d.up(Measure::bodylength, {-h.xrib, 0}, {-h.xneck, h.bandtop},
@@ -249,13 +247,13 @@ Sketch back(const Gauge& g) {
 Sketch front(const Gauge& g) {
   const Pattern& p = g.p;
   const PiecePlan& s = g.s;
-  bool cardigan = is(p.garmstyle, "C");
+  bool cardigan = iscardigan(p);
   Half h = bodyside(g);
   float yneck = h.ytop - g.Y(s.neckrows);
   float xc = cardigan ? g.X(s.frontcentrests > 0 ? s.frontcentrests - 1 : 0)
                       : g.X(s.frontcentrests / 2.0f);
   float xend = h.xneck;
-  if (is(p.shoulder, "R")) {
+  if (israglan(p)) {
     // The neck ends two stitches in from the raglan line.
     xend = std::max(xc, std::min(xc + g.X(s.neckdecs), h.xneck - g.X(2)));
     h.to(xend, h.ytop);
@@ -313,12 +311,12 @@ Sketch sleeve(const Gauge& g) {
   h.to(xt, yarm);
   float ytop = yarm;
   float xtop = xt;
-  if (!is(p.shoulder, "D")) {
+  if (!isdropshoulder(p)) {
     float x = xt - g.X(s.armholeoff);
     h.to(x, yarm);
     ytop = yarm + g.Y(s.caprows);
     xtop = g.half(s.captopsts);
-    if (is(p.shoulder, "R")) {
+    if (israglan(p)) {
       h.to(x, yarm + g.Y(2));
       raglanline(g, h, x, yarm + g.Y(2));
     }
@@ -336,7 +334,7 @@ Sketch sleeve(const Gauge& g) {
   d.across(Measure::upperarm, xt, yarm, counted(s.sleevetopsts, "sts"));
   d.up(Measure::sleevelength, {-xr, 0}, {-xt, yarm}, counted(s.sleeverows, "rows") + " + ribbing",
        false);
-  if (!is(p.shoulder, "D"))
+  if (!isdropshoulder(p))
     d.up(Measure::capheight, {xt, yarm}, {xtop, ytop}, counted(s.caprows, "rows"), true);
   return k;
 }
@@ -374,14 +372,14 @@ const char* measurename(Measure m) {
 std::string lengthlabel(const Pattern& p, float length) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f %s", static_cast<double>(length),
-                is(p.units, "I") ? "in" : "cm");
+                isinches(p) ? "in" : "cm");
   return text;
 }
 
 std::vector<Sketch> schematics(const Pattern& p, const PiecePlan& plan) {
   Gauge g{p, plan};
   std::vector<Sketch> pieces{back(g)};
-  if (!boatneck(p)) pieces.push_back(front(g));
-  if (!is(p.sleeve, "I") && !is(p.sleeve, "C")) pieces.push_back(sleeve(g));
+  if (!isboatneck(p)) pieces.push_back(front(g));
+  if (!nosleeves(p)) pieces.push_back(sleeve(g));
   return pieces;
 }

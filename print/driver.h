@@ -76,8 +76,10 @@ struct PrintCopy {
 // withyarn is non-zero) and the final page eject.
 void writeprintout(PrintJob& j, int16_t withyarn);
 
-// The whole printout of pattern p: sets byhand, runs the calculation (a
-// refusal has gone to msg and gives 0 with nothing printed), sets
+// The whole printout of pattern p: refuses a size or style the size and
+// style screen refuses (pattern/stylecheck.h), sets byhand, runs the
+// calculation (a refusal of either has gone to msg, when given, and gives 0
+// with nothing printed), sets
 // vneckstart, asks ready (when given; 0 there gives 0), then writes the
 // printout. On 1, out holds the printout bytes and copy, when given, what
 // the printout was made of.

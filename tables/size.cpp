@@ -78,41 +78,41 @@ double absd(float x) {
 }
 
 float easestyle(const Pattern& p) {
-  if (is(p.ease, "S")) return -0.75f;
-  if (is(p.ease, "T")) return 0.75f;
-  if (is(p.ease, "M")) return 1.75f;
-  if (is(p.ease, "C")) return 3.0f;
+  if (isskintightfit(p)) return -0.75f;
+  if (istightfit(p)) return 0.75f;
+  if (ismoderatefit(p)) return 1.75f;
+  if (iscomfortablefit(p)) return 3.0f;
   return 4.5f;  // "O", and any code not in the table
 }
 
 float collardepth(const Pattern& p, const SizeRow& s) {
   float c;
-  if (is(p.collar, "D")) {
-    c = is(p.neckline, "S") ? s.szbanddepth * 1.5 : s.szbanddepth * 2.0;
-  } else if (is(p.collar, "R")) {
+  if (isdoubleband(p)) {
+    c = isscoopneck(p) ? s.szbanddepth * 1.5 : s.szbanddepth * 2.0;
+  } else if (isrollededge(p)) {
     c = s.szribdepth;
-  } else if (is(p.collar, "S") || is(p.collar, "T")) {
+  } else if (isshawl(p) || isturtleneck(p)) {
     c = s.szribdepth * 2.0;
-  } else if (is(p.collar, "C")) {
+  } else if (iscowl(p)) {
     c = s.szribdepth * 4.5;
   } else if (isboatneck(p)) {  // single band
     c = s.szribdepth;
   } else {
-    c = is(p.neckline, "S") ? s.szbanddepth * 0.75 : s.szbanddepth;
+    c = isscoopneck(p) ? s.szbanddepth * 0.75 : s.szbanddepth;
   }
   return c;
 }
 
 // Body length factor by length style.
 float lengthfactor(const Pattern& p) {
-  if (is(p.garmlength, "W")) return 1.0f;
-  if (is(p.garmlength, "R")) return 1.25f;
-  if (is(p.garmlength, "H")) return is(p.sex, "C") ? 1.51f : 1.55f;
+  if (iswaistlength(p)) return 1.0f;
+  if (isregularlength(p)) return 1.25f;
+  if (ishiplength(p)) return forchild(p) ? 1.51f : 1.55f;
   return 1.8f;  // coat
 }
 
 bool hiporcoat(const Pattern& p) {
-  return is(p.garmlength, "H") || is(p.garmlength, "C");
+  return ishiplength(p) || iscoatlength(p);
 }
 
 // What every part of the defaults reads besides the pattern: the size row,
@@ -130,7 +130,7 @@ struct Sizing {
 
 // Sets p.easeamt and gives what the parts read.
 Sizing sizing(Pattern& p, const SizeRow& row) {
-  const bool cm = is(p.units, "M");
+  const bool cm = ismetric(p);
   float size = p.stdsize;
   if (cm) size = trunc16(p.stdsize * p.unitfactor) + (p.stdsize < 26 ? 1 : 0);
   const float style = easestyle(p);
@@ -153,13 +153,13 @@ void bodydefaults(Pattern& p, const Sizing& z) {
   // Bottom ribbing: at the waist, at the hip, or between them for a regular
   // length by how far below the waist it ends.
   float rib;
-  if (is(p.garmlength, "W")) {
+  if (iswaistlength(p)) {
     rib = row.szwaist;
   } else if (hiporcoat(p)) {
     rib = row.szhip;
   } else {
     float belowwaist = p.bodylength - absd(p.easeamt / 4) - row.szwaistlen;
-    float waisttohip = row.szwaistlen * (is(p.sex, "C") ? 0.51 : 0.55);
+    float waisttohip = row.szwaistlen * (forchild(p) ? 0.51 : 0.55);
     rib = row.szwaist + (row.szhip - row.szwaist) * belowwaist / waisttohip;
   }
   rib = rib + p.easeamt / 4;
@@ -172,7 +172,7 @@ void bodydefaults(Pattern& p, const Sizing& z) {
 // The sleeve ribbing depth, the sleeve length and widths.
 void sleevedefaults(Pattern& p, const Sizing& z) {
   const SizeRow& row = z.row;
-  if (is(p.sleeve, "F") || is(p.sleeve, "T"))
+  if (isfullsleeve(p) || isthreequartersleeve(p))
     p.sleeveribdepth = z.round(p.bodyribdepth - 0.5 * p.unitfactor);
   else
     p.sleeveribdepth = z.round(row.szbanddepth);
@@ -185,17 +185,17 @@ void sleevedefaults(Pattern& p, const Sizing& z) {
   else if (z.style > 2.0)
     allowance = allowance * 1.5;
   float length = row.szsleeve + allowance;
-  if (is(p.sleeve, "T")) length = length * 0.75;
-  if (is(p.sleeve, "S")) length = length * 0.3;
-  if (is(p.sleeve, "C")) length = row.szbanddepth;
-  if (is(p.sleeve, "I")) length = 0;
+  if (isthreequartersleeve(p)) length = length * 0.75;
+  if (isshortsleeve(p)) length = length * 0.3;
+  if (iscapsleeve(p)) length = row.szbanddepth;
+  if (isinset(p)) length = 0;
   p.sleevelength = z.round(length);
 
   float top = row.szupperarm + p.easeamt;
   float wrist = row.szwrist * 1.2;
-  if (is(p.sleeve, "T")) wrist = (row.szupperarm - wrist) * 0.25 + wrist;
+  if (isthreequartersleeve(p)) wrist = (row.szupperarm - wrist) * 0.25 + wrist;
   float bottom = absd(p.easeamt) / 2 + wrist;
-  if (is(p.sleeve, "S")) bottom = top * 0.9;
+  if (isshortsleeve(p)) bottom = top * 0.9;
   if (top < bottom) top = bottom + 0.05;
   p.sleevetop = z.round(top);
   p.sleevebottom = z.round(bottom);
@@ -207,13 +207,13 @@ void sleevedefaults(Pattern& p, const Sizing& z) {
 // depths are measured from.
 float armholedefaults(Pattern& p, const Sizing& z, int16_t lastcapsteps) {
   float ease = absd(p.easeamt) / 4;
-  if ((is(p.shoulder, "D") && !is(p.sleeve, "I")) || is(p.shoulder, "R")) ease = ease * 2;
+  if (droparmhole(p) || israglan(p)) ease = ease * 2;
   float armdepth = z.row.szarmdepth + ease;
   p.armhole = z.round(armdepth * 2);
   if (p.sleevetop > p.armhole) p.sleevetop = p.armhole;
-  if (is(p.sleeve, "I")) {
+  if (isinset(p)) {
     p.sleeverib = z.round((armdepth * 2 + p.sleeveribdepth * 4) * 0.9);
-  } else if (is(p.sleeve, "C")) {
+  } else if (iscapsleeve(p)) {
     if (lastcapsteps != 0)
       p.sleeverib = z.round((armdepth * 2 - 2 * p.stsperunit / p.rowsperunit) * 0.9);
     else
@@ -230,23 +230,23 @@ void neckdefaults(Pattern& p, const Sizing& z, float armdepth) {
   p.collarlength = z.round(collardepth(p, row));
 
   float back = 0, front = 0, depth = 0;
-  if (is(p.neckline, "A")) {
+  if (isoverlapboat(p)) {
     back = 0;
-  } else if (is(p.neckline, "B")) {
+  } else if (isbuttedboat(p)) {
     back = p.backwidth * 0.7;
-  } else if (is(p.neckline, "Q")) {
+  } else if (issquareneck(p)) {
     back = p.backwidth * 0.5;
     front = back;
-  } else if (is(p.neckline, "S")) {
+  } else if (isscoopneck(p)) {
     back = p.backwidth * 0.6;
     front = back / 3;
   } else {
     back = row.szbackneck * z.widening;
-    if (is(p.neckline, "V")) {
-      if (is(p.garmstyle, "C"))
+    if (isvneck(p)) {
+      if (iscardigan(p))
         front = 0;
       else
-        front = is(p.collar, "S") ? back / 2 : row.szbanddepth;
+        front = isshawl(p) ? back / 2 : row.szbanddepth;
     } else {
       front = back / 2;
       depth = row.szneckdepth;
@@ -258,12 +258,11 @@ void neckdefaults(Pattern& p, const Sizing& z, float armdepth) {
 
   // The shoulder steps counted from the measurements: mode 1 reads no plan.
   float reach = armdepth;
-  if (is(p.shoulder, "S")) reach = reach + 2 * shouldersteps(p, PiecePlan{}, 1) / p.rowsperunit;
-  if (is(p.sleeve, "I")) reach = reach + row.szbanddepth;
-  if (is(p.neckline, "Q"))
-    p.frontneckdepth = is(p.collar, "S") ? z.round(reach * 0.8) : z.round(reach * 0.7);
-  if (is(p.neckline, "S")) p.frontneckdepth = z.round(reach * 0.6);
-  if (is(p.neckline, "V")) p.frontneckdepth = z.round(reach);
+  if (issetin(p)) reach = reach + 2 * shouldersteps(p, PiecePlan{}, 1) / p.rowsperunit;
+  if (isinset(p)) reach = reach + row.szbanddepth;
+  if (issquareneck(p)) p.frontneckdepth = isshawl(p) ? z.round(reach * 0.8) : z.round(reach * 0.7);
+  if (isscoopneck(p)) p.frontneckdepth = z.round(reach * 0.6);
+  if (isvneck(p)) p.frontneckdepth = z.round(reach);
 }
 
 }  // namespace
@@ -276,7 +275,7 @@ int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg, const ch
   SizeRow r;
   while (readrow(f.get(), sex, size, r)) {
     if (sex != p.sex[0] || size != p.stdsize) continue;
-    if (is(p.units, "M"))
+    if (ismetric(p))
       for (float* v : reals(r)) *v = *v * p.unitfactor;
     row = r;
     return 1;
