@@ -72,6 +72,7 @@ void backcap(PrintJob& j) {
     pattout(e, kCont, "COR.  Total %3d rows with", plan.rowstoarmhole + plan.armholeshaperows);
   }
   numthen(j, plan.armholests, "sts.");
+  stepsts(j, plan.armholests);  // of the step these lines follow
 }
 
 void printback(PrintJob& j) {

@@ -27,6 +27,9 @@ void machinepieces(PrintJob& j);
 void backsection(PrintJob& j);
 void printfinishing(PrintJob& j, int16_t withyarn);
 void printyarn(PrintJob& j);
+// Balls of the stitch-rows yarn amount for a count of stitch-rows, perball
+// of them to a ball: to one decimal, 0.05 added and then cut.
+float yarnballs(int32_t stitchrows, float perball);
 // The yarn amount from the ball band and the swatch (j.band): the length,
 // weight and balls of each part and of the whole garment.
 void printyarnband(PrintJob& j);
