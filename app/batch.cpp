@@ -104,7 +104,7 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
   return kDone;
 }
 
-void today(char (&todaydate)[20]) {
+void today(DateText& todaydate) {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
@@ -176,7 +176,7 @@ int batchload(const char* name, Pattern& p) {
 // The printout of p for req, with today's date: 0, or the exit status
 // after the refusal or the fatal error.
 int batchprintout(const Pattern& p, PrintRequest& req, std::string& out, PrintCopy* copy,
-                  char (&todaydate)[20]) {
+                  DateText& todaydate) {
   today(todaydate);
   req.todaydate = todaydate;
   req.needlepath = needlefile;  // beside the pattern file, in the current directory

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/date.h"
 #include "app/yarnargs.h"
 #include "pattern/pattern.h"
 #include "print/driver.h"
@@ -31,7 +32,7 @@ struct BatchRun {
   Pattern p;
   PrintRequest req;
   YarnBand band;
-  char todaydate[20] = "";
+  DateText todaydate = "";
   std::string out;
   PrintCopy copy;  // with withcopy only
 };

@@ -14,56 +14,26 @@
 #include "pattern/version.h"
 #include "pictures/export.h"
 #include "pictures/schematic.h"
+#include "text/utf8.h"
 
 namespace {
 
-// A text made a JSON string: quotes and backslashes escaped, control
-// characters as \u escapes, bytes that are not UTF-8 as U+FFFD.
+// A text made a JSON string: read as the program reads stored texts (UTF-8,
+// or an old file's PC characters), quotes and backslashes escaped, control
+// characters as \u escapes.
 std::string quoted(const std::string& text) {
   std::string out = "\"";
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n;) {
-    const unsigned char c = s[i];
+  for (const char ch : asutf8(text)) {
+    const unsigned char c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') {
       out += '\\';
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    if (c < 0x20 || c == 0x7f) {
+      out += ch;
+    } else if (c < 0x20 || c == 0x7f) {
       char esc[8];
       std::snprintf(esc, sizeof esc, "\\u%04x", c);
       out += esc;
-      ++i;
-      continue;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    // A whole UTF-8 sequence passes; anything else becomes U+FFFD.
-    std::size_t len = c >= 0xc2 && c <= 0xdf   ? 2
-                      : c >= 0xe0 && c <= 0xef ? 3
-                      : c >= 0xf0 && c <= 0xf4 ? 4
-                                               : 0;
-    bool ok = len > 0 && i + len <= n;
-    for (std::size_t k = 1; ok && k < len; ++k) ok = (s[i + k] & 0xc0) == 0x80;
-    if (ok && len == 3) {
-      const unsigned cp = ((c & 0x0fu) << 12) | ((s[i + 1] & 0x3fu) << 6);
-      ok = cp >= 0x800 && (cp < 0xd800 || cp > 0xdfff);
-    }
-    if (ok && len == 4) {
-      const unsigned cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3fu) << 12);
-      ok = cp >= 0x10000 && cp <= 0x10ffff;
-    }
-    if (ok) {
-      out.append(text, i, len);
-      i += len;
     } else {
-      out += "\xef\xbf\xbd";
-      ++i;
+      out += ch;
     }
   }
   return out + "\"";
