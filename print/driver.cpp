@@ -150,6 +150,7 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
   out.swap(e.out);
   if (copy) {
     copy->plan = plan;
+    if (req.band) copy->band = *req.band;
     copy->byhand = byhand;
     copy->garmdesc = e.garmdesc;
     copy->sizedesc = e.sizedesc;

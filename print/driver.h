@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/plan.h"
+#include "calc/yarnband.h"
 #include "pattern/message.h"
 #include "pattern/pattern.h"
 #include "print/job.h"
@@ -68,6 +70,7 @@ char vneckstartof(const Pattern& p, const PiecePlan& plan);
 // texts and every line as the engine laid it out.
 struct PrintCopy {
   PiecePlan plan;
+  std::optional<YarnBand> band;  // the ball band the yarn section was worked from
   int16_t byhand = 0;
   std::string garmdesc;
   std::string sizedesc;
