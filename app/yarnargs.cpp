@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pattern/styles.h"
+
 namespace {
 
 // A decimal number "12" or "12.5", then a suffix: the value and the suffix.
@@ -132,7 +134,7 @@ std::string yarnmissing(const YarnArgs& y) {
 
 YarnBand yarnbandfor(const YarnArgs& y, const Pattern& p) {
   YarnBand b = y.band;
-  const char unit = p.units[0] == 'I' ? 'I' : 'M';
+  const char unit = isinches(p) ? 'I' : 'M';
   if (y.size && y.sizeunit != ' ' && y.sizeunit != unit) {
     const double f = unit == 'I' ? 1 / 2.54 : 2.54;  // from the unit named to the pattern's
     b.swatchwidth *= f;

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "pattern/styles.h"
+
 double gaugesquare(const Pattern& p) {
-  return p.units[0] == 'I' ? 4.0 : 10.0;
+  return isinches(p) ? 4.0 : 10.0;
 }
 
 int32_t ballstobuy(double metres, int16_t margin, double ballmetres) {

@@ -19,7 +19,7 @@ void printyarnband(PrintJob& j) {
   PageEngine& e = j.page;
   const YarnBand& y = *j.band;
   const YarnNeeds n = yarnneeds(j.patt, j.plan, y);
-  const char* unit = j.patt.units[0] == 'I' ? "in" : "cm";
+  const char* unit = isinches(j.patt) ? "in" : "cm";
   pattout(e, kHeading, "AMOUNT OF YARN REQUIRED TO KNIT GARMENT:");
   pattout(e, kNewLine, "========================================");
   pattout(e, kNewLine, "   One ball: %.0f m (%.0f yd), %.0f g.", y.ballmetres,
