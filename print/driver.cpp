@@ -142,6 +142,7 @@ int16_t makeprintout(const Pattern& stored, const PrintRequest& req, const MsgFn
   j.needlepath = req.needlepath ? req.needlepath : "";
   j.ballsts = req.ballsts;
   j.ballrows = req.ballrows;
+  j.band = req.band;
   PageEngine& e = j.page;
   e.units = p.units[0];
   std::snprintf(e.pattname, sizeof e.pattname, "%s", p.pattname);
@@ -154,6 +155,7 @@ int16_t makeprintout(const Pattern& stored, const PrintRequest& req, const MsgFn
   out.swap(e.out);
   if (copy) {
     copy->plan = plan;
+    if (req.band) copy->band = *req.band;
     copy->byhand = byhand;
     copy->garmdesc = e.garmdesc;
     copy->sizedesc = e.sizedesc;

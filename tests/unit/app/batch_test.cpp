@@ -444,9 +444,14 @@ TEST_F(BatchPrint, ControlCharactersOfAStoredNameLeaveMarked) {
       {"the print file", "", "Ctl__2J__X.prn", "  " + shown + "  "},
       {"the HTML page", "--html -", "", "<h1>" + shown + "</h1>"},
       {"the schematics", "--schematic", "", "Schematics of " + shown + ", drawn"},
+      {"the JSON export", "--json --output -", "", "\"name\": \"" + shown + "\""},
+      {"the CSV export", "--csv --output -", "", ""},
   };
   for (const auto& c : paths) {
-    ASSERT_EQ(run(name + " " + c.args), 0) << c.what << ": " << err;
+    const bool exported =
+        c.args.find("--json") != std::string::npos || c.args.find("--csv") != std::string::npos;
+    ASSERT_EQ(command((exported ? "export " : "print ") + name + " " + c.args), 0)
+        << c.what << ": " << err;
     const std::string printed = *c.file ? files::read(dir / c.file) : out;
     EXPECT_NE(printed.find(c.heading), std::string::npos) << c.what << ":\n" << printed;
     EXPECT_FALSE(raw(printed)) << c.what;
