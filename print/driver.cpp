@@ -144,6 +144,7 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
   if (copy) {
     *copy = PrintCopy{};
     e.lines = &copy->lines;
+    e.linesonly = req.linesonly;
   }
   writeprintout(j, req.withyarn);
   out.swap(e.out);
