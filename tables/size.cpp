@@ -288,6 +288,18 @@ int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg, const ch
   return 0;
 }
 
+std::vector<int16_t> tablesizes(char sex, const char* path) {
+  File f(std::fopen(path, "r"), &std::fclose);
+  if (!f) throw FatalError(sizemissing);
+  std::vector<int16_t> sizes;
+  char rowsex = 0;
+  int size = 0;
+  SizeRow r;
+  while (readrow(f.get(), rowsex, size, r))
+    if (rowsex == sex && size > 0 && size < 1000) sizes.push_back(static_cast<int16_t>(size));
+  return sizes;
+}
+
 Pattern defaultmeasurements(const Pattern& p, const SizeRow& row, int16_t lastcapsteps) {
   Pattern d = p;
   const Sizing z = sizing(d, row);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "pattern/message.h"
 #include "pattern/pattern.h"
@@ -38,6 +39,11 @@ struct SizeRow {
 // cannot be opened throws FatalError with sizemissing.
 int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg,
                       const char* path = sizefile);
+
+// The sizes the size table at path holds for the sex letter, in file order
+// (the rows up to the first that cannot be read). A file that cannot be
+// opened throws FatalError with sizemissing.
+std::vector<int16_t> tablesizes(char sex, const char* path = sizefile);
 
 // The default finished measurements of p for its size row: p with easeamt
 // and the fifteen finished measurements set from row, the ease style and the

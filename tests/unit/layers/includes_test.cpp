@@ -24,7 +24,7 @@ using Folders = std::set<std::string>;
 // The libraries of the program, and the rest of the tree, which may include
 // every one of them.
 const Folders kLibraries = {"pattern",  "calc", "store", "tables", "print",
-                            "pictures", "kit",  "entry", "app"};
+                            "pictures", "kit",  "entry", "grade",  "app"};
 Folders everything() {
   Folders all = kLibraries;
   all.insert("tests");
@@ -43,7 +43,8 @@ const std::map<std::string, Folders> kLayers = {
     {"pictures", {"print", "tables", "calc", "pattern"}},
     {"kit", {}},
     {"entry", {"kit", "tables", "pattern"}},
-    {"app", {"pictures", "print", "tables", "calc", "store", "pattern", "entry", "kit"}},
+    {"grade", {"pictures", "print", "tables", "calc", "pattern", "entry"}},
+    {"app", {"grade", "pictures", "print", "tables", "calc", "store", "pattern", "entry", "kit"}},
     // Outside the program: the help index maker of the build, and the
     // benchmarks and tests, which reach into every library.
     {"tools", {"kit", "store", "pattern"}},

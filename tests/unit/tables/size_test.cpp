@@ -359,3 +359,17 @@ TEST_F(SizeTable, MissingFileIsFatal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SizeTable, SizesOfASexInFileOrder) {
+  EXPECT_EQ(tablesizes('W', path.c_str()), (std::vector<int16_t>{36, 38}));
+  EXPECT_EQ(tablesizes('M', path.c_str()), std::vector<int16_t>{40});  // a row over two lines
+  EXPECT_TRUE(tablesizes('X', path.c_str()).empty());
+  write(std::string(kTable) + "6 W 40 oops\n7 W 42 106 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n");
+  EXPECT_EQ(tablesizes('W', path.c_str()), (std::vector<int16_t>{36, 38}));  // up to the bad row
+  std::remove(path.c_str());
+  EXPECT_THROW(tablesizes('W', path.c_str()), FatalError);
+}
+
+}  // namespace
