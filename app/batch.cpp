@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/date.h"
+#include "app/gradedbatch.h"
 #include "pattern/fatal.h"
 #include "pictures/html.h"
 #include "pictures/schematic.h"
@@ -27,8 +28,8 @@ namespace {
 enum : int { kHelp = -1, kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 };
 
 constexpr const char* kUsage =
-    "usage: tolvanik print NAME [--yarn STS ROWS] [--output FILE|- | --html FILE|- | "
-    "--schematic]\n";
+    "usage: tolvanik print NAME [--yarn STS ROWS] [--sizes LIST] [--output FILE|- | "
+    "--html FILE|- | --schematic]\n";
 
 // What the batch print writes.
 enum class Form { text, html, schematic };
@@ -37,6 +38,7 @@ struct BatchArgs {
   const char* name = nullptr;
   const char* output = nullptr;  // nullptr: the pattern's print file; "-": standard output
   Form form = Form::text;
+  const char* sizes = nullptr;  // --sizes LIST: graded over those sizes
   PrintRequest req;
 };
 
@@ -94,6 +96,9 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
                              : "--output would write over a data file of the program: ",
                         a.output);
       if (html) a.form = Form::html;
+    } else if (std::strcmp(arg, "--sizes") == 0) {
+      if (i + 1 >= argc) return badusage("--sizes needs a LIST such as 34,36,38 or 32-44", "");
+      a.sizes = argv[++i];
     } else if (std::strcmp(arg, "--schematic") == 0) {
       if (a.output || a.form != Form::text)
         return badusage("give one of --output, --html and --schematic", "");
@@ -174,6 +179,16 @@ int batchprint(int argc, char** argv) {
   std::string out;
   PrintCopy copy;
   try {
+    if (a.sizes) {
+      std::string why;
+      const GradedForm form = a.form == Form::html        ? GradedForm::html
+                              : a.form == Form::schematic ? GradedForm::schematic
+                                                          : GradedForm::text;
+      status = printgraded(p, a.sizes, a.req, form, msg, out, why);
+      if (status == kBadUse) return badusage(why.c_str(), "");
+      if (status != kDone) return status;
+      return writeout(a, p, out);
+    }
     if (!makeprintout(p, a.req, msg, nullptr, out, a.form == Form::text ? nullptr : &copy))
       return kRefused;
   } catch (const FatalError& e) {
