@@ -70,13 +70,19 @@ void printmerged(PageEngine& e, const MergedLine& m, const std::vector<GradedSiz
   bool forsome = m.sizes.size() < sizes.size();
   for (std::size_t i = 0; i < first.pieces.size(); ++i) {
     int16_t kind = first.pieces[i].kind;
-    if (i == 0 && forsome) {
-      pattout(e, kind, "%s", sizesonly(sizes, m.sizes).c_str());
-      kind = kind == kNewLine5 ? kCont5 : kCont;
-    }
     std::string text = gradedpiece(m, i);
     const LineSpan s = first.pieces[i].span;
-    say(e, kind, text, text != first.text.substr(s.at, s.len));
+    const bool changed = text != first.text.substr(s.at, s.len);
+    if (i == 0 && forsome) {
+      // After the line breaks and blanks a text may start with.
+      std::size_t lead = 0;
+      if (text.find('\n') != std::string::npos) lead = text.find_first_not_of("\n ");
+      if (lead == std::string::npos) lead = text.size();
+      pattout(e, kind, "%s", (text.substr(0, lead) + sizesonly(sizes, m.sizes)).c_str());
+      kind = kind == kNewLine5 ? kCont5 : kCont;
+      text.erase(0, lead);
+    }
+    say(e, kind, text, changed);
   }
 }
 

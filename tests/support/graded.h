@@ -31,10 +31,7 @@ inline std::string withoutheaders(const std::string& out) {
     if (out.compare(from, cont.size(), cont) == 0) {
       std::size_t eol = out.find('\n', from + cont.size());
       std::string line = out.substr(from + cont.size(), eol - from - cont.size());
-      if (printout::endswith(line, " (continued)")) {
-        from = eol;
-        if (out.compare(from, 4, "\n\r\n\r") == 0) from += 2;  // after a wrap
-      }
+      if (printout::endswith(line, " (continued)")) from = eol;
     }
   }
   return text;
@@ -46,18 +43,37 @@ inline std::string unpadded(std::string line) {
   return line;
 }
 
-// The logical lines of a printout (printout::paragraphs) without the page
-// headers and without the finished measurements section, the blanks that
-// pad a number after a bracket dropped.
+// The logical lines of a printout as printout::paragraphs gives them,
+// without the page headers and without the finished measurements section,
+// a heading marked "# " before its text, the blanks that pad a number
+// after a bracket dropped.
 inline std::vector<std::string> instructions(const std::string& out) {
   std::vector<std::string> lines;
-  bool measures = false;
-  for (const std::string& l : printout::paragraphs(withoutheaders(out))) {
-    if (l.rfind("FINISHED MEASUREMENTS", 0) == 0) measures = true;
-    if (l.rfind("NOTE:", 0) == 0) measures = false;
-    if (!measures) lines.push_back(unpadded(l));
+  bool measures = false, afterblank = false;
+  for (const std::string& raw : printout::lines(withoutheaders(out))) {
+    const bool heading = afterblank;
+    afterblank = !raw.empty() && raw.back() == '\n';
+    const bool wrapped = !heading && raw.compare(0, 5, "     ") == 0 && !lines.empty();
+    const std::string text = printout::squeeze(raw);
+    if (text.empty()) continue;
+    if (text.rfind("FINISHED MEASUREMENTS", 0) == 0) measures = true;
+    if (text.rfind("NOTE:", 0) == 0) measures = false;
+    if (measures) continue;
+    if (wrapped)
+      lines.back() += " " + unpadded(text);
+    else
+      lines.push_back((heading ? "# " : "") + unpadded(text));
   }
   return lines;
+}
+
+// Logical lines as the page engine would write them without wrapping or
+// pages: what the stitch ledger reads.
+inline std::string asprintout(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines)
+    out += l.rfind("# ", 0) == 0 ? "\n\n\r  " + l.substr(2) : "\n\r  " + l;
+  return out;
 }
 
 // The sizes a per-size line is for ("Sizes 34, 36 and 38 only: "), taken
@@ -83,6 +99,8 @@ inline std::vector<std::string> takeout(const std::vector<std::string>& gradedli
   std::vector<std::string> out;
   const std::string f = R"([0-9]+(?:\.[0-9]+)?(?:st|nd|rd|th)?)";
   for (std::string line : gradedlines) {
+    const bool heading = line.rfind("# ", 0) == 0;
+    if (heading) line.erase(0, 2);
     const std::vector<std::string> sizes = linesizes(line, all);
     auto at = std::find(sizes.begin(), sizes.end(), size);
     if (at == sizes.end()) continue;
@@ -108,7 +126,7 @@ inline std::vector<std::string> takeout(const std::vector<std::string>& gradedli
       rebuilt.append(from, line.cend());
       line = rebuilt;
     }
-    out.push_back(line);
+    out.push_back((heading ? "# " : "") + line);
   }
   return out;
 }

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "tests/support/design.h"
 #include "tests/support/diff.h"
 #include "tests/support/goldens.h"
+#include "tests/support/ledger.h"
 
 namespace {
 
@@ -88,6 +93,96 @@ TEST_P(GradedGolden, OneSizeIsItsOwnPrintout) {
         << size;
   }
 }
+
+// The reviewed graded printouts, tests/golden/graded-*.prn: three designs
+// over five sizes each.
+struct GradedFile {
+  const char* file;
+  const char* design;  // the golden design graded
+  std::vector<int16_t> sizes;
+  void (*adjust)(Pattern&) = nullptr;  // the designer's changes to its defaults
+};
+
+// A body 2 in longer and sleeves 1 in longer than the defaults.
+void longer(Pattern& p) {
+  p.bodylength += 2.0f;
+  p.sleevelength += 1.0f;
+}
+
+std::vector<GradedFile> gradedfiles() {
+  return {
+      {"graded-hand-setin-vneck-pullover",
+       "hand-setin-vneck-pullover",
+       {32, 34, 36, 38, 40},
+       longer},
+      {"graded-machine-raglan-cardigan",
+       "machine-raglan-cardigan-single-band",
+       {34, 36, 38, 40, 42}},
+      {"graded-child-raglan-centimetres",
+       "hand-raglan-round-pullover-centimetres",
+       {24, 26, 28, 30, 32}},
+  };
+}
+
+void PrintTo(const GradedFile& f, std::ostream* os) {
+  *os << f.file;
+}
+
+Pattern designof(const GradedFile& f) {
+  for (const golden::Golden& g : golden::designs())
+    if (std::string(g.file) == f.design) {
+      Pattern p = golden::patternof(g);
+      if (f.adjust) f.adjust(p);
+      return p;
+    }
+  ADD_FAILURE() << "no golden design " << f.design;
+  return {};
+}
+
+class GradedFiles : public testing::TestWithParam<GradedFile> {};
+
+TEST_P(GradedFiles, MatchesReviewedFileAndEverySizesStitchesAddUp) {
+  const GradedFile& f = GetParam();
+  std::string messages;
+  const std::vector<GradedSize> sizes = graded(designof(f), f.sizes, messages);
+  ASSERT_EQ(sizes.size(), f.sizes.size()) << messages;
+  EXPECT_EQ(messages.find("ERROR"), std::string::npos) << messages;  // warnings may come
+  const std::string out = gradedprintout(sizes, kDate);
+
+  const std::string path = std::string(TOLVANIK_SOURCE_DIR) + "/tests/golden/" + f.file + ".prn";
+  const char* update = std::getenv("TOLVANIK_UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    std::ofstream(path, std::ios::binary) << out;
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "no golden file " << path << " (TOLVANIK_UPDATE_GOLDEN=1 writes it)";
+    std::stringstream want;
+    want << in.rdbuf();
+    EXPECT_EQ(diff::unified(want.str(), out, path, "printout"), "")
+        << "(TOLVANIK_UPDATE_GOLDEN=1 rewrites the file)";
+  }
+
+  // The stitch ledger of every size, taken out of the graded printout.
+  const std::vector<std::string> lines = graded::instructions(out);
+  std::vector<std::string> labels;
+  for (const GradedSize& g : sizes) labels.push_back(sizelabel(g.patt, g.patt.stdsize));
+  for (const std::string& label : labels) {
+    const std::vector<std::string> size = graded::takeout(lines, labels, label);
+    std::string faults;
+    for (const std::string& fault : ledger::check(graded::asprintout(size)))
+      faults += "\n  " + fault;
+    EXPECT_EQ(faults, "") << "size " << label;
+    EXPECT_GT(size.size(), 30u) << "size " << label;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, GradedFiles, testing::ValuesIn(gradedfiles()),
+                         [](const testing::TestParamInfo<GradedFile>& param) {
+                           std::string n;
+                           for (const char* c = param.param.file; *c; ++c)
+                             n += (*c == '-') ? '_' : *c;
+                           return n;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Designs, GradedGolden, testing::ValuesIn(golden::designs()),
                          golden::paramname);
