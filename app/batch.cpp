@@ -112,7 +112,7 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
   return kDone;
 }
 
-void today(char (&todaydate)[20]) {
+void today(DateText& todaydate) {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
@@ -170,7 +170,7 @@ int batchprint(int argc, char** argv) {
     return kBadUse;
   }
 
-  char todaydate[20];
+  DateText todaydate;
   today(todaydate);
   a.req.todaydate = todaydate;
   a.req.needlepath = needlefile;  // beside the pattern file, in the current directory

@@ -7,11 +7,14 @@
 #include <cstring>
 
 #include "pattern/version.h"
+#include "text/utf8.h"
 
 namespace {
 
-// Longest formatted piece; a longer one is cut to this length.
+// Longest formatted piece, in characters; a longer one is cut to this
+// length. A character beyond ASCII takes up to four bytes.
 constexpr int kPieceMax = 81;
+constexpr int kPieceBytes = kPieceMax * 4;
 
 // Room reserved for a whole printout, so appending rarely reallocates.
 constexpr std::size_t kPrintoutReserve = 32 * 1024;
@@ -74,13 +77,13 @@ int convert(char* buf, std::size_t n, const char* spec, const int (&stars)[2], i
   return std::snprintf(buf, n, spec, value);
 }
 
-// Formats like vsnprintf into text (at most kPieceMax characters), one
+// Formats like vsnprintf into text (at most kPieceBytes bytes), one
 // conversion at a time, so that the numbers' places are known: every
 // integer and real conversion is a figure. Gives the text's length.
-int formatfigures(char (&text)[kPieceMax + 1], const char* format, va_list ap, Figures& figs) {
+int formatfigures(char (&text)[kPieceBytes + 1], const char* format, va_list ap, Figures& figs) {
   int len = 0;
   auto append = [&](const char* s, int n) {
-    int room = kPieceMax - len;
+    int room = kPieceBytes - len;
     if (n > room) n = room;
     if (n > 0) std::memcpy(text + len, s, static_cast<std::size_t>(n));
     len += n > 0 ? n : 0;
@@ -125,7 +128,7 @@ int formatfigures(char (&text)[kPieceMax + 1], const char* format, va_list ap, F
     std::memcpy(spec, start, speclen);
     spec[speclen] = '\0';
 
-    char buf[kPieceMax + 1];
+    char buf[kPieceBytes + 1];
     int n = 0;
     bool figure = true;
     if (c == 'd' || c == 'i') {
@@ -160,7 +163,7 @@ int formatfigures(char (&text)[kPieceMax + 1], const char* format, va_list ap, F
       break;  // %n and the like: never in a piece
     }
     if (n < 0) n = 0;
-    if (n > kPieceMax) n = kPieceMax;
+    if (n > kPieceBytes) n = kPieceBytes;
     if (figure) figs.add(len, n);
     append(buf, n);
   }
@@ -172,6 +175,26 @@ int formatfigures(char (&text)[kPieceMax + 1], const char* format, va_list ap, F
 template <std::size_t N>
 int fieldlen(const char (&field)[N]) {
   return static_cast<int>(strnlen(field, N));
+}
+
+// The columns n bytes of text take on the page: one a character, the bytes
+// of a character beyond ASCII together.
+int columns(const char* text, int n) {
+  const std::string_view s(text, static_cast<std::size_t>(n));
+  for (char ch : s)
+    if (static_cast<unsigned char>(ch) >= 0x80) return charcount(s);
+  return n;
+}
+
+// The bytes of at most max characters from the start of text (n bytes).
+int firstchars(const char* text, int n, int max) {
+  int chars = 0, i = 0;
+  while (i < n && chars < max) {
+    ++i;
+    while (i < n && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    ++chars;
+  }
+  return i;
 }
 
 void vprtraw(PageEngine& e, const char* format, va_list ap) {
@@ -226,13 +249,13 @@ void pagehead(PageEngine& e, int afterwrap, int continued, const char* title) {
     prtraw(e, "  %s %s %10s", "TOLVANIK", "SWEATER DESIGN", kVersionText);
     prtraw(e, "                  %19.*s \n\r", fieldlen(e.todaydate), e.todaydate);
     int len = fieldlen(e.garmdesc);
-    if (len <= PageEngine::headwidth) {
+    if (columns(e.garmdesc, len) <= PageEngine::headwidth) {
       prtraw(e, "  %.*s \n\r\n\r", len, e.garmdesc);
     } else {
       Split s{0, 0};
       for (int k = 1;; ++k) {
         s = wordsplit(e.garmdesc, len, k);
-        if (s.firstlen <= PageEngine::headwidth) break;
+        if (columns(e.garmdesc, s.firstlen) <= PageEngine::headwidth) break;
       }
       prtraw(e, "  %.*s\n\r", s.firstlen, e.garmdesc);
       ++e.lineno;
@@ -240,7 +263,8 @@ void pagehead(PageEngine& e, int afterwrap, int continued, const char* title) {
     }
     e.lineno += 2;
   }
-  prtraw(e, "  %-50.*s", fieldlen(e.sizedesc), e.sizedesc);
+  const std::string_view size(e.sizedesc, static_cast<std::size_t>(fieldlen(e.sizedesc)));
+  prtraw(e, "  %s", fitchars(size, 50).c_str());
   prtraw(e, "               page: %d", e.pageno);
   if (e.pageno != 1 && continued == 1) {
     prtraw(e, "\n\n\r  %s (continued)", title);
@@ -289,18 +313,19 @@ int vpattout(PageEngine& e, int16_t kind, const char* format, va_list ap) {
   }
 
   // Most pieces are plain texts: those need no formatting pass.
-  char text[kPieceMax + 1];
+  char text[kPieceBytes + 1];
   int len;
   Figures figs;
   if (std::strchr(format, '%') == nullptr) {
-    len = static_cast<int>(strnlen(format, kPieceMax));
+    len = static_cast<int>(strnlen(format, kPieceBytes));
     std::memcpy(text, format, static_cast<std::size_t>(len));
   } else if (e.lines) {
     len = formatfigures(text, format, ap, figs);
   } else {
     int n = std::vsnprintf(text, sizeof text, format, ap);
-    len = n < 0 ? 0 : (n > kPieceMax ? kPieceMax : n);
+    len = n < 0 ? 0 : (n > kPieceBytes ? kPieceBytes : n);
   }
+  len = firstchars(text, len, kPieceMax);
   text[len] = '\0';
   if (kind < kHeading || kind > kCont5) return len;
   layout(e, kind, text, len, figs);
@@ -327,6 +352,8 @@ void layout(PageEngine& e, int16_t kind, const char* text, int len, const Figure
     recordonly(e, kind, text, len, figs);
     return;
   }
+  // Widths and wrapping count columns, one a character.
+  const int cols = columns(text, len);
 
   // A heading is never printed in the last five lines of a page.
   if (kind == kHeading && e.lineno > PageEngine::pagelen - 5) {
@@ -338,10 +365,12 @@ void layout(PageEngine& e, int16_t kind, const char* text, int len, const Figure
 
   if (kind == kHeading) {
     e.sectopen = 1;
-    e.column = static_cast<int16_t>(len);
+    e.column = static_cast<int16_t>(cols);
     e.lineno += 2;
     constexpr int kNameMax = static_cast<int>(sizeof e.sectname) - 1;
     int keep = len < kNameMax ? len : kNameMax;
+    while (keep < len && keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
+      --keep;  // never half a character
     std::memcpy(e.sectname, text, static_cast<std::size_t>(keep));
     e.sectname[keep] = '\0';
     write(e, "\n\n\r  ");
@@ -371,9 +400,9 @@ void layout(PageEngine& e, int16_t kind, const char* text, int len, const Figure
   }
 
   recordpiece(e, kind, text, len, figs);
-  if (e.column + len <= PageEngine::linewidth || len == 1) {
+  if (e.column + cols <= PageEngine::linewidth || cols == 1) {
     write(e, text, static_cast<std::size_t>(len));
-    e.column = static_cast<int16_t>(e.column + len);
+    e.column = static_cast<int16_t>(e.column + cols);
     if (len > 0) e.lastchar = text[len - 1];
     return;
   }
@@ -382,7 +411,7 @@ void layout(PageEngine& e, int16_t kind, const char* text, int len, const Figure
   Split s{0, 0};
   for (int k = 1;; ++k) {
     s = wordsplit(text, len, k);
-    if (s.firstlen + e.column <= PageEngine::linewidth) break;
+    if (columns(text, s.firstlen) + e.column <= PageEngine::linewidth) break;
   }
   write(e, text, static_cast<std::size_t>(s.firstlen));
   write(e, "\n\r");
@@ -390,7 +419,7 @@ void layout(PageEngine& e, int16_t kind, const char* text, int len, const Figure
   blanks(e, indent + 2);
   int restlen = len - s.reststart;
   write(e, text + s.reststart, static_cast<std::size_t>(restlen));
-  e.column = static_cast<int16_t>(restlen + indent);
+  e.column = static_cast<int16_t>(columns(text + s.reststart, restlen) + indent);
   if (restlen > 0) e.lastchar = text[len - 1];
 }
 

@@ -32,7 +32,7 @@ std::string datetext() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
-  char text[20];
+  DateText text;
   makedate(text, tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
   return text;
 }
