@@ -11,9 +11,10 @@
 
 int printgraded(const Pattern& p, const char* list, const PrintRequest& req, GradedForm form,
                 const MsgFn& msg, std::string& out, std::string& why) {
+  const std::vector<SizeEntry> table = readsizeentries(sizefile);
   std::vector<int16_t> sizes;
-  if (!parsesizes(list, p, tablesizes(p.sex[0], sizefile), sizes, why)) return 2;
-  const std::vector<GradedSize> graded = gradesizes(p, sizes, req, msg, sizefile);
+  if (!parsesizes(list, p, sizesofsex(p, table), sizes, why)) return 2;
+  const std::vector<GradedSize> graded = gradesizes(p, sizes, req, msg, table);
   if (graded.empty()) return 3;
   PrintCopy copy;
   out = gradedprintout(graded, req.todaydate, form == GradedForm::html ? &copy : nullptr);

@@ -56,11 +56,11 @@ void say(PageEngine& e, int16_t kind, std::string text, bool graded) {
   while (graded && text.size() > kPartMax) {
     std::size_t cut = cutbefore(text, kPartMax);
     if (cut == 0) break;
-    pattout(e, kind, "%s", text.substr(0, cut).c_str());
+    pattext(e, kind, text.substr(0, cut).c_str());
     kind = cont;
     text.erase(0, cut + (text[cut - 1] == '.' ? 2 : 1));
   }
-  pattout(e, kind, "%s", text.c_str());
+  pattext(e, kind, text.c_str());
 }
 
 // One merged line: each piece with its numbers graded, after the sizes it
@@ -70,15 +70,14 @@ void printmerged(PageEngine& e, const MergedLine& m, const std::vector<GradedSiz
   bool forsome = m.sizes.size() < sizes.size();
   for (std::size_t i = 0; i < first.pieces.size(); ++i) {
     int16_t kind = first.pieces[i].kind;
-    std::string text = gradedpiece(m, i);
-    const LineSpan s = first.pieces[i].span;
-    const bool changed = text != first.text.substr(s.at, s.len);
+    bool changed = false;
+    std::string text = gradedpiece(m, i, &changed);
     if (i == 0 && forsome) {
       // After the line breaks and blanks a text may start with.
       std::size_t lead = 0;
       if (text.find('\n') != std::string::npos) lead = text.find_first_not_of("\n ");
       if (lead == std::string::npos) lead = text.size();
-      pattout(e, kind, "%s", (text.substr(0, lead) + sizesonly(sizes, m.sizes)).c_str());
+      pattext(e, kind, (text.substr(0, lead) + sizesonly(sizes, m.sizes)).c_str());
       kind = kind == kNewLine5 ? kCont5 : kCont;
       text.erase(0, lead);
     }
@@ -130,7 +129,7 @@ void printtable(PageEngine& e, const std::vector<GradedSize>& sizes) {
   // As many blocks of columns as the sizes need.
   for (std::size_t from = 0; from < sizes.size(); from += kColumns) {
     const std::size_t to = std::min(sizes.size(), from + kColumns);
-    if (from > 0) pattout(e, kNewLine, "%s", "");
+    if (from > 0) pattext(e, kNewLine, "");
     std::string line = std::string(2, ' ') + "Size";
     line.resize(kLabelWidth, ' ');
     char cell[32];
@@ -138,7 +137,7 @@ void printtable(PageEngine& e, const std::vector<GradedSize>& sizes) {
       std::snprintf(cell, sizeof cell, "%*s", kColumn, label(sizes[k]).c_str());
       line += cell;
     }
-    pattout(e, kNewLine, "%s", line.c_str());
+    pattext(e, kNewLine, line.c_str());
     for (const TableRow& r : tablerows(p)) {
       line = std::string(2, ' ') + r.label;
       line.resize(kLabelWidth, ' ');
@@ -147,7 +146,7 @@ void printtable(PageEngine& e, const std::vector<GradedSize>& sizes) {
                       static_cast<double>(sizes[k].patt.*r.value));
         line += cell;
       }
-      pattout(e, kNewLine, "%s", line.c_str());
+      pattext(e, kNewLine, line.c_str());
     }
   }
 }
@@ -197,36 +196,40 @@ std::string gradedlabel(const std::vector<std::string>& texts) {
 
 std::vector<GradedSize> gradesizes(const Pattern& p, const std::vector<int16_t>& sizes,
                                    const PrintRequest& req, const MsgFn& msg,
-                                   const char* sizepath) {
+                                   const std::vector<SizeEntry>& table) {
   std::vector<GradedSize> out;
-  SizeRow own;
+  // Messages name their size.
+  auto sayfor = [&](int16_t size) {
+    return [&msg, name = "size " + sizelabel(p, size) + ": "](const char* text) {
+      if (msg) msg((name + (text + std::strspn(text, " "))).c_str());
+    };
+  };
   // Without its own size's row the pattern grades to no other size.
-  const std::string ownname = "size " + sizelabel(p, p.stdsize) + ": ";
-  const bool ownrow = readsizetable(
-                          p, own,
-                          [&](const char* text) {
-                            if (msg) msg((ownname + (text + std::strspn(text, " "))).c_str());
-                          },
-                          sizepath) == 1;
+  SizeRow own;
+  const bool ownrow = findsizerow(p, table, own, sayfor(p.stdsize)) == 1;
   PrintRequest lines = req;
   lines.linesonly = true;
   lines.lastcapsteps = nullptr;
+  std::string none;
   for (int16_t size : sizes) {
     GradedSize g;
-    const std::string name = "size " + sizelabel(p, size) + ": ";
-    MsgFn said = [&](const char* text) {
-      if (msg) msg((name + (text + std::strspn(text, " "))).c_str());
-    };
+    const MsgFn said = sayfor(size);
     Pattern at = p;
     at.stdsize = size;
     SizeRow row;
-    if (size != p.stdsize && (!ownrow || readsizetable(at, row, said, sizepath) != 1)) continue;
+    if (size != p.stdsize && (!ownrow || findsizerow(at, table, row, said) != 1)) continue;
     if (!gradesize(p, own, size, row, g.patt, said)) continue;
-    std::string none;
     if (!makeprintout(g.patt, lines, said, nullptr, none, &g.copy)) continue;
     out.push_back(std::move(g));
   }
   return out;
+}
+
+std::vector<int16_t> sizesofsex(const Pattern& p, const std::vector<SizeEntry>& table) {
+  std::vector<int16_t> sizes;
+  for (const SizeEntry& e : table)
+    if (e.sex == p.sex[0]) sizes.push_back(e.size);
+  return sizes;
 }
 
 std::string gradedsizedesc(const std::vector<GradedSize>& sizes) {

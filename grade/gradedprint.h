@@ -26,11 +26,13 @@ struct GradedSize {
 // pattern (gradesize), then the lines and plan of its printout for req. A
 // size that cannot be held to its limits, or that the style checks or the
 // calculation refuse, is left out; its messages, like every warning, go to
-// msg as "size N: message". Reads the size table at sizepath (a missing
-// one throws FatalError).
+// msg as "size N: message". table is the size table (readsizeentries).
 std::vector<GradedSize> gradesizes(const Pattern& p, const std::vector<int16_t>& sizes,
                                    const PrintRequest& req, const MsgFn& msg,
-                                   const char* sizepath = sizefile);
+                                   const std::vector<SizeEntry>& table);
+
+// The sizes table holds for the pattern's sex, in file order.
+std::vector<int16_t> sizesofsex(const Pattern& p, const std::vector<SizeEntry>& table);
 
 // The printout bytes of the graded sizes (at least one), laid out by the
 // page engine as the print file is; copy, when given, receives what the

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace {
-
-constexpr char kFigure = '\x01';  // a figure's place in a line's words
-constexpr char kPiece = '\x02';   // a piece starts, its kind follows
 
 std::string figuretext(const PrintLine& l, std::size_t n) {
   return l.text.substr(l.figures[n].at, l.figures[n].len);
@@ -18,17 +17,59 @@ std::string trimmed(const std::string& s) {
   return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 
+// Where a piece starts in a line's words: after how many figures, and how
+// far past the last of them.
+struct PieceAt {
+  std::size_t figures;
+  std::size_t offset;
+};
+
+PieceAt pieceat(const PrintLine& l, std::size_t at, std::size_t& figure) {
+  while (figure < l.figures.size() && l.figures[figure].at < at) ++figure;
+  const std::size_t after = figure == 0 ? 0 : l.figures[figure - 1].at + l.figures[figure - 1].len;
+  return {figure, at - after};
+}
+
+// The text between figure n - 1 and figure n (the last run for n = count).
+std::string_view run(const PrintLine& l, std::size_t n) {
+  const std::size_t from = n == 0 ? 0 : l.figures[n - 1].at + l.figures[n - 1].len;
+  const std::size_t to = n < l.figures.size() ? l.figures[n].at : l.text.size();
+  return std::string_view(l.text).substr(from, to - from);
+}
+
+// A hash of a line's words, so that most lines that differ are told apart
+// without comparing them.
+std::size_t wordshash(const PrintLine& l) {
+  std::size_t h = std::hash<int>{}(l.kind);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  for (std::size_t n = 0; n <= l.figures.size(); ++n) mix(std::hash<std::string_view>{}(run(l, n)));
+  std::size_t figure = 0;
+  for (const LinePiece& p : l.pieces) {
+    const PieceAt at = pieceat(l, p.span.at, figure);
+    mix((at.figures << 16) ^ (at.offset << 4) ^ static_cast<std::size_t>(p.kind));
+  }
+  return h;
+}
+
+// A line's words with their hash.
+struct Words {
+  const PrintLine* line;
+  std::size_t hash = 0;
+
+  bool operator==(const Words& o) const { return hash == o.hash && samewords(*line, *o.line); }
+};
+
 // One line of the merge as it is built: its words and its sizes' lines.
 struct Row {
-  const std::string* words;
+  const Words* words;
   MergedLine line;
 };
 
-// Adds the lines of a new size (index k) to rows, matching the longest
+// Adds the lines of a new size (index k of total) to rows, matching the longest
 // common run of words in order (a longest common subsequence). Unmatched
 // rows come before the new size's unmatched lines where they meet.
 std::vector<Row> addsize(std::vector<Row>& rows, const std::vector<PrintLine>& lines,
-                         const std::vector<std::string>& words, int k) {
+                         const std::vector<Words>& words, int k, std::size_t total) {
   const std::size_t r = rows.size(), n = lines.size();
   // Common lines at both ends need no table.
   std::size_t head = 0;
@@ -53,7 +94,14 @@ std::vector<Row> addsize(std::vector<Row>& rows, const std::vector<PrintLine>& l
     row.line.lines.push_back(&lines[line]);
     out.push_back(std::move(row));
   };
-  auto alone = [&](std::size_t line) { out.push_back({&words[line], {{k}, {&lines[line]}}}); };
+  auto alone = [&](std::size_t line) {
+    Row row{&words[line], {}};
+    row.line.sizes.reserve(total);  // room for every size it may come to
+    row.line.lines.reserve(total);
+    row.line.sizes.push_back(k);
+    row.line.lines.push_back(&lines[line]);
+    out.push_back(std::move(row));
+  };
   for (std::size_t i = 0; i < head; ++i) join(std::move(rows[i]), i);
   std::size_t i = 0, j = 0;
   while (i < rr || j < nn) {
@@ -75,33 +123,31 @@ std::vector<Row> addsize(std::vector<Row>& rows, const std::vector<PrintLine>& l
 
 }  // namespace
 
-std::string linewords(const PrintLine& l) {
-  std::string w(1, static_cast<char>('0' + l.kind));
-  std::size_t piece = 0, figure = 0;
-  for (std::size_t i = 0; i <= l.text.size();) {
-    if (piece < l.pieces.size() && l.pieces[piece].span.at == i) {
-      w += kPiece;
-      w += static_cast<char>('0' + l.pieces[piece++].kind);
-      continue;
-    }
-    if (figure < l.figures.size() && l.figures[figure].at == i) {
-      w += kFigure;
-      i += l.figures[figure++].len;
-      continue;
-    }
-    if (i == l.text.size()) break;
-    w += l.text[i++];
+bool samewords(const PrintLine& a, const PrintLine& b) {
+  if (a.kind != b.kind || a.pieces.size() != b.pieces.size() ||
+      a.figures.size() != b.figures.size())
+    return false;
+  for (std::size_t n = 0; n <= a.figures.size(); ++n)
+    if (run(a, n) != run(b, n)) return false;
+  std::size_t fa = 0, fb = 0;
+  for (std::size_t i = 0; i < a.pieces.size(); ++i) {
+    const PieceAt pa = pieceat(a, a.pieces[i].span.at, fa);
+    const PieceAt pb = pieceat(b, b.pieces[i].span.at, fb);
+    if (a.pieces[i].kind != b.pieces[i].kind || pa.figures != pb.figures || pa.offset != pb.offset)
+      return false;
   }
-  return w;
+  return true;
 }
 
 std::vector<MergedLine> mergelines(const std::vector<const std::vector<PrintLine>*>& bysize) {
-  std::vector<std::vector<std::string>> words(bysize.size());
-  for (std::size_t k = 0; k < bysize.size(); ++k)
-    for (const PrintLine& l : *bysize[k]) words[k].push_back(linewords(l));
+  std::vector<std::vector<Words>> words(bysize.size());
+  for (std::size_t k = 0; k < bysize.size(); ++k) {
+    words[k].reserve(bysize[k]->size());
+    for (const PrintLine& l : *bysize[k]) words[k].push_back({&l, wordshash(l)});
+  }
   std::vector<Row> rows;
   for (std::size_t k = 0; k < bysize.size(); ++k)
-    rows = addsize(rows, *bysize[k], words[k], static_cast<int>(k));
+    rows = addsize(rows, *bysize[k], words[k], static_cast<int>(k), bysize.size());
   std::vector<MergedLine> out;
   out.reserve(rows.size());
   for (Row& row : rows) out.push_back(std::move(row.line));
@@ -118,28 +164,37 @@ std::string gradedfigure(const std::vector<std::string>& values) {
   return out + ")";
 }
 
-std::string gradedpiece(const MergedLine& m, std::size_t piece) {
+std::string gradedpiece(const MergedLine& m, std::size_t piece, bool* graded) {
   const PrintLine& first = *m.lines[0];
   const LineSpan span = first.pieces[piece].span;
   const std::size_t end = span.at + span.len;
   std::string out;
+  out.reserve(span.len + 8 * m.lines.size());
+  if (graded) *graded = false;
   std::size_t figure = 0;
   while (figure < first.figures.size() && first.figures[figure].at < span.at) ++figure;
-  for (std::size_t i = span.at; i < end;) {
-    if (figure < first.figures.size() && first.figures[figure].at == i) {
-      std::vector<std::string> values;
-      for (const PrintLine* l : m.lines) values.push_back(figuretext(*l, figure));
-      std::string g = gradedfigure(values);
-      // The number's own blanks stay, but only one, and none where a blank
-      // or a bracket already stands before it.
-      if (g != values[0] && values[0][0] == ' ' && !out.empty() && out.back() != ' ' &&
-          out.back() != '(')
-        out += ' ';
-      out += g;
-      i += first.figures[figure++].len;
+  std::size_t i = span.at;
+  for (; figure < first.figures.size() && first.figures[figure].at < end; ++figure) {
+    const LineSpan f = first.figures[figure];
+    out.append(first.text, i, f.at - i);
+    i = f.at + f.len;
+    const std::string_view printed(first.text.data() + f.at, f.len);
+    bool same = true;
+    for (const PrintLine* l : m.lines)
+      same = same && std::string_view(l->text.data() + l->figures[figure].at,
+                                      l->figures[figure].len) == printed;
+    if (same) {
+      out.append(printed);
       continue;
     }
-    out += first.text[i++];
+    if (graded) *graded = true;
+    std::vector<std::string> values;
+    for (const PrintLine* l : m.lines) values.push_back(figuretext(*l, figure));
+    // The number's own blanks stay, but only one, and none where a blank
+    // or a bracket already stands before it.
+    if (printed[0] == ' ' && !out.empty() && out.back() != ' ' && out.back() != '(') out += ' ';
+    out += gradedfigure(values);
   }
+  out.append(first.text, i, end - i);
   return out;
 }

@@ -15,9 +15,10 @@ struct MergedLine {
   std::vector<const PrintLine*> lines;  // the line of each, in that order
 };
 
-// A line's words: its kind, pieces and text with every figure taken out.
-// Two lines with the same words differ at most in their figures.
-std::string linewords(const PrintLine& l);
+// Whether two lines have the same words: the same kind and pieces, and the
+// same text but for their figures. Lines with the same words differ at most
+// in their numbers.
+bool samewords(const PrintLine& a, const PrintLine& b);
 
 // Merges the lines of each size, in order (bysize[k] the lines of size k).
 // Every size's lines appear in the result in their own order, each in one
@@ -29,7 +30,8 @@ std::vector<MergedLine> mergelines(const std::vector<const std::vector<PrintLine
 // otherwise "a (b, c)" with each size's number in turn.
 std::string gradedfigure(const std::vector<std::string>& values);
 
-// The text of piece `piece` of a merged line with its figures graded.
+// The text of piece `piece` of a merged line with its figures graded;
+// graded, when given, says whether any figure differs between the sizes.
 // A blank that only pads a number to its width is dropped when the numbers
 // differ, so that the first value stands where the number stood.
-std::string gradedpiece(const MergedLine& m, std::size_t piece);
+std::string gradedpiece(const MergedLine& m, std::size_t piece, bool* graded = nullptr);

@@ -49,9 +49,13 @@ void record(PageEngine& e, const char* s, std::size_t n) {
 }
 void recordline(PageEngine& e, int16_t kind) {
   if (!e.lines) return;
-  e.lines->emplace_back();
-  e.lines->back().kind = kind;
-  e.lines->back().measures = e.measures;
+  PrintLine& l = e.lines->emplace_back();
+  l.kind = kind;
+  l.measures = e.measures;
+  // Room for a usual line at once, rather than growing piece by piece.
+  l.text.reserve(96);
+  l.pieces.reserve(8);
+  l.figures.reserve(8);
 }
 // Records one piece at the end of the current line, with its numbers.
 void recordpiece(PageEngine& e, int16_t kind, const char* text, int len, const Figures& f) {
@@ -330,6 +334,12 @@ int vpattout(PageEngine& e, int16_t kind, const char* format, va_list ap) {
   if (kind < kHeading || kind > kCont5) return len;
   layout(e, kind, text, len, figs);
   return len;
+}
+
+void pattext(PageEngine& e, int16_t kind, const char* text) {
+  if (kind < kHeading || kind > kCont5) return;
+  const int len = firstchars(text, static_cast<int>(strnlen(text, kPieceBytes)), kPieceMax);
+  layout(e, kind, text, len, Figures{});
 }
 
 namespace {

@@ -92,6 +92,10 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...)
 int vpattout(PageEngine& e, int16_t kind, const char* format, va_list args)
     __attribute__((format(printf, 3, 0)));
 
+// Lays out a text as it is, without formatting (a percent sign is a
+// percent sign), as pattout() lays out a formatted one.
+void pattext(PageEngine& e, int16_t kind, const char* text);
+
 // Writes formatted text unchanged (used by the engine itself).
 void prtraw(PageEngine& e, const char* format, ...) __attribute__((format(printf, 2, 3)));
 

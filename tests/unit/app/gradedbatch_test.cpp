@@ -54,8 +54,8 @@ TEST_F(GradedBatch, PrintsTheStoredPatternGradedOverTheSizes) {
   const std::string date = dateof(out);
   PrintRequest req;
   req.todaydate = date.c_str();
-  const std::vector<GradedSize> sizes =
-      gradesizes(design::merel(), {34, 36, 38, 42}, req, nullptr, design::sizetable());
+  const std::vector<GradedSize> sizes = gradesizes(design::merel(), {34, 36, 38, 42}, req, nullptr,
+                                                   readsizeentries(design::sizetable()));
   ASSERT_EQ(sizes.size(), 4u);
   EXPECT_EQ(out, gradedprintout(sizes, date.c_str()));
   EXPECT_NE(out.find("Woman's sizes 34 (36, 38, 42) for Merel"), std::string::npos);

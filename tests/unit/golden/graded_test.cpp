@@ -35,7 +35,9 @@ PrintRequest request() {
 // The sizes of the table within two steps of the pattern's own.
 std::vector<int16_t> around(const Pattern& p) {
   std::vector<int16_t> sizes;
-  for (int16_t s : tablesizes(p.sex[0], design::sizetable())) {
+  for (const SizeEntry& e : readsizeentries(design::sizetable())) {
+    const int16_t s = e.size;
+    if (e.sex != p.sex[0]) continue;
     Pattern q = p;
     q.stdsize = s;
     if (s >= p.stdsize - 4 && s <= p.stdsize + 4 && sizevalid(q)) sizes.push_back(s);
@@ -47,7 +49,7 @@ std::vector<GradedSize> graded(const Pattern& p, const std::vector<int16_t>& siz
                                std::string& messages) {
   return gradesizes(
       p, sizes, request(), [&](const char* m) { messages += std::string(m) + "\n"; },
-      design::sizetable());
+      readsizeentries(design::sizetable()));
 }
 
 std::string plain(const Pattern& p) {

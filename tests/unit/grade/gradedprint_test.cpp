@@ -67,8 +67,9 @@ TEST(MergeLines, SameWordsOnceWithEverySizesNumbers) {
                 "0123:|3. Work even for|2.5 in|.",
             }));
   // The words leave the figures out, and only they.
-  EXPECT_EQ(linewords(a[1]), linewords(d[1]));
-  EXPECT_NE(linewords(a[2]), linewords(d[2]));
+  EXPECT_TRUE(samewords(a[1], d[1]));
+  EXPECT_FALSE(samewords(a[2], d[2]));
+  EXPECT_FALSE(samewords(a[1], a[2]));
 }
 
 TEST(MergeLines, PublishedForm) {
@@ -95,7 +96,7 @@ std::vector<GradedSize> gradeover(const Pattern& p, const std::vector<int16_t>& 
       [&](const char* m) {
         if (messages) *messages += std::string(m) + "\n";
       },
-      design::sizetable());
+      readsizeentries(design::sizetable()));
 }
 
 Pattern built(const design::Choice& c) {
