@@ -98,6 +98,7 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
       if (html) a.form = Form::html;
     } else if (std::strcmp(arg, "--sizes") == 0) {
       if (i + 1 >= argc) return badusage("--sizes needs a LIST such as 34,36,38 or 32-44", "");
+      if (a.sizes) return badusage("--sizes is given twice: put every size in one LIST", "");
       a.sizes = argv[++i];
     } else if (std::strcmp(arg, "--schematic") == 0) {
       if (a.output || a.form != Form::text)

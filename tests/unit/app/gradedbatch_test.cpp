@@ -110,6 +110,8 @@ TEST_F(GradedBatch, RefusalsAndUsageErrors) {
       {"'Merel-Nov 91' --sizes", 2,
        "tolvanik: print: --sizes needs a LIST such as 34,36,38 or 32-44\n"},
       {"'No Such Name' --sizes 34", 2, "tolvanik: ERROR.  Pattern name not found on file"},
+      {"'Merel-Nov 91' --sizes 34 --sizes 36", 2,
+       "tolvanik: print: --sizes is given twice: put every size in one LIST\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(run(c.args), c.status) << c.args;
