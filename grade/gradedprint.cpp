@@ -273,6 +273,12 @@ std::string gradedprintout(const std::vector<GradedSize>& sizes, const char* tod
       table = true;
       continue;
     }
+    // A table's row keeps its columns: one row for each size.
+    if (m.sizes.size() > 1 && tabular(*m.lines[0]) && figuresdiffer(m)) {
+      for (std::size_t k = 0; k < m.sizes.size(); ++k)
+        printmerged(e, MergedLine{{m.sizes[k]}, {m.lines[k]}}, sizes);
+      continue;
+    }
     printmerged(e, m, sizes);
   }
   pattout(e, kPageEject, " ");

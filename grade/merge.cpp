@@ -154,6 +154,23 @@ std::vector<MergedLine> mergelines(const std::vector<const std::vector<PrintLine
   return out;
 }
 
+bool figuresdiffer(const MergedLine& m) {
+  const PrintLine& first = *m.lines[0];
+  for (std::size_t n = 0; n < first.figures.size(); ++n) {
+    const std::string_view printed(first.text.data() + first.figures[n].at, first.figures[n].len);
+    for (const PrintLine* l : m.lines)
+      if (std::string_view(l->text.data() + l->figures[n].at, l->figures[n].len) != printed)
+        return true;
+  }
+  return false;
+}
+
+bool tabular(const PrintLine& l) {
+  for (std::size_t n = 1; n < l.figures.size(); ++n)
+    if (run(l, n).find_first_not_of(' ') == std::string_view::npos) return true;
+  return false;
+}
+
 std::string gradedfigure(const std::vector<std::string>& values) {
   if (values.empty()) return "";
   if (std::all_of(values.begin(), values.end(),

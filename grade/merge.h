@@ -25,6 +25,14 @@ bool samewords(const PrintLine& a, const PrintLine& b);
 // merged line; where sizes part, the lines of the earlier sizes come first.
 std::vector<MergedLine> mergelines(const std::vector<const std::vector<PrintLine>*>& bysize);
 
+// Whether the numbers of a merged line differ between its sizes.
+bool figuresdiffer(const MergedLine& m);
+
+// Whether a line is a row of a table: two of its figures stand side by side
+// with only blanks between them, aligned in columns, which numbers in the
+// published form would break apart.
+bool tabular(const PrintLine& l);
+
 // The numbers of one figure over the sizes of a merged line, as a published
 // pattern gives them: the figure itself when every size prints the same,
 // otherwise "a (b, c)" with each size's number in turn.

@@ -105,6 +105,32 @@ Pattern built(const design::Choice& c) {
   return p;
 }
 
+// A row of a table (numbers side by side in columns) is not run together:
+// the sizes whose numbers differ have a row each.
+TEST(MergeLines, TableRowsStayInColumns) {
+  auto row = [](int a, int b) {
+    return record([=](PageEngine& e) { pattout(e, kNewLine, "body   %6d%7d", a, b); });
+  };
+  const std::vector<PrintLine> s = row(841, 920), m = row(886, 969), l = row(886, 969);
+  EXPECT_TRUE(tabular(s[0]));
+  const std::vector<MergedLine> merged = mergelines({&s, &m, &l});
+  ASSERT_EQ(merged.size(), 1u);
+  EXPECT_TRUE(figuresdiffer(merged[0]));
+  const std::vector<PrintLine> words =
+      record([](PageEngine& e) { pattout(e, kNewLine, "Cast off %2d sts, %1d rows", 8, 6); });
+  EXPECT_FALSE(tabular(words[0]));
+
+  const std::vector<GradedSize> sizes = gradeover(built({}), {34, 36, 38});
+  ASSERT_EQ(sizes.size(), 3u);
+  std::vector<GradedSize> three = sizes;
+  for (std::size_t k = 0; k < 3; ++k) three[k].copy.lines = k == 0 ? s : k == 1 ? m : l;
+  const std::string out = gradedprintout(three, "");
+  EXPECT_NE(out.find("\n\r  Size 34 only: body      841    920\n\r  Size 36 only: body      886"
+                     "    969\n\r  Size 38 only: body      886    969"),
+            std::string::npos)
+      << out;
+}
+
 TEST(GradedPrintout, TableHasAColumnPerSize) {
   const std::vector<GradedSize> sizes = gradeover(built({}), {34, 36, 38, 40});
   ASSERT_EQ(sizes.size(), 4u);
