@@ -1,5 +1,6 @@
 #include "grade/gradedprint.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -273,10 +274,22 @@ std::string gradedprintout(const std::vector<GradedSize>& sizes, const char* tod
       table = true;
       continue;
     }
-    // A table's row keeps its columns: one row for each size.
+    // A table's row keeps its columns: one row for each group of sizes
+    // with the same numbers.
     if (m.sizes.size() > 1 && tabular(*m.lines[0]) && figuresdiffer(m)) {
-      for (std::size_t k = 0; k < m.sizes.size(); ++k)
-        printmerged(e, MergedLine{{m.sizes[k]}, {m.lines[k]}}, sizes);
+      std::vector<MergedLine> groups;
+      for (std::size_t k = 0; k < m.sizes.size(); ++k) {
+        const MergedLine one{{m.sizes[k]}, {m.lines[k]}};
+        auto same = [&](const MergedLine& g) { return g.lines[0]->text == m.lines[k]->text; };
+        auto g = std::find_if(groups.begin(), groups.end(), same);
+        if (g == groups.end()) {
+          groups.push_back(one);
+        } else {
+          g->sizes.push_back(m.sizes[k]);
+          g->lines.push_back(m.lines[k]);
+        }
+      }
+      for (const MergedLine& g : groups) printmerged(e, g, sizes);
       continue;
     }
     printmerged(e, m, sizes);

@@ -106,7 +106,7 @@ Pattern built(const design::Choice& c) {
 }
 
 // A row of a table (numbers side by side in columns) is not run together:
-// the sizes whose numbers differ have a row each.
+// each group of sizes with the same numbers has a row of its own.
 TEST(MergeLines, TableRowsStayInColumns) {
   auto row = [](int a, int b) {
     return record([=](PageEngine& e) { pattout(e, kNewLine, "body   %6d%7d", a, b); });
@@ -125,8 +125,8 @@ TEST(MergeLines, TableRowsStayInColumns) {
   std::vector<GradedSize> three = sizes;
   for (std::size_t k = 0; k < 3; ++k) three[k].copy.lines = k == 0 ? s : k == 1 ? m : l;
   const std::string out = gradedprintout(three, "");
-  EXPECT_NE(out.find("\n\r  Size 34 only: body      841    920\n\r  Size 36 only: body      886"
-                     "    969\n\r  Size 38 only: body      886    969"),
+  EXPECT_NE(out.find("\n\r  Size 34 only: body      841    920\n\r"
+                     "  Sizes 36 and 38 only: body      886    969\f"),
             std::string::npos)
       << out;
 }
