@@ -158,8 +158,7 @@ std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, s
   return out;
 }
 
-std::string schematicsection(const Pattern& p, const PrintCopy& c) {
-  std::vector<Sketch> pieces = schematics(p, c.plan);
+std::string schematicsection(const Pattern& p, const std::vector<Sketch>& pieces) {
   // One scale for every piece, so that they compare; the first two side by side.
   float units = 0, fixed = 0;
   for (std::size_t i = 0; i < pieces.size() && i < 2; ++i) {
@@ -244,6 +243,11 @@ std::string htmlescape(const std::string& text) {
 }
 
 std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate) {
+  return htmlprintout(p, c, todaydate, schematics(p, c.plan));
+}
+
+std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate,
+                         const std::vector<Sketch>& pieces) {
   const std::string name = fieldtext(markcontrols(p.pattname).c_str());
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -275,7 +279,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
       out += yarnbandsection(p, c, lines, i, end);
     } else if (sectionheading(lines, i)) {
       if (afterstars && !schematicdone) {
-        out += schematicsection(p, c);
+        out += schematicsection(p, pieces);
         schematicdone = true;
       }
       out += "<section>\n" + heading2(head.text) + sectionbody(lines, i + 1, end, !afterstars, "") +
@@ -285,7 +289,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
     }
     i = end;
   }
-  if (!schematicdone) out += schematicsection(p, c);
+  if (!schematicdone) out += schematicsection(p, pieces);
   out += "</main>\n</body>\n</html>\n";
   return out;
 }

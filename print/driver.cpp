@@ -150,6 +150,7 @@ int16_t makeprintout(const Pattern& stored, const PrintRequest& req, const MsgFn
   if (copy) {
     *copy = PrintCopy{};
     e.lines = &copy->lines;
+    e.linesonly = req.linesonly;
   }
   writeprintout(j, req.withyarn);
   out.swap(e.out);

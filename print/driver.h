@@ -54,6 +54,9 @@ struct PrintRequest {
   // When given, receives the plan's capsteps as the calculation left them,
   // refused or not: the default measurements of a later design read them.
   int16_t* lastcapsteps = nullptr;
+  // Only the lines of the PrintCopy are wanted (a size of a graded
+  // printout): no printout bytes are laid out.
+  bool linesonly = false;
 };
 
 // Called once the design has been accepted and before the first byte is
