@@ -34,4 +34,8 @@ struct Shell {
   EntryAnswers answers;       // the re-save and yarn answers, the ball counts
   DefaultsStore defaults;     // the designer defaults file and its input buffers
   int16_t lastcapsteps = 0;   // the capsteps of the last print's calculation
+  // A design whose save was refused (the file full, its name gone from the
+  // file, a file that cannot be read or written), kept in memory: the save
+  // mode that F2 at the main menu takes up again; 0 when there is none.
+  int16_t unsaved = 0;
 };

@@ -32,6 +32,10 @@ int menu_choose(Window* w, const Menu& m) {
     paintitem(w, m.items[cur], hl);
     const uint16_t key = getkey(*w->kit);
     int next = cur;
+    if (m.endkey != 0 && key == m.endkey) {
+      paintitem(w, m.items[cur], w->atrib);
+      return kMenuEndKey;
+    }
     switch (key) {
       case kKeyEnter:
         paintitem(w, m.items[cur], w->atrib);
@@ -39,6 +43,9 @@ int menu_choose(Window* w, const Menu& m) {
       case kKeyEsc:
         paintitem(w, m.items[cur], w->atrib);
         return kMenuEsc;
+      case kKeyCtrlC:
+        paintitem(w, m.items[cur], w->atrib);
+        return kMenuCtrlC;
       case kKeyDown:
       case kKeyRight:
       case kKeySpace:

@@ -25,15 +25,21 @@ struct Menu {
   int last = 0;
   // Backspace moves to the previous item too (the pick lists).
   bool backspace_back = false;
+  // A key that ends the choice as well, whatever item is highlighted: the
+  // menu then gives kMenuEndKey (0: none).
+  uint16_t endkey = 0;
 };
 
 constexpr int kMenuEsc = 99;       // Esc pressed
+constexpr int kMenuEndKey = 97;    // the menu's end key pressed
+constexpr int kMenuCtrlC = 98;     // Ctrl-C pressed
 constexpr int kMenuNoWindow = -1;  // the window could not be opened
 
 // Show the menu and let the user choose: Down, Right and Space move to the
 // next selectable item, Up, Left and Del to the previous one, both wrapping;
 // a typed character, upper-cased, moves to the first selectable item whose
-// text begins with it; Enter returns the item's code, Esc kMenuEsc. The
+// text begins with it; Enter returns the item's code, Esc kMenuEsc, Ctrl-C
+// kMenuCtrlC, the menu's end key kMenuEndKey. The
 // highlight (colours swapped) starts on the first selectable item. With
 // `close` set the window is closed before returning; otherwise it stays
 // open (highlight removed) and is handed back through `keep` when given.

@@ -1,6 +1,5 @@
 #include "store/store.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -148,9 +147,7 @@ namespace {
 bool readforbatch(const char* path, PattText& text, std::string& err) {
   int code = 0;
   if (readpatttext(path, text, &code)) return true;
-  err = code == ENOENT
-            ? pattmissing
-            : std::string("Pattern data file cannot be read: ") + std::strerror(code) + ".";
+  err = pattreadfailure(code);
   return false;
 }
 
@@ -253,7 +250,20 @@ int16_t listpatterntext(const char* path, std::string& out, std::string& err) {
   std::size_t used = out.size();
   auto put = [&](const char* name, std::size_t len) {
     if (out.size() < used + pattnamewidth + 1) out.resize(2 * out.size() + 4096);
-    std::memcpy(&out[used], name, len);
+    // Control characters marked, as in every output of a stored text (a
+    // name of printable ASCII has none; the mark is never longer).
+    bool plain = true;
+    for (std::size_t i = 0; i < len; ++i) {
+      const auto b = static_cast<unsigned char>(name[i]);
+      plain = plain && b >= 0x20 && b < 0x7f;
+    }
+    if (plain) {
+      std::memcpy(&out[used], name, len);
+    } else {
+      const std::string marked = markcontrols(std::string_view(name, len));
+      len = marked.size();
+      std::memcpy(&out[used], marked.data(), len);
+    }
     out[used + len] = '\n';
     used += len + 1;
   };

@@ -88,6 +88,7 @@ int16_t loadpatternbyname(const char* path, const char* name, Pattern& out, std:
 // cannot be read, one in an old format, a damaged record).
 int16_t listpatternnames(const char* path, std::vector<std::string>& names, std::string& err);
 
-// The same names as the list command shows them, one a line, appended to
-// out; on patterror out holds the names before the record that failed.
+// The same names as the list command shows them, their control characters
+// marked (markcontrols), one a line, appended to out; on patterror out
+// holds the names before the record that failed.
 int16_t listpatterntext(const char* path, std::string& out, std::string& err);
