@@ -251,6 +251,7 @@ int batchprint(int argc, char** argv) {
 
   BatchRun r;
   r.req = a.req;
+  r.req.withlines = a.form == Form::html;  // the schematics need the plan alone
   if ((status = batchrun(a.name, a.yarn, r, a.form != Form::text)) != kDone) return status;
   if (a.form == Form::html) r.out = htmlprintout(r.p, r.copy, r.todaydate);
   if (a.form == Form::schematic) r.out = textschematics(r.p, schematics(r.p, r.copy.plan));

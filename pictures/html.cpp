@@ -60,21 +60,26 @@ svg .cnt { font-size: 8.5px; fill: #555; }
 // A4 or Letter page.
 constexpr float kFiguresWidth = 660;
 
-std::string trimmed(const std::string& s) {
+// The text without the blanks and line ends at its ends, where it stands.
+std::string_view trimview(std::string_view s) {
   std::size_t b = s.find_first_not_of(" \n");
-  if (b == std::string::npos) return "";
+  if (b == std::string_view::npos) return {};
   std::size_t e = s.find_last_not_of(" \n");
   return s.substr(b, e - b + 1);
 }
 
-bool blank(const std::string& s) {
-  return trimmed(s).empty();
+std::string trimmed(const std::string& s) {
+  return std::string(trimview(s));
+}
+
+bool blank(std::string_view s) {
+  return trimview(s).empty();
 }
 
 // The underline printed below a section heading: equals signs only.
 bool rule(const PrintLine& l) {
-  std::string t = trimmed(l.text);
-  return l.kind != kHeading && !t.empty() && t.find_first_not_of('=') == std::string::npos;
+  std::string_view t = trimview(l.text);
+  return l.kind != kHeading && !t.empty() && t.find_first_not_of('=') == std::string_view::npos;
 }
 
 bool stepline(const PrintLine& l) {
@@ -99,34 +104,44 @@ bool sectionheading(const std::vector<PrintLine>& lines, std::size_t i) {
 }
 
 bool starsheading(const PrintLine& l) {
-  return l.kind == kHeading && trimmed(l.text).rfind("*", 0) == 0;
+  return l.kind == kHeading && trimview(l.text).substr(0, 1) == "*";
 }
 
-std::string heading2(const std::string& text) {
-  std::string t = trimmed(text);
+// An escaped text between two tags, appended.
+void element(std::string& out, const char* open, std::string_view text, const char* close) {
+  out += open;
+  appendescaped(out, text);
+  out += close;
+}
+
+void heading2(std::string& out, const std::string& text) {
+  std::string_view t = trimview(text);
   std::size_t colon = t.find(':');
-  if (colon == std::string::npos || colon + 1 >= t.size())
-    return "<h2>" + htmlescape(t) + "</h2>\n";
-  return "<h2>" + htmlescape(t.substr(0, colon + 1)) + "<span class=\"more\">" +
-         htmlescape(t.substr(colon + 1)) + "</span></h2>\n";
+  if (colon == std::string_view::npos || colon + 1 >= t.size()) {
+    element(out, "<h2>", t, "</h2>\n");
+    return;
+  }
+  element(out, "<h2>", t.substr(0, colon + 1), "<span class=\"more\">");
+  element(out, "", t.substr(colon + 1), "</span></h2>\n");
 }
 
 // A numbered step: its number ("3." or "1-2") apart, the rest after it.
-std::string stepitem(const std::string& text) {
+void stepitem(std::string& out, const std::string& text) {
   std::size_t n = 0;
   while (n < text.size() && text[n] != ' ') ++n;
   int value = std::atoi(text.c_str());
-  return "<li value=\"" + std::to_string(value) + "\"><span class=\"no\">" +
-         htmlescape(text.substr(0, n)) + "</span> " + htmlescape(trimmed(text.substr(n)));
+  (out += "<li value=\"") += std::to_string(value);
+  element(out, "\"><span class=\"no\">", std::string_view(text).substr(0, n), "</span> ");
+  appendescaped(out, trimview(std::string_view(text).substr(n)));
 }
 
-// The lines of one section, after its heading: as preformatted text when
-// the section has no numbered step, else as paragraphs and a list of steps.
-std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, std::size_t to,
-                        bool pre, const std::string& lead) {
+// The lines of one section, after its heading, appended: as preformatted
+// text when the section has no numbered step, else as paragraphs and a
+// list of steps.
+void sectionbody(std::string& out, const std::vector<PrintLine>& lines, std::size_t from,
+                 std::size_t to, bool pre, const std::string& lead) {
   bool steps = false;
   for (std::size_t i = from; i < to; ++i) steps = steps || stepline(lines[i]);
-  std::string out;
   if (pre || !steps) {
     std::string text = lead;
     for (std::size_t i = from; i < to; ++i) {
@@ -134,10 +149,10 @@ std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, s
       if (!text.empty()) text += "\n";
       text += lines[i].text;
     }
-    if (!blank(text)) out += "<pre>" + htmlescape(text) + "</pre>\n";
-    return out;
+    if (!blank(text)) element(out, "<pre>", text, "</pre>\n");
+    return;
   }
-  if (!blank(lead)) out += "<p>" + htmlescape(trimmed(lead)) + "</p>\n";
+  if (!blank(lead)) element(out, "<p>", trimview(lead), "</p>\n");
   bool inlist = false, initem = false;
   for (std::size_t i = from; i < to; ++i) {
     const PrintLine& l = lines[i];
@@ -146,16 +161,15 @@ std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, s
       if (initem) out += "</li>\n";
       if (!inlist) out += "<ol class=\"steps\">\n";
       inlist = initem = true;
-      out += stepitem(l.text);
+      stepitem(out, l.text);
     } else if (initem) {
-      out += "<span class=\"more\">" + htmlescape(trimmed(l.text)) + "</span>";
+      element(out, "<span class=\"more\">", trimview(l.text), "</span>");
     } else {
-      out += "<p>" + htmlescape(trimmed(l.text)) + "</p>\n";
+      element(out, "<p>", trimview(l.text), "</p>\n");
     }
   }
   if (initem) out += "</li>\n";
   if (inlist) out += "</ol>\n";
-  return out;
 }
 
 std::string schematicsection(const Pattern& p, const std::vector<Sketch>& pieces) {
@@ -169,7 +183,7 @@ std::string schematicsection(const Pattern& p, const std::vector<Sketch>& pieces
   scale = std::min(scale, 14.0f / p.unitfactor);
   std::string out =
       "<section class=\"schematics\">\n<h2>SCHEMATICS</h2>\n<div class=\"figures\">\n";
-  for (const Sketch& k : pieces) out += "<figure>\n" + sketchsvg(k, scale) + "</figure>\n";
+  for (const Sketch& k : pieces) ((out += "<figure>\n") += sketchsvg(k, scale)) += "</figure>\n";
   out +=
       "</div>\n<p class=\"legend\">Drawn to scale from the stitch and row counts of this "
       "pattern. Widths are between the seams: the edge stitch at each seamed edge goes into "
@@ -187,6 +201,11 @@ std::string fieldtext(const char* s) {
 std::string htmlescape(const std::string& text) {
   std::string out;
   out.reserve(text.size());
+  appendescaped(out, text);
+  return out;
+}
+
+void appendescaped(std::string& out, std::string_view text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t n = text.size();
   for (std::size_t i = 0; i < n;) {
@@ -249,7 +268,6 @@ std::string htmlescape(const std::string& text) {
       ++i;
     }
   }
-  return out;
 }
 
 std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate) {
@@ -271,6 +289,11 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
   out += "<p class=\"size\">" + htmlescape(c.sizedesc) + "</p>\n</header>\n<main>\n";
 
   const std::vector<PrintLine>& lines = c.lines;
+  // Room for the whole page at once: the lines' text and its markup, the
+  // style and the drawings.
+  std::size_t room = 48 * 1024;
+  for (const PrintLine& l : lines) room += 2 * l.text.size();
+  out.reserve(room);
   bool afterstars = false, schematicdone = false;
   std::size_t i = 0;
   while (i < lines.size()) {
@@ -280,10 +303,12 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
     while (end < lines.size() && lines[end].kind != kHeading) ++end;
     const PrintLine& head = lines[i];
     if (head.kind != kHeading) {
-      out += "<section>\n" + sectionbody(lines, i, end, !afterstars, "") + "</section>\n";
+      out += "<section>\n";
+      sectionbody(out, lines, i, end, !afterstars, "");
+      out += "</section>\n";
     } else if (starsheading(head)) {
       out += "<p class=\"stars\">" + htmlescape(trimmed(head.text)) + "</p>\n";
-      out += sectionbody(lines, i + 1, end, true, "");
+      sectionbody(out, lines, i + 1, end, true, "");
       afterstars = true;
     } else if (isyarnband(c, lines, i, end)) {
       out += yarnbandsection(p, c, lines, i, end);
@@ -292,10 +317,14 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
         out += schematicsection(p, pieces);
         schematicdone = true;
       }
-      out += "<section>\n" + heading2(head.text) + sectionbody(lines, i + 1, end, !afterstars, "") +
-             "</section>\n";
+      out += "<section>\n";
+      heading2(out, head.text);
+      sectionbody(out, lines, i + 1, end, !afterstars, "");
+      out += "</section>\n";
     } else {
-      out += "<section>\n" + sectionbody(lines, i + 1, end, true, head.text) + "</section>\n";
+      out += "<section>\n";
+      sectionbody(out, lines, i + 1, end, true, head.text);
+      out += "</section>\n";
     }
     i = end;
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pattern/pattern.h"
@@ -14,6 +15,8 @@
 // characters as entities, control characters as blanks, bytes that are not
 // UTF-8 as U+FFFD.
 std::string htmlescape(const std::string& text);
+// The same appended to out.
+void appendescaped(std::string& out, std::string_view text);
 
 // The HTML document of a printout: copy is what makeprintout() recorded for
 // pattern p; todaydate the date of the page-1 header.

@@ -150,7 +150,7 @@ int16_t makeprintout(const Pattern& stored, const PrintRequest& req, const MsgFn
   formattextf(e.todaydate, sizeof e.todaydate, "%s", req.todaydate ? req.todaydate : "");
   if (copy) {
     *copy = PrintCopy{};
-    e.lines = &copy->lines;
+    if (req.withlines) e.lines = &copy->lines;
     e.linesonly = req.linesonly;
   }
   writeprintout(j, req.withyarn);

@@ -57,6 +57,9 @@ struct PrintRequest {
   // Only the lines of the PrintCopy are wanted (a size of a graded
   // printout): no printout bytes are laid out.
   bool linesonly = false;
+  // The lines are recorded in the PrintCopy: only its plan is wanted when
+  // clear (the schematics are drawn from the plan alone).
+  bool withlines = true;
 };
 
 // Called once the design has been accepted and before the first byte is

@@ -191,11 +191,12 @@ namespace {
 // The names of the stored patterns in file order, each given to put (as
 // put(text, length), the text valid only during the call) after its record
 // has been checked; a record that fails ends the pass with patterror.
-template <typename Put>
-int16_t patternnames(const char* path, Put put, std::string& err) {
+template <typename Start, typename Put>
+int16_t patternnames(const char* path, Start start, Put put, std::string& err) {
   PattText text;
   if (!readforbatch(path, text, err)) return patterror;
   if (text.records() == 0) return pattfound;
+  start(text.records() - 1);
   // A record that fails is decoded (again) for the decoder to say where.
   auto fails = [&](int i, int16_t got) {
     if (got == recordbadformat) {
@@ -231,7 +232,7 @@ int16_t patternnames(const char* path, Put put, std::string& err) {
     namefromcolumns(cols, name);
     std::size_t len = plainname(cols) ? pattnamewidth : strnlen(name, pattnamewidth);
     while (len > 0 && name[len - 1] == ' ') --len;
-    put(name, len);
+    put(name, len);  // name has room for one more character
   }
   return pattfound;
 }
@@ -241,33 +242,45 @@ int16_t patternnames(const char* path, Put put, std::string& err) {
 int16_t listpatternnames(const char* path, std::vector<std::string>& names, std::string& err) {
   names.clear();
   return patternnames(
-      path, [&names](const char* name, std::size_t len) { names.emplace_back(name, len); }, err);
+      path, [&names](int n) { names.reserve(static_cast<std::size_t>(n)); },
+      [&names](const char* name, std::size_t len) { names.emplace_back(name, len); }, err);
 }
 
-int16_t listpatterntext(const char* path, std::string& out, std::string& err) {
-  // Each name's room is made before the name is known: a name and its line
-  // end are at most pattnamewidth + 1 characters.
-  std::size_t used = out.size();
-  auto put = [&](const char* name, std::size_t len) {
-    if (out.size() < used + pattnamewidth + 1) out.resize(2 * out.size() + 4096);
-    // Control characters marked, as in every output of a stored text (a
-    // name of printable ASCII has none; the mark is never longer).
-    bool plain = true;
-    for (std::size_t i = 0; i < len; ++i) {
-      const auto b = static_cast<unsigned char>(name[i]);
-      plain = plain && b >= 0x20 && b < 0x7f;
-    }
-    if (plain) {
-      std::memcpy(&out[used], name, len);
-    } else {
-      const std::string marked = markcontrols(std::string_view(name, len));
-      len = marked.size();
-      std::memcpy(&out[used], marked.data(), len);
-    }
-    out[used + len] = '\n';
-    used += len + 1;
+namespace {
+
+// Whether n bytes (at most 16) are printable ASCII, eight at a time where
+// there are eight: no byte below 0x20 (borrows only follow one that is) and
+// none of 0x7f and above (adding one carries only from such a byte).
+bool printableascii(const char* s, std::size_t n) {
+  constexpr uint64_t ones = 0x0101010101010101u;
+  constexpr uint64_t highs = 0x8080808080808080u;
+  auto word = [&](std::size_t at) {
+    uint64_t w;
+    std::memcpy(&w, s + at, sizeof w);
+    return ((w | (w + ones) | ((w - ones * 0x20) & ~w)) & highs) == 0;
   };
-  int16_t got = patternnames(path, put, err);
-  out.resize(used);
-  return got;
+  if (n >= 8) return word(0) && word(n - 8);
+  for (std::size_t i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(s[i]) < 0x20 || static_cast<unsigned char>(s[i]) >= 0x7f)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+int16_t listpatterntext(const char* path, std::string& out, std::string& err) {
+  auto start = [&out](int n) {
+    out.reserve(out.size() + static_cast<std::size_t>(n) * (pattnamewidth + 1));
+  };
+  auto put = [&out](char* name, std::size_t len) {
+    // Control characters marked, as in every output of a stored text (a
+    // name of printable ASCII has none).
+    if (printableascii(name, len)) {
+      name[len] = '\n';
+      out.append(name, len + 1);
+    } else {
+      (out += markcontrols(std::string_view(name, len))) += '\n';
+    }
+  };
+  return patternnames(path, start, put, err);
 }
