@@ -1,6 +1,7 @@
 #include "pattern/patternops.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "pattern/options.h"
@@ -10,9 +11,27 @@
 
 namespace {
 
+// A text copied into a field, cut to fit, as snprintf "%s" copies it.
+template <std::size_t N>
+void copyfield(char (&dst)[N], const char* src) {
+  const std::size_t n = strnlen(src, N - 1);
+  std::memmove(dst, src, n);
+  dst[n] = '\0';
+}
+
 template <std::size_t N>
 void showcode(const OptionTable& t, const char* code, char (&name)[N]) {
-  if (const OptionEntry* e = findoption(t, code)) std::snprintf(name, N, "%s", e->text);
+  if (const OptionEntry* e = findoption(t, code)) copyfield(name, e->text);
+}
+
+// Whether a field holds printable ASCII alone up to its NUL: no control
+// character for markcontrols to mark.
+template <std::size_t N>
+bool printable(const char (&field)[N]) {
+  for (std::size_t i = 0; i < N && field[i] != '\0'; ++i)
+    if (static_cast<unsigned char>(field[i]) < 0x20 || static_cast<unsigned char>(field[i]) >= 0x7f)
+      return false;
+  return true;
 }
 
 }  // namespace
@@ -80,15 +99,15 @@ void setkeyplate(Pattern& p) {
 }
 
 void setmethodcodes(Pattern& p) {
-  std::snprintf(p.bodymethod, sizeof p.bodymethod, "%s", p.bodymethodname[0] == 'M' ? "M" : "H");
-  std::snprintf(p.ribmethod, sizeof p.ribmethod, "%s", p.ribmethodname[0] == 'M' ? "M" : "H");
+  copyfield(p.bodymethod, p.bodymethodname[0] == 'M' ? "M" : "H");
+  copyfield(p.ribmethod, p.ribmethodname[0] == 'M' ? "M" : "H");
   ribbinglast(p);
 }
 
 void ribbinglast(Pattern& p) {
   if (!ribbingbyhand(p)) return;
-  std::snprintf(p.ribfirst, sizeof p.ribfirst, "%s", "L");
-  std::snprintf(p.ribfirstname, sizeof p.ribfirstname, "%s", "Last");
+  copyfield(p.ribfirst, "L");
+  copyfield(p.ribfirstname, "Last");
 }
 
 float easeamt(const Pattern& p) {
@@ -104,8 +123,9 @@ void applydesignercodes(Pattern& p) {
 Pattern markedtexts(const Pattern& p) {
   Pattern m = p;
   auto mark = [](auto& field) {
+    if (printable(field)) return;
     const std::string marked = markcontrols(field);
-    std::snprintf(field, sizeof field, "%s", marked.c_str());
+    copyfield(field, marked.c_str());
   };
   mark(m.pattname);
   mark(m.designer);

@@ -298,7 +298,8 @@ void linebreak(PageEngine& e, int afterwrap) {
 }
 
 // Lays out one formatted piece (below, after pattout).
-void layout(PageEngine& e, int16_t kind, const char* text, int len, const Figures& figs);
+// cols: the columns the text takes (columns(text, len)).
+void layout(PageEngine& e, int16_t kind, const char* text, int len, int cols, const Figures& figs);
 
 }  // namespace
 
@@ -343,17 +344,19 @@ int vpattout(PageEngine& e, int16_t kind, const char* format, va_list ap) {
     int n = formattext(text, sizeof text, format, ap);
     len = n < 0 ? 0 : (n > kPieceBytes ? kPieceBytes : n);
   }
-  len = firstchars(text, len, kPieceMax);
+  // An ASCII piece (most are) takes a column a byte.
+  const bool ascii = asciitext(text, len);
+  len = ascii ? (len < kPieceMax ? len : kPieceMax) : firstchars(text, len, kPieceMax);
   text[len] = '\0';
   if (kind < kHeading || kind > kCont5) return len;
-  layout(e, kind, text, len, figs);
+  layout(e, kind, text, len, ascii ? len : columns(text, len), figs);
   return len;
 }
 
 void pattext(PageEngine& e, int16_t kind, const char* text) {
   if (kind < kHeading || kind > kCont5) return;
   const int len = firstchars(text, static_cast<int>(strnlen(text, kPieceBytes)), kPieceMax);
-  layout(e, kind, text, len, Figures{});
+  layout(e, kind, text, len, columns(text, len), Figures{});
 }
 
 namespace {
@@ -371,13 +374,12 @@ void recordonly(PageEngine& e, int16_t kind, const char* text, int len, const Fi
 }
 
 // Lays out one formatted piece of a line kind from kHeading to kCont5.
-void layout(PageEngine& e, int16_t kind, const char* text, int len, const Figures& figs) {
+void layout(PageEngine& e, int16_t kind, const char* text, int len, int cols, const Figures& figs) {
   if (e.linesonly) {
     recordonly(e, kind, text, len, figs);
     return;
   }
   // Widths and wrapping count columns, one a character.
-  const int cols = columns(text, len);
 
   // A heading is never printed in the last five lines of a page.
   if (kind == kHeading && e.lineno > PageEngine::pagelen - 5) {
@@ -431,11 +433,24 @@ void layout(PageEngine& e, int16_t kind, const char* text, int len, const Figure
     return;
   }
 
-  // Wrap: move as few trailing words as fit the rest of the line.
+  // Wrap: move as few trailing words as fit the rest of the line. The
+  // splits before the last word, the last two, and so on, each taken on
+  // from the one before (as wordsplit gives them one by one).
   Split s{0, 0};
-  for (int k = 1;; ++k) {
-    s = wordsplit(text, len, k);
-    if (columns(text, s.firstlen) + e.column <= PageEngine::linewidth) break;
+  const bool ascii = asciitext(text, len);
+  for (int i = len;;) {
+    while (i > 0 && text[i - 1] == ' ') --i;
+    if (i == 0) break;
+    while (i > 0 && text[i - 1] != ' ') --i;
+    int before = i;  // a word must stand before this one
+    while (before > 0 && text[before - 1] == ' ') --before;
+    if (before == 0) break;
+    const int first = i - 1;
+    const int firstcols = ascii ? first : columns(text, first);
+    if (firstcols + e.column <= PageEngine::linewidth) {
+      s = {first, i};
+      break;
+    }
   }
   write(e, text, static_cast<std::size_t>(s.firstlen));
   write(e, "\n\r");
@@ -500,5 +515,5 @@ void phraserow(PageEngine& e, int16_t n) {
   int len = formattextf(text, sizeof text, "%d%s row", n, suffix);
   Figures figs;
   figs.add(0, len - 4);
-  layout(e, kCont, text, len, figs);
+  layout(e, kCont, text, len, len, figs);  // digits and letters: ASCII
 }

@@ -95,20 +95,24 @@ __attribute__((target("avx2"))) std::size_t linefeedsavx2(const char* s, std::si
   const __m256i feed = _mm256_set1_epi8('\n');
   const __m256i zero = _mm256_setzero_si256();
   std::size_t total = 0, i = 0;
-  while (n - i >= 128) {
+  // Eight vectors a round, at most eight a byte counter: 31 rounds a sum.
+  while (n - i >= 256) {
     __m256i counts = zero;
-    const std::size_t end = i + 128 * std::min<std::size_t>((n - i) / 128, 63);
-    for (; i < end; i += 128) {
+    const std::size_t end = i + 256 * std::min<std::size_t>((n - i) / 256, 31);
+    for (; i < end; i += 256) {
       const auto* v = reinterpret_cast<const __m256i*>(s + i);
-      counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(_mm256_loadu_si256(v), feed));
-      counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(_mm256_loadu_si256(v + 1), feed));
-      counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(_mm256_loadu_si256(v + 2), feed));
-      counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(_mm256_loadu_si256(v + 3), feed));
+      for (int k = 0; k < 8; ++k)
+        counts = _mm256_sub_epi8(counts, _mm256_cmpeq_epi8(_mm256_loadu_si256(v + k), feed));
     }
     const __m256i sums = _mm256_sad_epu8(counts, zero);
     total +=
         static_cast<std::size_t>(_mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
                                  _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3));
+  }
+  for (; n - i >= 32; i += 32) {
+    const auto* v = reinterpret_cast<const __m256i*>(s + i);
+    total += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(v), feed)))));
   }
   return total + static_cast<std::size_t>(std::count(s + i, s + n, '\n'));
 }

@@ -70,7 +70,9 @@ struct NameKey {
 
 template <std::size_t N>
 void copycode(char (&dst)[N], const char* src) {
-  std::snprintf(dst, N, "%s", src);
+  const std::size_t n = strnlen(src, N - 1);  // as snprintf "%s" copies it
+  std::memmove(dst, src, n);
+  dst[n] = '\0';
 }
 
 }  // namespace
@@ -94,13 +96,19 @@ FindResult findpattern(const PattText& text, const char* name, const FormatHooks
   for (int i = 1; i < fr.records; ++i) {
     const PattText::Span& span = text.spans[static_cast<std::size_t>(i)];
     const std::string_view line(text.bytes.data() + span.begin, span.end - span.begin);
+    // Without the check, a line of the writer's form whose first name
+    // byte cannot match is passed over at once.
+    if (!check && line.size() > pattnamewidth + 2 && static_cast<unsigned char>(line[0]) > ' ' &&
+        line[1] == ' ' && line[2] != ' ' && static_cast<unsigned char>(line[2]) > '\r' &&
+        !key.maybe(line[2]))
+      continue;
     const char* cols = namecolumns(line);
     if (cols && key.maybe(cols[0]) && key.matches(cols)) {
       fr.result = pattfound;
       fr.position = i;
       return fr;
     }
-    if (fr.damaged == 0 && (!cols || (check && !recordsound(line)))) fr.damaged = i;
+    if (check && fr.damaged == 0 && (!cols || !recordsound(line))) fr.damaged = i;
   }
   fr.position = fr.records;
   return fr;

@@ -28,13 +28,14 @@ struct FindResult {
   int position = 0;                 // record of the match, or the record that stopped the search
   int records = 0;                  // records in the file (the reserved one included)
   int16_t readresult = recordread;  // on patterror: recordbadformat or recorddamaged
-  int damaged = 0;                  // the first record that is not sound (0: none)
+  int damaged = 0;                  // with check: the first record that is not sound (0: none)
 };
 
-// Searches the file for a pattern called name. Record 0 is decoded for the
-// format check (with the notice) and is never a match; every other record
-// is looked at by its name columns only, and is also checked to be sound
-// when check is set (a rewrite is to follow). The match is not decoded.
+// Searches the file for a pattern called name. Record 0 is checked for the
+// format (with the notice) and is never a match; every other record is
+// looked at by its name columns only, and is also checked to be sound when
+// check is set (a rewrite is to follow): only then is damaged filled. The
+// match is not decoded.
 FindResult findpattern(const PattText& text, const char* name, const FormatHooks& hooks,
                        bool check = false);
 
