@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "entry/colours.h"
@@ -47,6 +48,11 @@ struct EntryContext {
   // style step last read it: the measurements screen's limits need its back
   // waist length and ribbing depth.
   SizeRow sizerow{};
+  // The design with the default measurements of its size and styles, as
+  // the size and style step last computed them (also for a stored pattern,
+  // which keeps its own): the measurements screen's limits always take
+  // them. Without them the limits are those of the table alone.
+  std::optional<Pattern> defaults{};
   // The piece plan of the last calculation, when the shell keeps one: the
   // default band width of a cap sleeve depends on its capsteps. Without it
   // the defaults are computed as after no calculation.

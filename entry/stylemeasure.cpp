@@ -12,14 +12,15 @@ int16_t stylemeasure(EntryContext& ec, int16_t mode) {
   const PiecePlan noplan;
   for (;;) {
     if (inpstyledata(ec, mode) == 0) return 0;
-    // A stored pattern keeps its measurements, but their limits need the
-    // size row. A size without a row has shown its message: the style
-    // screen again.
-    const int16_t found = ec.patt.dfltmeas
-                              ? dfltmeasure(ec.patt, ec.lastplan ? *ec.lastplan : noplan,
-                                            ec.sizerow, msg, ec.sizetable.c_str())
-                              : readsizetable(ec.patt, ec.sizerow, msg, ec.sizetable.c_str());
-    if (found == 0) continue;
+    // The default measurements, worked on a copy: a stored pattern keeps
+    // its own, but the limits need the size row and take the defaults. A
+    // size without a row has shown its message: the style screen again.
+    Pattern defaults = ec.patt;
+    if (dfltmeasure(defaults, ec.lastplan ? *ec.lastplan : noplan, ec.sizerow, msg,
+                    ec.sizetable.c_str()) == 0)
+      continue;
+    if (ec.patt.dfltmeas) ec.patt = defaults;
+    ec.defaults = defaults;
     const int16_t result = inpmeasdata(ec, mode);
     if (result != 2) return result;
   }

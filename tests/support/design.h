@@ -317,10 +317,12 @@ inline Pattern codes(const Choice& c) {
   return p;
 }
 
-// The pattern of c named name, with its default measurements. Returns false
-// (and leaves the measurements at 0) when the size table has no row for the
-// sex and size.
-inline bool build(const Choice& c, const char* name, Pattern& p) {
+// The pattern of c named name, with its default measurements (from the
+// shipped size table, or the one at sizepath) as after a calculation whose
+// piece plan is plan. Returns false (and leaves the measurements at 0) when
+// the size table has no row for the sex and size.
+inline bool build(const Choice& c, const char* name, Pattern& p, const char* sizepath = nullptr,
+                  const PiecePlan& plan = {}) {
   p = codes(c);
   pad(p.pattname, name);
   ribbinglast(p);
@@ -334,9 +336,8 @@ inline bool build(const Choice& c, const char* name, Pattern& p) {
   applydesignercodes(p);
   showcodes(p);
   setgauge(p);
-  PiecePlan none;
   SizeRow row;
-  return dfltmeasure(p, none, row, {}, sizetable()) == 1;
+  return dfltmeasure(p, plan, row, {}, sizepath ? sizepath : sizetable()) == 1;
 }
 
 }  // namespace design
