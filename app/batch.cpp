@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "app/date.h"
-#include "entry/stylecheck.h"
 #include "pattern/fatal.h"
-#include "pattern/store.h"
-#include "pattern/writefile.h"
+#include "pictures/html.h"
+#include "pictures/schematic.h"
 #include "print/driver.h"
-#include "print/html.h"
 #include "print/printfile.h"
-#include "print/schematic.h"
+#include "store/store.h"
+#include "store/writefile.h"
 #include "tables/needles.h"
 
 namespace {
@@ -170,12 +169,8 @@ int batchprint(int argc, char** argv) {
   today(todaydate);
   a.req.todaydate = todaydate;
   a.req.needlepath = needlefile;  // beside the pattern file, in the current directory
-  // Refusals and warnings of the calculation: " ERROR. ..." / " WARNING. ...".
+  // Refusals and warnings of the style checks and the calculation: " ERROR. ..." / " WARNING. ...".
   MsgFn msg = [](const char* text) { say(text + std::strspn(text, " ")); };
-  if (const char* refused = styleerror(p)) {
-    say(refused + std::strspn(refused, " "));
-    return kRefused;
-  }
   std::string out;
   PrintCopy copy;
   try {

@@ -1,5 +1,7 @@
 // What the shell hands to every entry screen.
-#include "app/shell.h"
+#include "app/entrycontext.h"
+
+#include "app/startup.h"
 
 EntryContext entrycontext(Shell& sh) {
   return EntryContext{.kit = sh.kit,
@@ -12,5 +14,5 @@ EntryContext entrycontext(Shell& sh) {
                             setmainwindow(sh, 1);
                           },
                       .answers = &sh.answers,
-                      .lastplan = &sh.lastplan};
+                      .lastcapsteps = &sh.lastcapsteps};
 }

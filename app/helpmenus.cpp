@@ -1,6 +1,8 @@
 // The help menu and its three submenus. Each entry shows its topics one
 // after the other; "Return to ..." and Esc leave the menu.
-#include "app/help.h"
+#include "app/helpmenus.h"
+
+#include "app/menus.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The name-list window: the names on file in pages of fifteen, numbered
 // down three columns of five, from which the user picks a pattern by its
 // number to load or to mark for deletion, or only looks.
+#include "app/listpatterns.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "app/store.h"
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"

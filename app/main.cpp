@@ -12,6 +12,7 @@
 #include "app/batch.h"
 #include "app/seed.h"
 #include "app/shell.h"
+#include "app/startup.h"
 #include "kit/curses_terminal.h"
 #include "pattern/version.h"
 
@@ -76,7 +77,7 @@ void seedfolder() {
   for (const std::string& e : r.errors) std::fprintf(stderr, "tolvanik: %s\n", e.c_str());
 }
 
-int interactive() {
+int interactive(Pattern& patt) {
   seedfolder();
   std::string error;
   std::unique_ptr<CursesTerminal> term = CursesTerminal::open(error);
@@ -85,7 +86,7 @@ int interactive() {
     return 1;
   }
   Kit kit(*term);
-  Shell sh(kit, curpatt);
+  Shell sh(kit, patt);
   try {
     const int status = runshell(sh, today());
     kit_end(kit);
@@ -105,7 +106,10 @@ int interactive() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 1) return interactive();
+  if (argc == 1) {
+    Pattern patt;  // the current pattern, from start-up to "Quit"
+    return interactive(patt);
+  }
   if (std::strcmp(argv[1], "print") == 0) return flushstdout(batchprint(argc, argv));
   if (std::strcmp(argv[1], "list") == 0) return flushstdout(batchlist(argc, argv));
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {

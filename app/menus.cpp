@@ -1,9 +1,13 @@
 // The main menu and the utilities menu: their tables and their loops.
-#include "app/help.h"
+#include "app/menus.h"
+
+#include "app/designer.h"
+#include "app/designflows.h"
+#include "app/helpmenus.h"
+#include "app/listpatterns.h"
 #include "app/notices.h"
 #include "app/printpattern.h"
-#include "app/shell.h"
-#include "app/store.h"
+#include "app/storescreens.h"
 
 namespace {
 

@@ -3,14 +3,34 @@
 #include <cstdio>
 #include <string>
 
+#include "app/entrycontext.h"
 #include "app/notices.h"
-#include "entry/stylecheck.h"
+#include "kit/form.h"
+#include "kit/keys.h"
 #include "kit/msgline.h"
+#include "pattern/fatal.h"
 #include "print/driver.h"
 #include "print/printfile.h"
 #include "tables/needles.h"
 
 namespace {
+
+// The print-source prompt, started with the previous answer (kept in
+// sh.printsource): the answer, upper case ('C' the pattern in memory, any
+// other the file), or 0 for Esc.
+char dispprintdata(Shell& sh) {
+  Window* w = wn_open(sh.kit, 0, 5, 10, 57, 6, sh.colours.popatrib, sh.colours.popbatrib);
+  if (!w) throw FatalError("WN_OPEN failed in dispprintdata.");
+  wn_title(w, "PRINT SWEATER PATTERN");
+  // One field run alone: no accept prompt, and Esc gives up at once.
+  Form f = wn_frmopn(w, sh.colours.fldatrib);
+  wn_gtext(f, 2, 2, "Print current pattern (C) or one from file (F): ", sh.printsource, 1,
+           " Press 'ENTER' for current pattern, 'F' for an old pattern on file.", true);
+  const uint16_t key = wn_fldget(f, 0);
+  wn_close(w);
+  if (key == kKeyEsc) return 0;
+  return sh.printsource[0];
+}
 
 // Whether the pattern in memory has its finished measurements. The initial
 // pattern, which no design has gone through yet, has none (a chest of 0):
@@ -49,17 +69,13 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
   req.ballrows = sh.answers.ballrows;
   req.todaydate = sh.todaydate;
   req.needlepath = needlefile;  // in the directory the program runs in
-  req.lastplan = &sh.lastplan;
+  req.lastcapsteps = &sh.lastcapsteps;
   MsgFn msg = [&sh](const char* text) { msgline(sh.kit, text); };
   ReadyFn ready = [&sh, &file]() -> int16_t {
     if (!verifyprinter(sh, file)) return 0;
     dispstatus(sh, kPrintingStatus);
     return 1;
   };
-  if (const char* refused = styleerror(sh.patt)) {
-    msgline(sh.kit, refused);
-    return 0;
-  }
   std::string out;
   if (!makeprintout(sh.patt, req, msg, ready, out)) return 0;
 

@@ -12,11 +12,6 @@
 // 0 nothing loaded.
 using LoadFn = std::function<int16_t()>;
 
-// The print-source prompt, started with the previous answer (kept in
-// sh.printsource): the answer, upper case ('C' the pattern in memory, any
-// other the file), or 0 for Esc.
-char dispprintdata(Shell& sh);
-
 // The print command. current 0 (main menu): the source choice first: the
 // print-source prompt when a design or change was chosen in this run, and
 // load when the file is chosen or there is nothing in memory to print.

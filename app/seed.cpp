@@ -6,7 +6,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "pattern/replacefile.h"
+#include "store/replacefile.h"
 
 namespace fs = std::filesystem;
 

@@ -1,19 +1,18 @@
-// The application shell: start-up, the main window, the main and utilities
-// menus and the flows they start. Every screen draws through the window kit.
+// The application shell's state: what one run of the interactive program
+// keeps from start-up to "Quit", handed to every screen and flow of app/.
+// Each of them is declared in the header named after the file that holds
+// it (startup.h, menus.h, designflows.h, ...). Every screen draws through
+// the window kit.
 #pragma once
 
 #include <cstdint>
 
-#include "calc/plan.h"
 #include "entry/colours.h"
 #include "entry/screens.h"
 #include "kit/kit.h"
-#include "pattern/names.h"
 #include "pattern/pattern.h"
-#include "pattern/version.h"  // kVersionText, on the title and main windows
+#include "store/names.h"
 #include "tables/defaults.h"
-
-inline constexpr const char* kMainTitle = "TOLVANIK SWEATER DESIGN";
 
 // The shell's state for one run of the program.
 struct Shell {
@@ -33,61 +32,5 @@ struct Shell {
   HelpSystem help;            // the help window and topics, read once by helpinit
   EntryAnswers answers;       // the re-save and yarn answers, the ball counts
   DefaultsStore defaults;     // the designer defaults file and its input buffers
-  PiecePlan lastplan;         // as the last print's calculation left it (capsteps)
+  int16_t lastcapsteps = 0;   // the capsteps of the last print's calculation
 };
-
-// What the entry screens get from the shell: its kit, the current pattern,
-// the colours in force and the run's lasting answers.
-EntryContext entrycontext(Shell& sh);
-
-struct Date {
-  int year = 1992;
-  int month = 1;  // 1 to 12
-  int day = 1;
-};
-
-// The whole interactive program on an open kit: start-up, the main menu
-// until "Quit", the main window closed. Returns the exit status: 0, or 1
-// after a fatal error and its notice. The caller gives the terminal back.
-int runshell(Shell& sh, const Date& today);
-
-// A display without colours is our monochrome display: scheme "N".
-void checkdisplay(Shell& sh);
-// Colours A and B, mainatrib and mainbatrib from the scheme code.
-void setcolours(Shell& sh);
-// The title window, until a key is pressed.
-void introduction(Shell& sh);
-void intro_screen(Shell& sh, Window* w);
-// Opens the main window with its fixed texts; reopen 1 replaces the one
-// open and writes the designer and (dfltmeas 0) the pattern name again.
-void setmainwindow(Shell& sh, int16_t reopen);
-// show 1 writes the pattern name on the main window, 0 blanks it.
-void showpattname(Shell& sh, int16_t show);
-
-// The menus: the chosen item's code, or 99 for Esc.
-int mainmenu(Shell& sh);
-int utilmenu(Shell& sh);
-// A menu of the shell: at row 4, column 19, 40 wide, in the pop-up colours,
-// items first to last selectable from index 1, closed when an item is
-// chosen; the item's code, or 99 for Esc. A window that cannot be opened
-// ends the program with the failure message.
-int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last,
-              const char* failure);
-// The menu loops.
-void runmainmenu(Shell& sh);
-void runutilities(Shell& sh);
-
-// The start-up identification of the designer (app/designer.cpp): 1 when
-// the designer's defaults are in force, 0 when the user gave up.
-int16_t getdesigner(Shell& sh);
-// "Change designer defaults" on the utilities menu: the designer data screen
-// for the designer's record, then the record rewritten in its place.
-void changedefaults(Shell& sh);
-
-// The design flows the main menu starts (app/designflows.cpp): 1 when the
-// pattern was saved and printed, 0 when the user stopped on the way.
-int16_t designnew(Shell& sh);
-int16_t changepattern(Shell& sh);
-// Their data entry (app/flows.cpp), mode 1 new pattern, 2 change pattern:
-// 1 when every screen was completed, 0 when the user quit one.
-int16_t enterpattern(Shell& sh, int16_t mode);

@@ -1,14 +1,19 @@
 // Start-up: display check, colours, the title window and the main window.
+#include "app/startup.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "app/date.h"
+#include "app/menus.h"
 #include "app/notices.h"
-#include "app/shell.h"
 #include "pattern/fatal.h"
+#include "pattern/styles.h"
+#include "pattern/version.h"  // kVersionText, on the title and main windows
 
 namespace {
+
+constexpr const char* kMainTitle = "TOLVANIK SWEATER DESIGN";
 
 // The product name in block letters, five rows of 63 columns; '#' stands for
 // the full block.
@@ -27,21 +32,14 @@ Window* needwindow(Shell& sh, Window* w, const char* failure) {
   return w;
 }
 
-}  // namespace
-
+// A display without colours is our monochrome display: scheme "N".
 void checkdisplay(Shell& sh) {
   if (kit_has_colours(sh.kit)) return;
   std::strcpy(sh.patt.scrcolour, "N");
   std::strcpy(sh.patt.colourname, "None");
 }
 
-void setcolours(Shell& sh) {
-  sh.accent = schemeaccent(sh.patt.scrcolour);
-  const Colours c = accentcolours(sh.accent, is(sh.patt.scrcolour, "N"));
-  sh.colours.mainatrib = c.mainatrib;
-  sh.colours.mainbatrib = c.mainbatrib;
-}
-
+// The title window's banner, version and prompt, until a key is pressed.
 void intro_screen(Shell& sh, Window* w) {
   for (int r = 0; r < 5; ++r) {
     std::string row(kBanner[r]);
@@ -58,12 +56,22 @@ void intro_screen(Shell& sh, Window* w) {
   wn_close(prompt);
 }
 
+// The title window, until a key is pressed.
 void introduction(Shell& sh) {
   Window* w =
       needwindow(sh, wn_open(sh.kit, 0, 0, 0, 78, 23, sh.colours.mainatrib, sh.colours.mainbatrib),
                  "WN_OPEN failed in introduction.");
   intro_screen(sh, w);
   wn_close(w);
+}
+
+}  // namespace
+
+void setcolours(Shell& sh) {
+  sh.accent = schemeaccent(sh.patt.scrcolour);
+  const Colours c = accentcolours(sh.accent, colourless(sh.patt));
+  sh.colours.mainatrib = c.mainatrib;
+  sh.colours.mainbatrib = c.mainbatrib;
 }
 
 void setmainwindow(Shell& sh, int16_t reopen) {
@@ -83,7 +91,7 @@ void setmainwindow(Shell& sh, int16_t reopen) {
     wn_puts(sh.mainwin, 0, 11, sh.patt.designer);
     if (sh.patt.dfltmeas == 0) showpattname(sh, 1);
   }
-  const Colours c = accentcolours(sh.accent, is(sh.patt.scrcolour, "N"));
+  const Colours c = accentcolours(sh.accent, colourless(sh.patt));
   sh.colours.popatrib = c.popatrib;
   sh.colours.popbatrib = c.popbatrib;
   sh.colours.fldatrib = c.fldatrib;

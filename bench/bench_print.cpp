@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "pattern/store.h"
 #include "print/driver.h"
+#include "store/store.h"
 #include "tests/support/design.h"
 
 namespace {

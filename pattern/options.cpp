@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-#include "pattern/pattern.h"
-
-Pattern curpatt;
-
 namespace {
 
 template <int N>

@@ -99,9 +99,6 @@ struct Pattern {
   char colourname[8] = "Magenta";
 };
 
-// The one pattern of the running program.
-extern Pattern curpatt;
-
 // True when the one-letter (or two-letter) code field equals code exactly.
 inline bool is(const char* field, const char* code) {
   return std::strcmp(field, code) == 0;

@@ -1,11 +1,12 @@
 // The rules that keep a pattern's codes, display texts and derived values in
-// step, and the copies between a pattern and its file record.
+// step.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <type_traits>
 
 #include "pattern/pattern.h"
-#include "pattern/record.h"
 
 // Display texts from codes. A code that is not in its table leaves its
 // display text as it was.
@@ -17,6 +18,16 @@ void showcodes(Pattern& p);          // all of the above
 // A standard size (whole inches) in whole centimetres: 24 -> 61, 36 -> 91,
 // 50 -> 127.
 int16_t metricsize(int16_t stdsize);
+
+// The fifteen finished measurements of a Pattern, or of a record that shares
+// their names, in file order.
+template <typename T, typename F = std::conditional_t<std::is_const_v<T>, const float, float>>
+std::array<F*, 15> measures(T& x) {
+  return {&x.chest,          &x.bodylength,     &x.bodyribdepth,   &x.bodyrib,
+          &x.backwidth,      &x.sleevelength,   &x.sleeveribdepth, &x.sleeverib,
+          &x.armhole,        &x.sleevetop,      &x.sleevebottom,   &x.backneck,
+          &x.frontneckwidth, &x.frontneckdepth, &x.collarlength};
+}
 
 // Converts the fifteen finished measurements into p.units, which has just
 // changed (the caller decides whether they are to be converted at all).
@@ -42,13 +53,3 @@ float easeamt(const Pattern& p);
 // What follows from the designer group's codes when it is applied (start-up
 // defaults, pattern load): display texts, unitfactor and keyplate.
 void applydesignercodes(Pattern& p);
-
-// Copies the pattern into the record (texts and codes blank-padded to their
-// widths, version letter "2"); the reserved fields are left as they are.
-void patttorecord(const Pattern& p, PattRecord& r);
-
-// Copies a loaded record into the pattern once its designer fields have been
-// applied: the size (shown in the units just applied), the style codes with
-// their display texts, the texts, needles, gauge and measurements, then the
-// gauge per unit and the ease. The record's name and designer stay out.
-void recordtopatt(const PattRecord& r, Pattern& p);

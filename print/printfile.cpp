@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "pattern/replacefile.h"
+#include "store/replacefile.h"
 
 namespace {
 

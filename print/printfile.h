@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pattern/replacefile.h"  // writeall
+#include "store/replacefile.h"  // writeall
 
 // The print file name of a pattern: the name without leading and trailing
 // blanks, every character other than an ASCII letter, a digit, '-' or '_'

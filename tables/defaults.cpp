@@ -5,7 +5,7 @@
 
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
-#include "pattern/replacefile.h"
+#include "store/replacefile.h"
 
 namespace {
 

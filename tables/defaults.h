@@ -27,7 +27,7 @@
 
 #include "pattern/message.h"
 #include "pattern/pattern.h"
-#include "pattern/store.h"
+#include "store/store.h"
 
 inline constexpr const char* defaultsfile = "vns_dflt.dat";
 inline constexpr const char* defaultsworkfile = "vns_dflt.bkp";

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "kit/help.h"
-#include "pattern/replacefile.h"
+#include "store/replacefile.h"
 
 namespace {
 

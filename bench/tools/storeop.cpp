@@ -9,11 +9,12 @@
 #include <cstring>
 #include <string>
 
-#include "pattern/convert.h"
-#include "pattern/names.h"
 #include "pattern/patternops.h"
-#include "pattern/rewrite.h"
-#include "pattern/store.h"
+#include "store/convert.h"
+#include "store/names.h"
+#include "store/recordcopy.h"
+#include "store/rewrite.h"
+#include "store/store.h"
 
 namespace {
 

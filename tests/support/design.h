@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/plan.h"
 #include "pattern/options.h"
 #include "pattern/pattern.h"
 #include "pattern/patternops.h"
@@ -317,12 +316,10 @@ inline Pattern codes(const Choice& c) {
   return p;
 }
 
-// The pattern of c named name, with its default measurements (from the
-// shipped size table, or the one at sizepath) as after a calculation whose
-// piece plan is plan. Returns false (and leaves the measurements at 0) when
-// the size table has no row for the sex and size.
-inline bool build(const Choice& c, const char* name, Pattern& p, const char* sizepath = nullptr,
-                  const PiecePlan& plan = {}) {
+// The pattern of c named name, with its default measurements. Returns false
+// (and leaves the measurements at 0) when the size table has no row for the
+// sex and size.
+inline bool build(const Choice& c, const char* name, Pattern& p) {
   p = codes(c);
   pad(p.pattname, name);
   ribbinglast(p);
@@ -337,7 +334,7 @@ inline bool build(const Choice& c, const char* name, Pattern& p, const char* siz
   showcodes(p);
   setgauge(p);
   SizeRow row;
-  return dfltmeasure(p, plan, row, {}, sizepath ? sizepath : sizetable()) == 1;
+  return dfltmeasure(p, 0, row, {}, sizetable()) == 1;
 }
 
 }  // namespace design

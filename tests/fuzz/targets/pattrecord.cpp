@@ -16,14 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "pattern/convert.h"
-#include "pattern/names.h"
 #include "pattern/pattern.h"
 #include "pattern/patternops.h"
-#include "pattern/pattfile.h"
-#include "pattern/record.h"
-#include "pattern/recordcheck.h"
-#include "pattern/store.h"
+#include "store/convert.h"
+#include "store/names.h"
+#include "store/pattfile.h"
+#include "store/record.h"
+#include "store/recordcheck.h"
+#include "store/recordcopy.h"
+#include "store/store.h"
 #include "tests/fuzz/memfile.h"
 
 namespace {

@@ -3,10 +3,14 @@
 // from its first screen to the saved and printed pattern, a stored pattern
 // changed and saved again, quitting on the way, the print's source choice
 // from the main menu, and where each utility returns to.
+#include "app/designflows.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/menus.h"
+#include "app/startup.h"
 #include "print/driver.h"
 #include "store_fixture.h"
 #include "tests/support/design.h"

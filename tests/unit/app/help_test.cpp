@@ -1,7 +1,5 @@
 // The help menus on the memory terminal, and the shipped help files: every
 // key the menus ask for has its topic, and every page fits the window.
-#include "app/help.h"
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/helpmenus.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/startup.h"
 #include "pattern/fatal.h"
 #include "shell_fixture.h"
 #include "tests/support/screen.h"

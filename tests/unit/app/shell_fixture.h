@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/shell.h"
+#include "app/startup.h"
 #include "kit/kit.h"
 
 // A scratch folder holding a designer defaults file: the reserved record

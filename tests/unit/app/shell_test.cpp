@@ -2,8 +2,10 @@
 #include <filesystem>
 #include <string>
 
-#include "pattern/pattfile.h"
+#include "app/menus.h"
+#include "app/startup.h"
 #include "shell_fixture.h"
+#include "store/pattfile.h"
 #include "tests/support/screen.h"
 
 namespace {

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/store.h"
+#include "app/storescreens.h"
 #include "pattern/patternops.h"
-#include "pattern/pattfile.h"
 #include "shell_fixture.h"
+#include "store/pattfile.h"
+#include "store/recordcopy.h"
 
 class StoreShell : public ShellTest {
  protected:

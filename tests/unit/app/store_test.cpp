@@ -5,12 +5,15 @@
 #include <cstring>
 #include <string>
 
+#include "app/listpatterns.h"
 #include "app/notices.h"
+#include "app/startup.h"
+#include "app/storescreens.h"
 #include "kit/keys.h"
-#include "pattern/pattfile.h"
-#include "pattern/record.h"
+#include "store/pattfile.h"
+#include "store/record.h"
 #include "store_fixture.h"
-#include "tests/unit/pattern/recordfile.h"
+#include "tests/unit/store/recordfile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // picks a size, an ease and the styles and types nothing is never told a
 // default is out of range.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "entry/measlimits.h"
-#include "entry/stylecheck.h"
+#include "pattern/patternops.h"
+#include "pattern/stylecheck.h"
 #include "tests/support/design.h"
 
 namespace {
@@ -26,38 +27,6 @@ struct Gauge {
   float sts, rows;
 };
 constexpr Gauge kGauges[] = {{8, 8}, {99, 8}, {8, 99}, {99, 99}, {14, 20}, {20, 28}, {32, 44}};
-
-// The size table cut into one file per row, so that finding a row does not
-// read the whole table for each of the designs.
-class RowFiles {
- public:
-  RowFiles() {
-    std::FILE* in = std::fopen(design::sizetable(), "r");
-    char line[256];
-    while (in && std::fgets(line, sizeof line, in)) {
-      char sex[4];
-      int size = 0;
-      if (std::sscanf(line, "%*d %3s %d", sex, &size) != 2) continue;
-      const std::string path = ::testing::TempDir() + "defaultsaccepted_" +
-                               std::to_string(getpid()) + "_" + sex + std::to_string(size);
-      std::FILE* out = std::fopen(path.c_str(), "w");
-      std::fputs(line, out);
-      std::fclose(out);
-      paths_[std::string(sex) + std::to_string(size)] = path;
-    }
-    if (in) std::fclose(in);
-  }
-  ~RowFiles() {
-    for (auto& [key, path] : paths_) std::remove(path.c_str());
-  }
-  const char* of(const char* sex, int16_t size) const {
-    auto it = paths_.find(std::string(sex) + std::to_string(size));
-    return it == paths_.end() ? "" : it->second.c_str();
-  }
-
- private:
-  std::map<std::string, std::string> paths_;
-};
 
 struct Tally {
   int designs = 0, refused = 0;
@@ -77,15 +46,13 @@ std::string describe(const design::Choice& c, int capsteps) {
 
 // The design's default measurements, checked as the screen checks them:
 // each field shown when it is left (its limits as the form is built), then
-// all of them on acceptance.
-void checkdefaults(const design::Choice& c, int capsteps, const char* rowfile, Tally& t) {
-  PiecePlan plan;
-  plan.capsteps = static_cast<int16_t>(capsteps);
-  Pattern p;
-  SizeRow row;
-  ASSERT_TRUE(design::build(c, "Defaults", p, rowfile, plan) &&
-              readsizetable(p, row, {}, rowfile) == 1)
-      << describe(c, capsteps);
+// all of them on acceptance. row is the size table's row of the design.
+void checkdefaults(const design::Choice& c, int capsteps, const SizeRow& row, Tally& t) {
+  Pattern p = design::codes(c);
+  applydesignercodes(p);
+  showcodes(p);
+  setgauge(p);
+  p = defaultmeasurements(p, row, static_cast<int16_t>(capsteps));
   const Pattern defaults = p;
   ++t.designs;
   std::string fault;
@@ -94,6 +61,14 @@ void checkdefaults(const design::Choice& c, int capsteps, const char* rowfile, T
     const MeasLimits l = measlimits(p, row, n, false, &defaults);
     const float v = measvalue(p, n);
     if (!(v >= l.lo && v <= l.hi)) fault = std::to_string(n) + " field" + measerror(p, n);
+    // Widened just enough: a limit of the table that refuses the default
+    // moves exactly to it, one that takes it stays.
+    for (bool finalcheck : {false, true}) {
+      const MeasLimits table = measlimits(p, row, n, finalcheck);
+      const MeasLimits w = measlimits(p, row, n, finalcheck, &defaults);
+      if (w.lo != std::min(table.lo, v) || w.hi != std::max(table.hi, v))
+        fault = std::to_string(n) + " widened beyond the default";
+    }
   }
   if (fault.empty()) {
     std::string msg;
@@ -123,7 +98,15 @@ class DefaultsAccepted : public ::testing::TestWithParam<SexSizes> {};
 TEST_P(DefaultsAccepted, EveryCombinationTheStyleScreenAccepts) {
   const SexSizes& s = GetParam();
   const bool all = std::getenv("TOLVANIK_SWEEP_ALL") != nullptr;
-  const RowFiles rows;
+  // The size rows of the sex in each unit, read once.
+  std::map<std::pair<int, std::string>, SizeRow> rows;
+  for (int16_t size = s.from; size <= s.to; size += 2)
+    for (const char* units : {"I", "M"}) {
+      Pattern p = design::codes({.sex = s.sex, .size = size, .units = units});
+      setunitfactor(p);
+      ASSERT_EQ(readsizetable(p, rows[{size, units}], {}, design::sizetable()), 1)
+          << s.sex << size << units;
+    }
   const std::size_t ngauges = sizeof kGauges / sizeof kGauges[0];
   Tally t;
   std::size_t k = 0;
@@ -153,7 +136,7 @@ TEST_P(DefaultsAccepted, EveryCombinationTheStyleScreenAccepts) {
                       c.gaugerows = kGauges[g].rows;
                       for (int capsteps : {0, 1})
                         if (all || capsteps == static_cast<int>(k / ngauges % 2))
-                          checkdefaults(c, capsteps, rows.of(s.sex, size), t);
+                          checkdefaults(c, capsteps, rows[{size, units}], t);
                     }
                     ++k;
                   }

@@ -270,12 +270,11 @@ TEST(DefaultLimits, WidenedJustToTheDefault) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    PiecePlan plan;
-    plan.capsteps = static_cast<int16_t>(c.capsteps);
     Pattern p;
     SizeRow row;
-    ASSERT_TRUE(design::build(c.c, "Widened", p, nullptr, plan));
+    ASSERT_TRUE(design::build(c.c, "Widened", p));
     ASSERT_EQ(readsizetable(p, row, {}, design::sizetable()), 1);
+    p = defaultmeasurements(p, row, static_cast<int16_t>(c.capsteps));
     const Pattern defaults = p;
     const float d = measvalue(defaults, c.n);
     const MeasLimits table = measlimits(p, row, c.n, true);

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "pictures/html.h"
 #include "print/driver.h"
-#include "print/html.h"
 #include "tests/support/goldens.h"
 
 namespace {

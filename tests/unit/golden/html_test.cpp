@@ -1,7 +1,7 @@
 // The HTML printout and the schematics of every golden design: the same
 // instructions as the print file, outlines that close, and dimension labels
 // that come to the finished measurements the design asked for.
-#include "print/html.h"
+#include "pictures/html.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "pictures/schematic.h"
 #include "print/driver.h"
-#include "print/schematic.h"
 #include "tests/support/goldens.h"
 #include "tests/support/printout.h"
 

@@ -16,13 +16,14 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "app/store.h"
+#include "app/startup.h"
+#include "app/storescreens.h"
 #include "entry/measlimits.h"
-#include "entry/stylecheck.h"
 #include "kit/kit.h"
-#include "pattern/rewrite.h"
-#include "pattern/store.h"
+#include "pattern/stylecheck.h"
 #include "print/driver.h"
+#include "store/rewrite.h"
+#include "store/store.h"
 #include "tables/needles.h"
 #include "tests/support/diff.h"
 #include "tests/support/ledger.h"

@@ -1,0 +1,87 @@
+// The pattern file as the store works on it: read whole into memory, one
+// record per line, and written back whole. A pass over the file reads the
+// name columns of each record and decodes only the records it needs, so a
+// search or a rewrite costs little more than reading and writing the bytes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/record.h"
+
+inline constexpr const char* pattfile = "vns_patt.dat";
+inline constexpr const char* pattworkfile = "vns_patt.bkp";
+inline constexpr const char* pattmissing = "Pattern data file not found.  Cannot open.";
+inline constexpr const char* pattworkmissing = "Backup pattern data file not found.  Cannot open.";
+
+// At most 99 patterns after the reserved record.
+inline constexpr int16_t maxrecords = 100;
+inline constexpr int pattnamewidth = 15;
+
+// Where the pattern file and its work file are (the current directory in
+// the program; a scratch directory in tests).
+struct StorePaths {
+  std::string dat = pattfile;
+  std::string bkp = pattworkfile;
+};
+// The two files in directory dir.
+StorePaths pathsin(const std::string& dir);
+
+// The bytes of the pattern file and where each record lies: every line
+// holding more than blanks is a record, counted from 0.
+struct PattText {
+  std::string_view bytes;  // held below
+  std::unique_ptr<char[]> held;
+  struct Span {
+    uint32_t begin = 0;
+    uint32_t end = 0;  // just after the line's '\n', or the end of the file
+  };
+  std::vector<Span> spans;
+
+  // Counted in an int: a damaged or foreign file may hold any number of lines.
+  int records() const { return static_cast<int>(spans.size()); }
+  // The record's line, its line end included.
+  std::string_view line(int position) const;
+};
+
+// Reads the whole file at path. False when it cannot be opened or read, with
+// the errno code in why when given (ENOENT: there is no such file).
+bool readpatttext(const std::string& path, PattText& text, int* why = nullptr);
+// The text of a file already in memory.
+void settext(PattText& text, std::string_view bytes);
+
+// The name columns of a current-version record: after the version letter,
+// the 15 characters of the name, "~" first turned back into a blank. False
+// when the line ends before them.
+// name has room for pattnamewidth characters and a NUL.
+bool recordname(std::string_view line, char* name);
+
+// Whether a record line reads as a whole current-version record. A line of
+// the length the writer gives every record is taken as sound without
+// decoding it (a line cut short or run together changes its length); any
+// other line is decoded in full.
+bool recordsound(std::string_view line);
+
+// Decodes one record line with the current-version reader at position
+// (0 with the format check and notice, -1 the silent check, others none),
+// or with an older reader. Results as the readers give them.
+int16_t decoderecord(std::string_view line, int position, PattRecord& rec, const FormatHooks& hooks,
+                     RecordFault* fault = nullptr);
+int16_t decoderecordv1(std::string_view line, PattRecord& rec);
+int16_t decoderecordv0(std::string_view line, PattRecord& rec);
+
+// Appends a record line as it was, with a line end when it had none.
+void appendline(std::string& out, std::string_view line);
+// Appends the record buffer as one current-version line. False when the
+// record cannot be formatted.
+bool appendrecord(std::string& out, const PattRecord& rec);
+
+// Puts the new file in place: the work file is written whole, then the
+// pattern file is replaced by the same bytes at once (temporary file,
+// flush, rename). On failure the pattern file is as it was, the work file
+// is given back the old content (old), and err names the file and why.
+bool restorepattfile(const StorePaths& paths, const std::string& bytes, std::string_view old,
+                     std::string& err);

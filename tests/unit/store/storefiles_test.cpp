@@ -1,0 +1,293 @@
+// The pattern file operations without any screen: conversion record by
+// record, and what a rewrite leaves when it cannot finish (a full disk, a
+// folder the user cannot write, a kill at any moment).
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "pattern/patternops.h"
+#include "recordfile.h"
+#include "store/convert.h"
+#include "store/pattfile.h"
+#include "store/recordcopy.h"
+#include "store/rewrite.h"
+#include "store/store.h"
+#include "tests/support/design.h"
+
+namespace {
+
+std::string scratchdir() {
+  std::string tmpl = ::testing::TempDir() + "pattfiles_XXXXXX";
+  EXPECT_NE(mkdtemp(tmpl.data()), nullptr);
+  return tmpl;
+}
+
+void writefile(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+std::string readfile(const std::string& path) {
+  PattText t;
+  return readpatttext(path, t) ? std::string(t.bytes) : "(missing)";
+}
+
+std::string recordnamed(const char* name, float chest) {
+  Pattern p = design::everyfield();
+  std::snprintf(p.pattname, sizeof p.pattname, "%s", name);
+  p.chest = chest;
+  PattRecord r;
+  patttorecord(p, r);
+  return recordline(r);
+}
+
+std::string fileof(int n) {
+  std::string s = recordnamed("RESERVED", 0.0f);
+  for (int k = 1; k <= n; ++k) s += recordnamed(("PATTERN " + std::to_string(k)).c_str(), 40.0f);
+  return s;
+}
+
+PattText textof(const std::string& bytes) {
+  PattText t;
+  settext(t, bytes);
+  return t;
+}
+
+TEST(PattFile, RecordsAreTheLinesHoldingMoreThanBlanks) {
+  PattText t = textof("2 A\r\n\r\n   \n2 B\r\n2 C");
+  ASSERT_EQ(t.records(), 3);
+  EXPECT_EQ(t.line(1), "2 B\r\n");
+  EXPECT_EQ(t.line(2), "2 C");
+  std::string out;
+  appendline(out, t.line(2));
+  EXPECT_EQ(out, "2 C\r\n");  // a last line without its end gets one
+  char name[16];
+  EXPECT_TRUE(recordname("  2  ~TOBIN BEAR     rest", name));
+  EXPECT_STREQ(name, " TOBIN BEAR    ");
+  EXPECT_FALSE(recordname("2 SHORT\r\n", name));
+}
+
+TEST(PattFile, SoundRecordsAndDamagedOnes) {
+  std::string good = recordnamed("GOOD", 40.0f);
+  EXPECT_TRUE(recordsound(good));
+  std::string respaced = good;
+  respaced.replace(1, 1, "   ");  // another spacing reads the same
+  EXPECT_TRUE(recordsound(respaced));
+  EXPECT_FALSE(recordsound(good.substr(0, 200) + "\r\n"));
+  std::string letters = good;
+  letters.replace(letters.size() - 8, 3, "abc");  // same length, a number is not one
+  EXPECT_FALSE(recordsound(letters.substr(0, letters.size() - 3) + "x\r\n"));
+}
+
+// Both older versions, record by record: the fields they share keep their
+// values, the new fields get theirs.
+TEST(PattFile, ConvertsOlderVersionsRecordByRecord) {
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* neck[3];    // neckline of each converted record
+    const char* collar[3];  // collar of each
+    const char* marks;      // the reserved marks 25 to 27
+  } cases[] = {
+      {"middle",
+       middleline("R") + middleline("O") + middleline("C"),
+       {"R", "R", "R"},
+       {"B", "C", "B"},
+       "#"},
+      {"oldest",
+       oldestline("V") + oldestline("O") + oldestline("C"),
+       {"V", "R", "R"},
+       {"B", "C", "B"},
+       "*"},
+  };
+  for (const Case& c : cases) {
+    PattText t = textof(c.file);
+    PattRecord buf;
+    Converted conv = convertrecords(t, versionletter(t), buf);
+    EXPECT_EQ(conv.ndamaged, 0) << c.what;
+    PattText out = textof(conv.bytes);
+    ASSERT_EQ(out.records(), 3) << c.what;
+    for (int16_t i = 0; i < 3; ++i) {
+      PattRecord r;
+      ASSERT_EQ(decoderecord(out.line(i), 0, r, {}), recordread) << c.what << i;
+      EXPECT_STREQ(r.pattstatus, "2");
+      EXPECT_STREQ(r.garmtype, "S");
+      EXPECT_STREQ(r.neckline, c.neck[i]) << c.what << i;
+      EXPECT_STREQ(r.collar, c.collar[i]) << c.what << i;
+      EXPECT_STREQ(r.resvmark25, c.marks) << c.what;
+      EXPECT_STREQ(r.resvmark27, c.marks) << c.what;
+      EXPECT_FLOAT_EQ(r.chest, 40.0f) << c.what;
+      EXPECT_FLOAT_EQ(r.backneck, 7.0f) << c.what;
+      EXPECT_EQ(std::string(r.yarnname), pad("Shetland", 29)) << c.what;
+      EXPECT_EQ(std::string(r.finishdate), pad("", 18)) << c.what;
+    }
+    EXPECT_EQ(out.line(0).size(), recordnamed("X", 1.0f).size()) << c.what;
+  }
+  // What only the middle version holds survives; the oldest gets the
+  // values of a converted file.
+  PattRecord m, o;
+  PattText mt = textof(middleline("R")), ot = textof(oldestline("R"));
+  decoderecord(textof(convertrecords(mt, '1', m).bytes).line(0), 1, m, {});
+  decoderecord(textof(convertrecords(ot, 'O', o).bytes).line(0), 1, o, {});
+  EXPECT_STREQ(m.resvcode16, "X");
+  EXPECT_STREQ(m.ribstitch, "M");
+  EXPECT_FLOAT_EQ(m.resvreal59, 59.5f);
+  EXPECT_STREQ(o.resvcode16, "R");
+  EXPECT_STREQ(o.resvcode22, "N");
+  EXPECT_STREQ(o.ribstitch, "R");
+  EXPECT_FLOAT_EQ(o.resvreal59, 0.0f);
+  EXPECT_STREQ(o.machbrand, "OT");
+}
+
+TEST(PattFile, ARecordAnOldReaderCannotReadIsKeptAsItWas) {
+  std::string cut = middleline("R").substr(0, 90) + "\r\n";
+  PattText t = textof(middleline("R") + cut + middleline("O"));
+  PattRecord buf;
+  Converted conv = convertrecords(t, '1', buf);
+  EXPECT_EQ(conv.ndamaged, 1);
+  EXPECT_EQ(conv.damaged, 1);
+  PattText out = textof(conv.bytes);
+  ASSERT_EQ(out.records(), 3);
+  EXPECT_EQ(out.line(1), cut);
+}
+
+// Item of the record format: every value the entry screens accept fits its
+// width; one past them is refused before anything is written.
+TEST(PattFile, RecordsOutsideTheirWidthsNeverReachTheFile) {
+  Pattern p = design::everyfield();
+  p.stdsize = 52;
+  p.bodyneedle = p.ribneedle = 99.0f;
+  p.gaugests = p.gaugerows = 99.0f;
+  p.chest = 999.9f;
+  PattRecord r;
+  patttorecord(p, r);
+  std::string why;
+  EXPECT_TRUE(recordfits(r, why)) << why;
+  for (float PattRecord::*field : {&PattRecord::chest, &PattRecord::collarlength}) {
+    PattRecord bad = r;
+    bad.*field = 1000.0f;
+    EXPECT_FALSE(recordfits(bad, why));
+  }
+  PattRecord gauge = r;
+  gauge.gaugests = 100.0f;
+  EXPECT_FALSE(recordfits(gauge, why));
+  EXPECT_EQ(why, " ERROR.  Pattern is NOT saved: the gauge stitches 100 does not fit.");
+}
+
+// Runs fn in a child process; its exit status.
+template <typename Fn>
+int inchild(Fn fn) {
+  pid_t pid = fork();
+  if (pid == 0) _exit(fn());
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// What a child reports back through a pipe: the failure message.
+struct Outcome {
+  bool ok = false;
+  std::string err;
+};
+
+template <typename Setup>
+Outcome replacewithin(const StorePaths& paths, const std::string& bytes, const std::string& old,
+                      Setup setup) {
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  int status = inchild([&] {
+    close(fds[0]);
+    if (!setup()) return 3;
+    std::string err;
+    bool ok = restorepattfile(paths, bytes, old, err);
+    (void)!write(fds[1], err.data(), err.size());
+    return ok ? 0 : 1;
+  });
+  close(fds[1]);
+  Outcome o;
+  char buf[256];
+  ssize_t k;
+  while ((k = read(fds[0], buf, sizeof buf)) > 0) o.err.append(buf, static_cast<std::size_t>(k));
+  close(fds[0]);
+  EXPECT_NE(status, 3) << "the child could not set up";
+  o.ok = status == 0;
+  return o;
+}
+
+TEST(PattFile, AFullDiskLeavesThePatternFileAsItWas) {
+  const std::string dir = scratchdir();
+  const StorePaths paths = pathsin(dir);
+  const std::string old = fileof(3);
+  writefile(paths.dat, old);
+  writefile(paths.bkp, old);
+  // A file size limit makes every write past it fail as a full disk does.
+  Outcome o = replacewithin(paths, fileof(60), old, [] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{8192, 8192};
+    return setrlimit(RLIMIT_FSIZE, &lim) == 0;
+  });
+  EXPECT_FALSE(o.ok);
+  EXPECT_NE(o.err.find("Cannot write " + paths.bkp + ": File too large."), std::string::npos)
+      << o.err;
+  EXPECT_EQ(readfile(paths.dat), old);
+  EXPECT_EQ(readfile(paths.bkp), old);
+  std::string cmd = "rm -rf '" + dir + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
+
+TEST(PattFile, AFullFileSystemLeavesThePatternFileAsItWas) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  const std::string dir = scratchdir();
+  if (mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+  const StorePaths paths = pathsin(dir);
+  const std::string old = fileof(40);  // 17 kB of 64
+  writefile(paths.dat, old);
+  writefile(paths.bkp, old);
+  std::string filler(30 * 1024, 'x');
+  writefile(dir + "/filler", filler);
+  std::string err;
+  EXPECT_FALSE(restorepattfile(paths, fileof(99), old, err));
+  EXPECT_NE(err.find(": No space left on device."), std::string::npos) << err;
+  EXPECT_EQ(readfile(paths.dat), old);
+  EXPECT_EQ(readfile(paths.bkp), old);
+  umount(dir.c_str());
+  rmdir(dir.c_str());
+}
+
+TEST(PattFile, AFolderTheUserCannotWriteLeavesThePatternFileAsItWas) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to drop to an unprivileged user";
+  const std::string dir = scratchdir();
+  const StorePaths paths = pathsin(dir);
+  const std::string old = fileof(2);
+  writefile(paths.dat, old);
+  writefile(paths.bkp, old);
+  chmod(dir.c_str(), 0555);
+  Outcome o = replacewithin(paths, fileof(3), old, [] {
+    return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+  });
+  EXPECT_FALSE(o.ok);
+  EXPECT_EQ(o.err, "Cannot write " + paths.bkp + ": Permission denied.");
+  EXPECT_EQ(readfile(paths.dat), old);
+  EXPECT_EQ(readfile(paths.bkp), old);
+  chmod(dir.c_str(), 0755);
+  std::string cmd = "rm -rf '" + dir + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
+
+}  // namespace
