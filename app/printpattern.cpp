@@ -9,6 +9,7 @@
 #include "kit/keys.h"
 #include "kit/msgline.h"
 #include "pattern/fatal.h"
+#include "pictures/html.h"
 #include "print/driver.h"
 #include "print/printfile.h"
 #include "tables/needles.h"
@@ -56,6 +57,28 @@ int16_t choosesource(Shell& sh, const LoadFn& load) {
   return 1;
 }
 
+// A file that could not be written, on the message line.
+void writefault(Shell& sh, const std::string& err) {
+  std::string text = " ERROR.  " + err;
+  if (text.size() > 80) text.resize(80);  // the message line holds 80 characters
+  msgline(sh.kit, text.c_str());
+}
+
+// The web page of the printout beside its print file, NAME.html for
+// NAME.prn, and the notice that says so; a page that cannot be written is
+// said on the message line (the print file is there all the same).
+void writewebpage(Shell& sh, const std::string& printfile, const PrintCopy& copy) {
+  const std::string page = printfile.substr(0, printfile.rfind('.')) + ".html";
+  std::string err;
+  if (!writeprintfile(page, htmlprintout(sh.patt, copy, sh.todaydate), err)) {
+    writefault(sh, err);
+    return;
+  }
+  char where[72];
+  std::snprintf(where, sizeof where, "* * * WEB PAGE WRITTEN TO FILE %s * * *", page.c_str());
+  dispcompmsg(sh, where);
+}
+
 }  // namespace
 
 int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
@@ -77,19 +100,20 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
     return 1;
   };
   std::string out;
-  if (!makeprintout(sh.patt, req, msg, ready, out)) return 0;
+  PrintCopy copy;  // what the web page is laid out from
+  const bool webpage = is(sh.answers.html, "Y");
+  if (!makeprintout(sh.patt, req, msg, ready, out, webpage ? &copy : nullptr)) return 0;
 
   std::string err;
   bool written = writeprintfile(file, out, err);
   clearstatus(sh);
   if (!written) {
-    std::string text = " ERROR.  " + err;
-    if (text.size() > 80) text.resize(80);  // the message line holds 80 characters
-    msgline(sh.kit, text.c_str());
+    writefault(sh, err);
     return 0;
   }
   char where[72];
   std::snprintf(where, sizeof where, "* * * PRINTOUT WRITTEN TO FILE %s * * *", file.c_str());
   dispcompmsg(sh, where);
+  if (webpage) writewebpage(sh, file, copy);
   return 1;
 }

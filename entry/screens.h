@@ -22,6 +22,9 @@
 struct EntryAnswers {
   char resave[2] = "O";  // re-save under the old name (O) or a new one
   char yarn[2] = "N";    // calculate the amount of yarn (Y/N)
+  // Write the web page NAME.html beside the print file too (Y/N): asked
+  // only when F4 is pressed at the yarn question.
+  char html[2] = "N";
   // What one ball knits, read by the yarn amount of a printout. The fields
   // always start empty; these keep the last values stored.
   int16_t ballsts = 0;
@@ -106,5 +109,7 @@ enum class NameAnswer : int16_t {
 NameAnswer inppattname(EntryContext& ec, NameMode mode);
 // Before a print: whether the yarn amount is wanted and what one ball knits
 // (answers->ballsts, answers->ballrows). 1 when asked for and both counts
-// accepted, 0 otherwise.
+// accepted, 0 otherwise. F4 at the yarn question asks whether the web page
+// is to be written too (answers->html), then the yarn question again; once
+// answered Y, the question shows with every print of the run.
 int16_t inpprintballs(EntryContext& ec);

@@ -3,7 +3,8 @@
 # "Print pattern instructions" lists the sample designs of the shipped
 # pattern file, and each of them prints from the file to its print file,
 # which is its reviewed printout (tests/golden/, printed there on another
-# date).
+# date); the last one also to its web page, asked for with F4 at the yarn
+# question.
 # Usage: sample_designs.sh TOLVANIK_BINARY SOURCE_DIR [--show]
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
@@ -65,12 +66,25 @@ while IFS='|' read -r name file; do
   expect "Pattern name selected: $name"
   keys Enter
   expect "Calculate amount of yarn required (Y/N): N"
+  # The last one with its web page too: F4, then Y to that question.
+  if [ "$number" = 6 ]; then
+    keys F4
+    expect "Also write a web page with schematics (Y/N): N"
+    keys y Enter
+  fi
   keys Enter
   expect "Check that printer is turned on"
   keys Space
   prn="${name// /_}.prn"
   expect "PRINTOUT WRITTEN TO FILE $prn"
   keys Space
+  if [ "$number" = 6 ]; then
+    page="${name// /_}.html"
+    expect "WEB PAGE WRITTEN TO FILE $page"
+    keys Space
+    (cd "$work" && "$bin" print "$name" --html -) | cmp -s - "$work/$page" ||
+      fail "$page is not the page of tolvanik print --html"
+  fi
   expect "MAIN MENU"
   [ -s "$work/$prn" ] || fail "no print file $prn"
   golden="$src/tests/golden/$file.prn"
