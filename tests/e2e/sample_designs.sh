@@ -27,33 +27,7 @@ keys Enter
 expect "MAIN MENU"
 
 keys P Enter
-assert_screen print-list <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: ANNA                                             Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-| +--------------------------LOAD OLD PATTERN DATA--------------------------+  |
-| |                                                                         |  |
-| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |
-| |                                                                         |  |
-| |    1 Merel-Nov 91          6 Child cardigan                             |  |
-| |    2 Harbour raglan                                                     |  |
-| |    3 Fell turtleneck                                                    |  |
-| |    4 Shawl collar V                                                     |  |
-| |    5 Child cowl                                                         |  |
-| |                                                                         |  |
-| | Type number for pattern name,                                           |  |
-| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| +-------------------------------------------------------------------------+  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture print-list-samples designer=ANNA date=DATE
 
 golden_date="March 14, 1992    "
 number=0

@@ -16,6 +16,7 @@
 #include "print/driver.h"
 #include "shell_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/files.h"
 #include "tests/support/keyscript.h"
 #include "tests/support/screen.h"
 
@@ -26,29 +27,19 @@ namespace fs = std::filesystem;
 class PrintPattern : public ShellTest {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/tolvanik-print-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
     home = fs::current_path();
     fs::current_path(dir);
     openmain();
     std::snprintf(sh.todaydate, sizeof sh.todaydate, "%s", "May 3, 1992       ");
     patt = design::merel();
   }
-  void TearDown() override {
-    fs::current_path(home);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::current_path(home); }
 
-  std::string printfile() {
-    std::ifstream in(dir / "Merel-Nov_91.prn", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  size_t files() { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), {})); }
+  std::string printfile() { return files::read(dir / "Merel-Nov_91.prn"); }
+  size_t filecount() { return files::entries(dir); }
 
-  fs::path dir, home;
+  files::Scratch dir{"print"};
+  fs::path home;
 };
 
 TEST_F(PrintPattern, PrintsThePatternInMemoryToItsPrintFile) {
@@ -67,7 +58,7 @@ TEST_F(PrintPattern, PrintsThePatternInMemoryToItsPrintFile) {
   std::string expected;
   ASSERT_EQ(makeprintout(patt, req, nullptr, nullptr, expected), 1);
   EXPECT_EQ(printfile(), expected);
-  EXPECT_EQ(files(), 1u);
+  EXPECT_EQ(filecount(), 1u);
 }
 
 TEST_F(PrintPattern, YarnAnswersReachThePrintout) {
@@ -102,23 +93,20 @@ TEST_F(PrintPattern, TheWebPageBesideThePrintFileWhenAskedFor) {
   PrintCopy copy;
   ASSERT_EQ(makeprintout(patt, req, nullptr, nullptr, expected, &copy), 1);
   EXPECT_EQ(printfile(), expected);
-  std::ifstream in(dir / "Merel-Nov_91.html", std::ios::binary);
-  std::stringstream page;
-  page << in.rdbuf();
-  EXPECT_EQ(page.str(), htmlprintout(patt, copy, sh.todaydate));
-  EXPECT_EQ(files(), 2u);
+  EXPECT_EQ(files::read(dir / "Merel-Nov_91.html"), htmlprintout(patt, copy, sh.todaydate));
+  EXPECT_EQ(filecount(), 2u);
 
   // Kept: the next print writes the page again without F4.
   fs::remove(dir / "Merel-Nov_91.html");
   press(term, "<Enter>aaa");
   EXPECT_EQ(printpattern(sh, 1, nullptr), 1);
-  EXPECT_EQ(files(), 2u);
+  EXPECT_EQ(filecount(), 2u);
 }
 
 TEST_F(PrintPattern, EscAtThePrinterCheckPrintsNothing) {
   press(term, "<Enter><Esc>");
   EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 TEST_F(PrintPattern, RefusedDesignShowsItsMessageWithoutAPrinterCheck) {
@@ -128,7 +116,7 @@ TEST_F(PrintPattern, RefusedDesignShowsItsMessageWithoutAPrinterCheck) {
   EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(frame(1).row_text(24).rfind(" ERROR. Not enough difference", 0), 0u);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 // Choices made on the size and style screen and then quitted never went
@@ -140,7 +128,7 @@ TEST_F(PrintPattern, AStyleTheScreenRefusesIsNotPrinted) {
   EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(frame(1).row_text(24).rfind(" ERROR. Cannot have boat neck on a cardigan.", 0), 0u);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 TEST_F(PrintPattern, SourceChoiceFromTheMainMenu) {
@@ -174,33 +162,7 @@ TEST_F(PrintPattern, PrintSourcePromptKeepsItsAnswer) {
   sh.havepattern = 1;
   press(term, "f<Enter>");
   EXPECT_EQ(printpattern(sh, 0, [] { return int16_t{0}; }), 0);
-  EXPECT_TRUE(screens::shows(
-      frame(0),
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|         +------------------PRINT SWEATER PATTERN------------------+          |\n"
-      "|         |                                                         |          |\n"
-      "|         |                                                         |          |\n"
-      "|         |  Print current pattern (C) or one from file (F): C      |          |\n"
-      "|         |                                                         |          |\n"
-      "|         |                                                         |          |\n"
-      "|         |                                                         |          |\n"
-      "|         +---------------------------------------------------------+          |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("print-source")));
   EXPECT_EQ(frame(0).attr(8, 61), sh.colours.fldatrib);
   EXPECT_EQ(frame(0).attr(8, 13), sh.colours.popatrib);
   EXPECT_STREQ(sh.printsource, "F");
@@ -248,7 +210,7 @@ TEST_F(PrintPattern, NothingEnteredIsNeverPrinted) {
   EXPECT_EQ(
       frame(1).row_text(24).rfind(" ERROR. No pattern entered yet: choose one from the file.", 0),
       0u);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 TEST_F(PrintPattern, AFailedWriteIsReportedOnTheMessageLine) {
@@ -260,7 +222,7 @@ TEST_F(PrintPattern, AFailedWriteIsReportedOnTheMessageLine) {
   EXPECT_EQ(
       frame(3).row_text(24).rfind(" ERROR.  Cannot write Merel-Nov_91.prn: Is a directory.", 0), 0u)
       << frame(2).row_text(24);
-  EXPECT_EQ(files(), 1u);  // only the directory: no half-written file
+  EXPECT_EQ(filecount(), 1u);  // only the directory: no half-written file
 }
 
 // A terminal that notes, when the printing notice is first drawn, whether

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "pattern/patternops.h"
 #include "pattern/stylecheck.h"
 #include "tests/support/design.h"
+#include "tests/support/params.h"
 
 namespace {
 
@@ -88,6 +90,11 @@ struct SexSizes {
 // The sizes of the size pick lists, by sex.
 constexpr SexSizes kSizes[] = {{"W", 30, 48}, {"M", 32, 52}, {"C", 20, 32}};
 
+// Names a test by its sex and sizes: "W 30 to 48".
+void PrintTo(const SexSizes& s, std::ostream* os) {
+  *os << s.sex << " " << s.from << " to " << s.to;
+}
+
 // Every style combination of every size, ease and length of one sex that
 // the size and style screen accepts, in both units, each with a gauge and
 // a last calculation's cap steps chosen in turn (every gauge and both cap
@@ -149,9 +156,6 @@ TEST_P(DefaultsAccepted, EveryCombinationTheStyleScreenAccepts) {
   EXPECT_GT(t.designs, 10000 * (s.to - s.from) / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(BySex, DefaultsAccepted, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<SexSizes>& i) {
-                           return std::string(i.param.sex);
-                         });
+INSTANTIATE_TEST_SUITE_P(BySex, DefaultsAccepted, ::testing::ValuesIn(kSizes), params::named);
 
 }  // namespace

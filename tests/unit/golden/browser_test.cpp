@@ -8,13 +8,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "pictures/html.h"
 #include "print/driver.h"
+#include "tests/support/files.h"
 #include "tests/support/goldens.h"
+#include "tests/support/params.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ std::string chromium() {
     if (!dir.empty() && access(p.c_str(), X_OK) == 0) return p.string();
   }
   return "";
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 struct BrowserRun {
@@ -58,7 +52,7 @@ BrowserRun browse(const std::string& browser, const fs::path& dir, const std::st
   int status = std::system(cmd.c_str());
   BrowserRun r;
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.log = slurp(dir / "log.txt");
+  r.log = files::read(dir / "log.txt");
   return r;
 }
 
@@ -97,13 +91,11 @@ TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
   ASSERT_EQ(makeprintout(p, req, nullptr, nullptr, out, &copy), 1);
   std::string html = htmlprintout(p, copy, req.todaydate);
 
-  char tmpl[] = "/tmp/tolvanik-browser-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  fs::path dir = tmpl;
-  std::ofstream(dir / "letter.html", std::ios::binary) << html;
+  const files::Scratch dir("browser");
+  files::write(dir / "letter.html", html);
   std::string a4 = html;
   a4.insert(a4.find("</head>"), "<style>@page { size: A4; }</style>\n");
-  std::ofstream(dir / "a4.html", std::ios::binary) << a4;
+  files::write(dir / "a4.html", a4);
 
   struct Paper {
     const char* page;
@@ -117,7 +109,7 @@ TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
                dir / paper.page);
     EXPECT_EQ(r.status, 0) << r.log;
     EXPECT_EQ(pageerrors(r.log), "");
-    std::string pdf = slurp(dir / paper.pdf);
+    std::string pdf = files::read(dir / paper.pdf);
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u) << paper.pdf;
     EXPECT_GE(pages(pdf), 2) << paper.pdf;
     EXPECT_NE(pdf.find(paper.mediabox), std::string::npos) << paper.pdf;
@@ -128,21 +120,14 @@ TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
                         dir / "letter.html");
   EXPECT_EQ(r.status, 0) << r.log;
   EXPECT_EQ(pageerrors(r.log), "");
-  std::string png = slurp(dir / "page.png");
+  std::string png = files::read(dir / "page.png");
   EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   EXPECT_GT(png.size(), 20000u);  // a page with text and figures, not a blank one
   if (const char* keep = std::getenv("TOLVANIK_SCREENSHOTS"))
     fs::copy_file(dir / "page.png", fs::path(keep) / (std::string(g.file) + ".png"),
                   fs::copy_options::overwrite_existing);
-  fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, InBrowser, testing::ValuesIn(golden::designs()),
-                         [](const testing::TestParamInfo<golden::Golden>& param) {
-                           std::string n;
-                           for (const char* c = param.param.file; *c; ++c)
-                             n += (*c == '-') ? '_' : *c;
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Designs, InBrowser, testing::ValuesIn(golden::designs()), params::named);
 
 }  // namespace

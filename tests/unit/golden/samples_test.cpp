@@ -6,7 +6,6 @@
 #include "tests/support/samples.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +25,9 @@
 #include "store/store.h"
 #include "tables/needles.h"
 #include "tests/support/diff.h"
+#include "tests/support/files.h"
 #include "tests/support/ledger.h"
+#include "tests/support/params.h"
 
 namespace {
 
@@ -34,13 +35,6 @@ namespace fs = std::filesystem;
 
 const fs::path kShipped = fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_patt.dat";
 const char* kDate = "March 14, 1992    ";
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool updating(const char* what) {
   const char* u = std::getenv(what);
@@ -51,12 +45,9 @@ bool updating(const char* what) {
 // reserved record, then each sample saved as "Design new pattern" saves it
 // (the name screen answered with the sample's name), in order.
 std::string savedsamples() {
-  std::string tmpl = ::testing::TempDir() + "samples_XXXXXX";
-  if (!mkdtemp(tmpl.data())) return "(no scratch folder)";
-  const fs::path dir = tmpl;
-  const std::string shipped = slurp(kShipped);
-  std::ofstream(dir / "vns_patt.dat", std::ios::binary)
-      << shipped.substr(0, shipped.find('\n') + 1);
+  const files::Scratch dir("samples");
+  const std::string shipped = files::read(kShipped);
+  files::write(dir / "vns_patt.dat", shipped.substr(0, shipped.find('\n') + 1));
 
   MemoryTerminal term;
   Kit kit(term);
@@ -71,18 +62,16 @@ std::string savedsamples() {
     EXPECT_EQ(savepattern(sh, savenew, [](Shell&, int16_t) -> int16_t { return 1; }), 1)
         << s.pattname;
   }
-  std::string out = slurp(dir / "vns_patt.dat");
-  fs::remove_all(dir);
-  return out;
+  return files::read(dir / "vns_patt.dat");
 }
 
 TEST(SampleFile, IsWhatTheProgramsSaveMakesOfTheSamples) {
   const std::string saved = savedsamples();
   if (updating("TOLVANIK_UPDATE_SAMPLES")) {
-    std::ofstream(kShipped, std::ios::binary) << saved;
+    files::write(kShipped, saved);
     GTEST_SKIP() << "rewrote " << kShipped;
   }
-  EXPECT_EQ(slurp(kShipped), saved) << "(TOLVANIK_UPDATE_SAMPLES=1 rewrites the file)";
+  EXPECT_EQ(files::read(kShipped), saved) << "(TOLVANIK_UPDATE_SAMPLES=1 rewrites the file)";
 }
 
 TEST(SampleFile, NamesTheSamplesInOrder) {
@@ -161,21 +150,16 @@ TEST_P(SampleDesign, PrintsItsReviewedPrintout) {
 
   const std::string path = goldenpath(GetParam());
   if (updating("TOLVANIK_UPDATE_GOLDEN")) {
-    std::ofstream(path, std::ios::binary) << out;
+    files::write(path, out);
     GTEST_SKIP() << "rewrote " << path;
   }
   ASSERT_TRUE(fs::exists(path)) << "no golden file " << path
                                 << " (TOLVANIK_UPDATE_GOLDEN=1 writes it)";
-  const std::string d = diff::unified(slurp(path), out, path, "printout");
+  const std::string d = diff::unified(files::read(path), out, path, "printout");
   EXPECT_TRUE(d.empty()) << d << "(TOLVANIK_UPDATE_GOLDEN=1 rewrites the file)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleDesign, ::testing::ValuesIn(samples::designs()),
-                         [](const ::testing::TestParamInfo<samples::Sample>& param) {
-                           std::string n;
-                           for (const char* c = param.param.file; *c; ++c)
-                             n += (*c == '-') ? '_' : *c;
-                           return n;
-                         });
+                         params::named);
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "kit/curses_terminal.h"
 #include "kit/keys.h"
 #include "kit/kit.h"
-#include "pty.h"
+#include "pty_fixture.h"
 
 extern "C" char* tigetstr(const char*);
 
@@ -72,18 +72,12 @@ TEST_F(PtyTest, SmallTerminalShowsMessageUntilItGrows) {
   wn_puts(w, 5, 5, "SCREEN CONTENT");
   kit_show(kit);
   EXPECT_TRUE(wait_for("needs 80 x 25"));
-  {
-    std::lock_guard<std::mutex> lock(mu);
-    EXPECT_EQ(received.find("SCREEN CONTENT"), std::string::npos);
-  }
+  EXPECT_EQ(output().find("SCREEN CONTENT"), std::string::npos);
   // The terminal grows: the same screen is drawn, then keys flow again.
   // (The pseudo-terminal is not this process's own terminal, so the resize
   // signal is sent by hand.) A key sent while still too small is ignored.
   send("y");
-  struct winsize ws {};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  ioctl(master, TIOCSWINSZ, &ws);
+  tty.resize(25, 80);
   bool left = false;  // Esc at the message asked to end the program
   std::thread later([this] {
     only_main_thread_resizes();

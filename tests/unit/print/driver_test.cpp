@@ -11,6 +11,7 @@
 #include "calc/calc.h"
 #include "tests/support/design.h"
 #include "tests/support/heading.h"
+#include "tests/support/params.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ struct TableCase {
   std::vector<std::string> lines;
 };
 
+void PrintTo(const TableCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class MeasurementTable : public testing::TestWithParam<TableCase> {};
 
 TEST_P(MeasurementTable, Columns) {
@@ -157,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "    Back width:      15.0   Front neck depth:  3.0",
                    "    Body length:     24.0   Back neck width:   6.0", kIncl, kSleeveLength,
                    kSleeveRib}}),
-    [](const testing::TestParamInfo<TableCase>& i) { return std::string(i.param.name); });
+    params::named);
 
 TEST(PrintFinishing, ShoulderPlacketOfChildsRoundNeckPullover) {
   Pattern p = merel();
