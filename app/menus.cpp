@@ -7,7 +7,9 @@
 #include "app/listpatterns.h"
 #include "app/notices.h"
 #include "app/printpattern.h"
+#include "app/printview.h"
 #include "app/storescreens.h"
+#include "kit/keys.h"
 
 namespace {
 
@@ -40,15 +42,19 @@ constexpr MenuItem kUtilItems[] = {
     {11, 3, kHint3, 0},
 };
 
+// F3, which no menu item takes: the printout on the screen.
+constexpr MenuKey kMainKeys[] = {{kKeyF3, 7}};
+
 template <int N>
-int runmenu(Shell& sh, const MenuItem (&items)[N], int height, int last, const char* failure) {
-  return shellmenu(sh, items, N, height, last, failure);
+int runmenu(Shell& sh, const MenuItem (&items)[N], int height, int last, const char* failure,
+            const MenuKey* keys = nullptr, int nkeys = 0) {
+  return shellmenu(sh, items, N, height, last, failure, keys, nkeys);
 }
 
 }  // namespace
 
 int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last,
-              const char* failure) {
+              const char* failure, const MenuKey* keys, int nkeys) {
   Menu m;
   m.row = 4;
   m.col = 19;
@@ -60,13 +66,15 @@ int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last
   m.nitems = nitems;
   m.first = 1;
   m.last = last;
+  m.keys = keys;
+  m.nkeys = nkeys;
   const int code = popmenu(sh.kit, m, true);
   if (code == kMenuNoWindow) fatalerror(sh, failure);
   return code;
 }
 
 int mainmenu(Shell& sh) {
-  return runmenu(sh, kMainItems, 15, 6, "WN_OPEN failed in mainmenu.");
+  return runmenu(sh, kMainItems, 15, 6, "WN_OPEN failed in mainmenu.", kMainKeys, 1);
 }
 
 int utilmenu(Shell& sh) {
@@ -99,6 +107,9 @@ void runmainmenu(Shell& sh) {
         break;
       case 6:
         return;
+      case 7:
+        viewprintout(sh, [&sh] { return loadpattern(sh); });
+        break;
       default:  // Esc: the menu again
         break;
     }

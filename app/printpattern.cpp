@@ -5,6 +5,7 @@
 
 #include "app/entrycontext.h"
 #include "app/notices.h"
+#include "app/printview.h"
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
@@ -66,8 +67,9 @@ void writefault(Shell& sh, const std::string& err) {
 
 // The web page of the printout beside its print file, NAME.html for
 // NAME.prn, and the notice that says so; a page that cannot be written is
-// said on the message line (the print file is there all the same).
-void writewebpage(Shell& sh, const std::string& printfile, const PrintCopy& copy) {
+// said on the message line (the print file is there all the same). key
+// becomes F3 when that closed the notice.
+void writewebpage(Shell& sh, const std::string& printfile, const PrintCopy& copy, uint16_t& key) {
   const std::string page = printfile.substr(0, printfile.rfind('.')) + ".html";
   std::string err;
   if (!writeprintfile(page, htmlprintout(sh.patt, copy, sh.todaydate), err)) {
@@ -76,7 +78,9 @@ void writewebpage(Shell& sh, const std::string& printfile, const PrintCopy& copy
   }
   char where[72];
   std::snprintf(where, sizeof where, "* * * WEB PAGE WRITTEN TO FILE %s * * *", page.c_str());
-  dispcompmsg(sh, where);
+  uint16_t closedby = 0;
+  dispcompmsg(sh, where, &closedby);
+  if (closedby == kKeyF3) key = kKeyF3;
 }
 
 }  // namespace
@@ -100,9 +104,8 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
     return 1;
   };
   std::string out;
-  PrintCopy copy;  // what the web page is laid out from
-  const bool webpage = is(sh.answers.html, "Y");
-  if (!makeprintout(sh.patt, req, msg, ready, out, webpage ? &copy : nullptr)) return 0;
+  PrintCopy copy;  // what the web page and the viewer's schematics come from
+  if (!makeprintout(sh.patt, req, msg, ready, out, &copy)) return 0;
 
   std::string err;
   bool written = writeprintfile(file, out, err);
@@ -111,9 +114,13 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
     writefault(sh, err);
     return 0;
   }
+  sh.lastprint = LastPrintout{file, out, sh.patt, copy.plan};
   char where[72];
   std::snprintf(where, sizeof where, "* * * PRINTOUT WRITTEN TO FILE %s * * *", file.c_str());
-  dispcompmsg(sh, where);
-  if (webpage) writewebpage(sh, file, copy);
+  uint16_t key = 0;
+  dispcompmsg(sh, where, &key);
+  if (is(sh.answers.html, "Y")) writewebpage(sh, file, copy, key);
+  // F3 at a notice: the printout on the screen.
+  if (key == kKeyF3) viewlastprintout(sh);
   return 1;
 }

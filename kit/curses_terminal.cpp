@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "kit/escseq.h"
 #include "kit/keys.h"
@@ -186,6 +188,10 @@ struct CursesTerminal::State {
   std::array<bool, 256> attr_made{};
   Screen last;  // what the terminal shows (or will show once large enough)
   Screen want;  // the screen last asked for
+  // A canvas in place of the screen (the full-screen viewer): the one last
+  // drawn, and whether it is showing.
+  Canvas lastcanvas{0, 0};
+  bool canvasmode = false;
   // Input read ahead while an escape sequence was decoded: bytes and
   // curses key codes, in the order they came.
   std::deque<int> pending;
@@ -422,6 +428,12 @@ void show_small_message() {
 void CursesTerminal::draw(const Screen& screen) {
   State& st = *st_;
   st.want = screen;
+  if (st.canvasmode) {  // the canvas covered every cell, beyond 80 x 25 too
+    st.canvasmode = false;
+    st.full = true;
+    st.lastcanvas = Canvas(0, 0);
+    erase();
+  }
   if (too_small()) {
     if (!st.small) show_small_message();
     st.small = true;
@@ -452,6 +464,58 @@ void CursesTerminal::draw(const Screen& screen) {
     move(screen.cursor_row, screen.cursor_col);
   else
     move(kScreenRows - 1, kScreenCols - 1);
+  HoldStop hold;
+  refresh();
+}
+
+int CursesTerminal::rows() const {
+  return LINES;
+}
+
+int CursesTerminal::cols() const {
+  return COLS;
+}
+
+void CursesTerminal::drawcanvas(const Canvas& canvas) {
+  State& st = *st_;
+  st.canvasmode = true;
+  if (too_small()) {
+    if (!st.small) show_small_message();
+    st.small = true;
+    return;
+  }
+  if (st.lastcanvas.rows != canvas.rows || st.lastcanvas.cols != canvas.cols) {
+    clearok(curscr, TRUE);
+    erase();
+    st.lastcanvas = Canvas(canvas.rows, canvas.cols);
+    st.lastcanvas.fill(0xFF);  // matches no real cell: every row is painted
+  }
+  std::vector<chtype> line(static_cast<std::size_t>(canvas.cols));
+  std::vector<cchar_t> wide(static_cast<std::size_t>(canvas.cols));
+  for (int r = 0; r < canvas.rows && r < LINES; ++r) {
+    const Cell* row = &canvas.at(r, 0);
+    if (std::equal(row, row + canvas.cols, &st.lastcanvas.at(r, 0))) continue;
+    const int n = std::min(canvas.cols, COLS);
+    if (st.utf8) {
+      for (int c = 0; c < n; ++c) {
+        const chtype a = curses_attr(st, row[c].attr);
+        const wchar_t wc[2] = {unicode_char(row[c].ch), L'\0'};
+        setcchar(&wide[static_cast<std::size_t>(c)], wc, a & ~A_COLOR,
+                 static_cast<short>(PAIR_NUMBER(a)), nullptr);
+      }
+      mvadd_wchnstr(r, 0, wide.data(), n);
+    } else {
+      for (int c = 0; c < n; ++c)
+        line[static_cast<std::size_t>(c)] = curses_char(row[c].ch) | curses_attr(st, row[c].attr);
+      mvaddchnstr(r, 0, line.data(), n);
+    }
+  }
+  st.lastcanvas.cells = canvas.cells;
+  if (st.cursor != 0) {
+    curs_set(0);
+    st.cursor = 0;
+  }
+  move(std::min(canvas.rows, LINES) - 1, std::min(canvas.cols, COLS) - 1);
   HoldStop hold;
   refresh();
 }
@@ -613,6 +677,11 @@ uint16_t CursesTerminal::readkey() {
       if (too_small()) {
         st.small = true;
         show_small_message();
+      } else if (st.canvasmode) {
+        // The canvas's owner lays it out again for the new size.
+        st.small = false;
+        st.lastcanvas = Canvas(0, 0);
+        return kKeyResize;
       } else {
         st.small = false;
         st.full = true;

@@ -46,3 +46,7 @@ uint16_t keyword(unsigned char c);
 // F11 and F12 as the enhanced keyboard reports them.
 constexpr uint16_t kKeyF11 = 0x8500;
 constexpr uint16_t kKeyF12 = 0x8600;
+
+// Not a key: the display changed its size while a canvas was showing
+// (Terminal::drawcanvas). No keyboard gives this word.
+constexpr uint16_t kKeyResize = 0xFF00;

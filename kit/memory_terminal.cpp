@@ -7,16 +7,35 @@ void MemoryTerminal::type(std::string_view text) {
   for (char c : text) script_.push_back(keyword(static_cast<unsigned char>(c)));
 }
 
+void MemoryTerminal::resize(int rows, int cols) {
+  sizes_.emplace_back(rows, cols);
+  script_.push_back(kKeyResize);
+}
+
 void MemoryTerminal::draw(const Screen& screen) {
   shown_ = screen;
+  canvasmode_ = false;
+  ++draws_;
+}
+
+void MemoryTerminal::drawcanvas(const Canvas& canvas) {
+  canvas_ = canvas;
+  canvasmode_ = true;
   ++draws_;
 }
 
 uint16_t MemoryTerminal::readkey() {
   if (script_.empty())
-    throw OutOfKeys("memory terminal: the test's keys ran out; screen was:\n" + shown_.ToString());
+    throw OutOfKeys("memory terminal: the test's keys ran out; screen was:\n" +
+                    (canvasmode_ ? canvas_.ToString() : shown_.ToString()));
   frames_.push_back(shown_);
+  if (canvasmode_) canvasframes_.push_back(canvas_);
   uint16_t k = script_.front();
   script_.pop_front();
+  if (k == kKeyResize && !sizes_.empty()) {
+    rows_ = sizes_.front().first;
+    cols_ = sizes_.front().second;
+    sizes_.pop_front();
+  }
   return k;
 }

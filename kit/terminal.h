@@ -8,8 +8,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "kit/canvas.h"
 #include "kit/screen.h"
 
 class Terminal {
@@ -27,6 +29,15 @@ class Terminal {
   // Give the terminal back as it was before the program started; harmless
   // to call more than once.
   virtual void restore() {}
+  // The size of the display in rows and columns; a terminal that cannot
+  // tell is 80 x 25.
+  virtual int rows() const { return kScreenRows; }
+  virtual int cols() const { return kScreenCols; }
+  // Bring the display up to date with a canvas as large as the display, in
+  // place of the screen (the full-screen viewer). Until the screen is drawn
+  // again, a change of the display's size is read as the key kKeyResize;
+  // the next draw of the screen repaints every cell.
+  virtual void drawcanvas(const Canvas& canvas) { (void)canvas; }
 };
 
 // Thrown by a terminal when the program cannot go on with it: the terminal
@@ -51,6 +62,9 @@ class MemoryTerminal : public Terminal {
   explicit MemoryTerminal(bool colours = true) : colours_(colours) {}
 
   void keys(std::initializer_list<uint16_t> ks) { script_.insert(script_.end(), ks); }
+  // A change of the display's size, read as the key kKeyResize in its turn
+  // among the keys.
+  void resize(int rows, int cols);
   void key(uint16_t k) { script_.push_back(k); }
   void type(std::string_view text);  // one key word per character
   size_t keys_left() const { return script_.size(); }
@@ -59,6 +73,11 @@ class MemoryTerminal : public Terminal {
   const Screen& screen() const { return shown_; }
   // The screen as it was at each key read, oldest first.
   const std::vector<Screen>& frames() const { return frames_; }
+  // The canvas as last drawn, and as it was at each key read while a
+  // canvas was showing, oldest first.
+  const Canvas& canvas() const { return canvas_; }
+  const std::vector<Canvas>& canvasframes() const { return canvasframes_; }
+  bool showingcanvas() const { return canvasmode_; }
   int bells() const { return bells_; }
   int draws() const { return draws_; }
   bool restored() const { return restored_; }
@@ -69,9 +88,18 @@ class MemoryTerminal : public Terminal {
   // Typed-ahead keys are the test's script: they are kept.
   bool has_colours() const override { return colours_; }
   void restore() override { restored_ = true; }
+  int rows() const override { return rows_; }
+  int cols() const override { return cols_; }
+  void drawcanvas(const Canvas& canvas) override;
 
  private:
   bool colours_;
+  int rows_ = kScreenRows;
+  int cols_ = kScreenCols;
+  std::deque<std::pair<int, int>> sizes_;  // of the resizes in the script, in order
+  Canvas canvas_;
+  std::vector<Canvas> canvasframes_;
+  bool canvasmode_ = false;
   std::deque<uint16_t> script_;
   Screen shown_;
   std::vector<Screen> frames_;

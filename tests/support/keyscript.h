@@ -16,7 +16,8 @@ inline std::vector<uint16_t> keyscript(const std::string& s) {
       {"Up", kKeyUp},       {"Down", kKeyDown}, {"Left", kKeyLeft},    {"Right", kKeyRight},
       {"Home", kKeyHome},   {"End", kKeyEnd},   {"BS", kKeyBackspace}, {"Del", kKeyDel},
       {"Ins", kKeyIns},     {"PgUp", kKeyPgUp}, {"PgDn", kKeyPgDn},    {"F1", kKeyF1},
-      {"F2", kKeyF2},       {"F3", kKeyF3},     {"F4", kKeyF4},        {"^A", keyword(1)},
+      {"F2", kKeyF2},       {"F3", kKeyF3},     {"F4", kKeyF4},        {"F7", kKeyF7},
+      {"^A", keyword(1)},
   };
   std::vector<uint16_t> out;
   for (size_t i = 0; i < s.size(); ++i) {
