@@ -28,7 +28,7 @@ keep=${KEEP:-}  # a folder to keep the callgrind files in
 gcc -O2 -o "$work/bare_ncurses" "$src" -lncursesw
 cmake -S "$root" -B "$root/build/bench" -DCMAKE_BUILD_TYPE=Release -DTOLVANIK_TESTS=OFF \
   -DTOLVANIK_BENCH=ON >/dev/null
-cmake --build "$root/build/bench" -j "$(nproc)" --target yarnkeys viewkeys >/dev/null
+cmake --build "$root/build/bench" -j "${JOBS:-8}" --target yarnkeys viewkeys >/dev/null
 yarnkeys=$root/build/bench/bench/yarnkeys
 viewkeys=$root/build/bench/bench/viewkeys
 

@@ -192,6 +192,8 @@ struct CursesTerminal::State {
   // drawn, and whether it is showing.
   Canvas lastcanvas{0, 0};
   bool canvasmode = false;
+  std::vector<chtype> line;  // a canvas row's cells as curses takes them
+  std::vector<cchar_t> wide;
   // Input read ahead while an escape sequence was decoded: bytes and
   // curses key codes, in the order they came.
   std::deque<int> pending;
@@ -490,24 +492,34 @@ void CursesTerminal::drawcanvas(const Canvas& canvas) {
     st.lastcanvas = Canvas(canvas.rows, canvas.cols);
     st.lastcanvas.fill(0xFF);  // matches no real cell: every row is painted
   }
-  std::vector<chtype> line(static_cast<std::size_t>(canvas.cols));
-  std::vector<cchar_t> wide(static_cast<std::size_t>(canvas.cols));
+  st.line.resize(static_cast<std::size_t>(canvas.cols));
+  st.wide.resize(static_cast<std::size_t>(canvas.cols));
+  const int n = std::min(canvas.cols, COLS);
   for (int r = 0; r < canvas.rows && r < LINES; ++r) {
     const Cell* row = &canvas.at(r, 0);
     if (std::equal(row, row + canvas.cols, &st.lastcanvas.at(r, 0))) continue;
-    const int n = std::min(canvas.cols, COLS);
-    if (st.utf8) {
-      for (int c = 0; c < n; ++c) {
-        const chtype a = curses_attr(st, row[c].attr);
-        const wchar_t wc[2] = {unicode_char(row[c].ch), L'\0'};
-        setcchar(&wide[static_cast<std::size_t>(c)], wc, a & ~A_COLOR,
-                 static_cast<short>(PAIR_NUMBER(a)), nullptr);
+    // As the screen is drawn: runs of plain characters at once, and in a
+    // UTF-8 terminal the line-drawing ones as Unicode characters.
+    int c = 0;
+    while (c < n) {
+      const bool plain = !st.utf8 || row[c].ch < 128;
+      int end = c;
+      while (end < n && (!st.utf8 || row[end].ch < 128) == plain) ++end;
+      if (plain) {
+        for (int i = c; i < end; ++i)
+          st.line[static_cast<std::size_t>(i - c)] =
+              curses_char(row[i].ch) | curses_attr(st, row[i].attr);
+        mvaddchnstr(r, c, st.line.data(), end - c);
+      } else {
+        for (int i = c; i < end; ++i) {
+          const chtype a = curses_attr(st, row[i].attr);
+          const wchar_t wc[2] = {unicode_char(row[i].ch), L'\0'};
+          setcchar(&st.wide[static_cast<std::size_t>(i - c)], wc, a & ~A_COLOR,
+                   static_cast<short>(PAIR_NUMBER(a)), nullptr);
+        }
+        mvadd_wchnstr(r, c, st.wide.data(), end - c);
       }
-      mvadd_wchnstr(r, 0, wide.data(), n);
-    } else {
-      for (int c = 0; c < n; ++c)
-        line[static_cast<std::size_t>(c)] = curses_char(row[c].ch) | curses_attr(st, row[c].attr);
-      mvaddchnstr(r, 0, line.data(), n);
+      c = end;
     }
   }
   st.lastcanvas.cells = canvas.cells;

@@ -83,23 +83,17 @@ Geometry geometry(int rows, int cols) {
   return g;
 }
 
-int docwidth(const ViewDoc& d) {
-  int w = 0;
-  for (const ViewLine& l : d.lines) w = std::max(w, static_cast<int>(decode(l.text).size()));
-  return w;
+int maxtop(const DocLayout& d, const Geometry& g) {
+  return std::max(0, static_cast<int>(d.rows.size()) - g.textrows);
 }
 
-int maxtop(const std::vector<ViewRow>& rows, const Geometry& g) {
-  return std::max(0, static_cast<int>(rows.size()) - g.textrows);
-}
-
-void clampview(const std::vector<ViewDoc>& docs, ViewState& s, const Geometry& g) {
+void clampview(const ViewLayout& docs, ViewState& s, const Geometry& g) {
   if (docs.empty()) return;
   s.top.resize(docs.size(), 0);
   s.left.resize(docs.size(), 0);
-  const ViewDoc& d = docs[s.doc];
-  s.top[s.doc] = std::clamp(s.top[s.doc], 0, maxtop(viewrows(d), g));
-  s.left[s.doc] = std::clamp(s.left[s.doc], 0, std::max(0, docwidth(d) - g.cols));
+  const DocLayout& d = docs[s.doc];
+  s.top[s.doc] = std::clamp(s.top[s.doc], 0, maxtop(d, g));
+  s.left[s.doc] = std::clamp(s.left[s.doc], 0, std::max(0, d.width - g.cols));
 }
 
 // ---- Drawing ----
@@ -153,23 +147,22 @@ const std::vector<std::string> kHelpLines = {
     "Press any key to continue.",
 };
 
-std::string keyrule(const std::vector<ViewDoc>& docs, const ViewState& s) {
+std::string keyrule(const ViewLayout& docs, const ViewState& s) {
   std::string keys = " [F1] Help  [F7] Find  ";
   if (docs.size() > 1) keys += "[TAB] " + docs[(s.doc + 1) % docs.size()].name + "  ";
   return keys + "[ESC] Return ";
 }
 
-std::string statusline(const ViewDoc& d, const std::vector<ViewRow>& rows, const ViewState& s,
-                       const Geometry& g) {
+std::string statusline(const DocLayout& d, const ViewState& s, const Geometry& g) {
   const int top = s.top[s.doc];
-  const int n = static_cast<int>(rows.size());
+  const int n = static_cast<int>(d.rows.size());
   const int last = std::min(n, top + g.textrows);
   char text[160];
   if (n == 0) {
     std::snprintf(text, sizeof text, " %s: nothing to show", d.name.c_str());
-  } else if (rows.back().page > 1) {
+  } else if (d.rows.back().page > 1) {
     std::snprintf(text, sizeof text, " %s   page %d of %d   rows %d to %d of %d", d.name.c_str(),
-                  rows[static_cast<std::size_t>(top)].page, rows.back().page, top + 1, last, n);
+                  d.rows[static_cast<std::size_t>(top)].page, d.rows.back().page, top + 1, last, n);
   } else {
     std::snprintf(text, sizeof text, " %s   rows %d to %d of %d", d.name.c_str(), top + 1, last, n);
   }
@@ -180,19 +173,17 @@ std::string statusline(const ViewDoc& d, const std::vector<ViewRow>& rows, const
 
 // The first row at or after from (going round past the end) whose line
 // holds word, any case; -1 when none does. col is where it begins.
-int find(const ViewDoc& d, const std::vector<ViewRow>& rows, const std::u32string& word, int from,
-         int& col) {
-  const int n = static_cast<int>(rows.size());
+int find(const DocLayout& d, const std::u32string& word, int from, int& col) {
+  const int n = static_cast<int>(d.rows.size());
   if (word.empty() || n == 0) return -1;
   std::u32string w;
   for (char32_t c : word) w.push_back(lower(c));
   for (int k = 0; k < n; ++k) {
     const int r = (from + k) % n;
-    const ViewRow& row = rows[static_cast<std::size_t>(r)];
+    const ViewRow& row = d.rows[static_cast<std::size_t>(r)];
     if (row.line < 0) continue;
     std::u32string t;
-    for (char32_t c : decode(d.lines[static_cast<std::size_t>(row.line)].text))
-      t.push_back(lower(c));
+    for (char32_t c : d.lines[static_cast<std::size_t>(row.line)]) t.push_back(lower(c));
     const std::size_t at = t.find(w);
     if (at != std::u32string::npos) {
       col = static_cast<int>(at);
@@ -202,17 +193,17 @@ int find(const ViewDoc& d, const std::vector<ViewRow>& rows, const std::u32strin
   return -1;
 }
 
-void search(Kit& kit, const std::vector<ViewDoc>& docs, ViewState& s, const Geometry& g) {
+void search(Kit& kit, const ViewLayout& docs, ViewState& s, const Geometry& g) {
   if (!s.typed.empty()) {
     s.word = s.typed;
     s.hitrow = -1;
   }
   if (s.word.empty()) return;
-  const ViewDoc& d = docs[s.doc];
-  const std::vector<ViewRow> rows = viewrows(d);
+  const DocLayout& d = docs[s.doc];
   const int from = s.hitrow >= 0 ? s.hitrow + 1 : s.top[s.doc];
   int col = 0;
-  const int r = find(d, rows, decode(s.word), from, col);
+  const std::u32string word = decode(s.word);
+  const int r = find(d, word, from, col);
   if (r < 0) {
     s.hitrow = -1;
     s.message = " Not found: " + s.word;
@@ -222,7 +213,7 @@ void search(Kit& kit, const std::vector<ViewDoc>& docs, ViewState& s, const Geom
   if (r < from) s.message = " Found again from the start: " + s.word;
   s.hitrow = r;
   s.hitcol = col;
-  s.hitlen = static_cast<int>(decode(s.word).size());
+  s.hitlen = static_cast<int>(word.size());
   int& top = s.top[s.doc];
   if (r < top || r >= top + g.textrows) top = r - 2;
   // A word beyond the right edge comes into view.
@@ -231,8 +222,7 @@ void search(Kit& kit, const std::vector<ViewDoc>& docs, ViewState& s, const Geom
   clampview(docs, s, g);
 }
 
-bool findkey(Kit& kit, const std::vector<ViewDoc>& docs, ViewState& s, uint16_t key,
-             const Geometry& g) {
+bool findkey(Kit& kit, const ViewLayout& docs, ViewState& s, uint16_t key, const Geometry& g) {
   if (key == kKeyEsc) {
     s.finding = false;
   } else if (key == kKeyEnter) {
@@ -250,46 +240,52 @@ bool findkey(Kit& kit, const std::vector<ViewDoc>& docs, ViewState& s, uint16_t 
 
 }  // namespace
 
-std::vector<ViewRow> viewrows(const ViewDoc& doc) {
-  std::vector<ViewRow> rows;
-  rows.reserve(doc.lines.size() + 8);
-  int page = 1;
-  for (std::size_t i = 0; i < doc.lines.size(); ++i) {
-    if (doc.lines[i].pagebreak) {
-      ++page;
-      rows.push_back({-1, page});
+ViewLayout viewlayout(const std::vector<ViewDoc>& docs) {
+  ViewLayout out;
+  for (const ViewDoc& doc : docs) {
+    DocLayout d;
+    d.title = doc.title;
+    d.name = doc.name;
+    d.rows.reserve(doc.lines.size() + 8);
+    int page = 1;
+    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
+      if (doc.lines[i].pagebreak) {
+        ++page;
+        d.rows.push_back({-1, page});
+      }
+      d.rows.push_back({static_cast<int>(i), page});
+      d.lines.push_back(decode(doc.lines[i].text));
+      d.width = std::max(d.width, static_cast<int>(d.lines.back().size()));
     }
-    rows.push_back({static_cast<int>(i), page});
+    out.push_back(std::move(d));
   }
-  return rows;
+  return out;
 }
 
-Canvas viewcanvas(const std::vector<ViewDoc>& docs, const ViewState& s, const ViewStyle& style,
-                  int rows, int cols) {
+Canvas viewcanvas(const ViewLayout& docs, const ViewState& s, const ViewStyle& style, int rows,
+                  int cols) {
   const Geometry g = geometry(rows, cols);
   Canvas c(g.rows, g.cols);
   c.fill(style.text);
   if (docs.empty()) return c;
-  const ViewDoc& d = docs[s.doc];
-  const std::vector<ViewRow> vr = viewrows(d);
+  const DocLayout& d = docs[s.doc];
   const int top = s.doc < s.top.size() ? s.top[s.doc] : 0;
   const int left = s.doc < s.left.size() ? s.left[s.doc] : 0;
-  const int width = docwidth(d);
   // A document of 80 columns or less stands in the middle of a wider
   // terminal; at 80 columns it begins in the first.
-  const int margin = std::max(0, (g.cols - std::max(width, kScreenCols)) / 2);
+  const int margin = std::max(0, (g.cols - std::max(d.width, kScreenCols)) / 2);
 
   rule(c, 0, style.rule, " " + d.title + " ");
   for (int k = 0; k < g.textrows; ++k) {
     const int r = top + k;
-    if (r >= static_cast<int>(vr.size())) break;
-    const ViewRow& row = vr[static_cast<std::size_t>(r)];
+    if (r >= static_cast<int>(d.rows.size())) break;
+    const ViewRow& row = d.rows[static_cast<std::size_t>(r)];
     const int canvasrow = g.first + k;
     if (row.line < 0) {
       rule(c, canvasrow, style.rule, " page " + std::to_string(row.page) + " ");
       continue;
     }
-    const std::u32string text = decode(d.lines[static_cast<std::size_t>(row.line)].text);
+    const std::u32string& text = d.lines[static_cast<std::size_t>(row.line)];
     for (int i = left; i < static_cast<int>(text.size()); ++i) {
       const int col = margin + i - left;
       if (col >= g.cols) break;
@@ -307,7 +303,7 @@ Canvas viewcanvas(const std::vector<ViewDoc>& docs, const ViewState& s, const Vi
   } else if (!s.message.empty()) {
     put(c, bottom, 0, s.message, 0x70);  // the message line's bar
   } else if (s.doc < s.top.size()) {
-    put(c, bottom, 0, statusline(d, vr, s, g), style.status);
+    put(c, bottom, 0, statusline(d, s, g), style.status);
   }
   if (s.help) {
     const int w = 54;
@@ -316,8 +312,7 @@ Canvas viewcanvas(const std::vector<ViewDoc>& docs, const ViewState& s, const Vi
   return c;
 }
 
-bool viewkey(Kit& kit, const std::vector<ViewDoc>& docs, ViewState& s, uint16_t key, int rows,
-             int cols) {
+bool viewkey(Kit& kit, const ViewLayout& docs, ViewState& s, uint16_t key, int rows, int cols) {
   const Geometry g = geometry(rows, cols);
   if (docs.empty()) return false;
   clampview(docs, s, g);
@@ -350,7 +345,7 @@ bool viewkey(Kit& kit, const std::vector<ViewDoc>& docs, ViewState& s, uint16_t 
       left = 0;
       break;
     case kKeyEnd:
-      top = maxtop(viewrows(docs[s.doc]), g);
+      top = maxtop(docs[s.doc], g);
       break;
     case kKeyLeft:
       --left;
@@ -383,7 +378,8 @@ bool viewkey(Kit& kit, const std::vector<ViewDoc>& docs, ViewState& s, uint16_t 
   return true;
 }
 
-void runviewer(Kit& kit, const std::vector<ViewDoc>& docs, const ViewStyle& style) {
+void runviewer(Kit& kit, const std::vector<ViewDoc>& texts, const ViewStyle& style) {
+  const ViewLayout docs = viewlayout(texts);
   ViewState s;
   s.top.assign(docs.size(), 0);
   s.left.assign(docs.size(), 0);

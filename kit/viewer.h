@@ -52,23 +52,30 @@ struct ViewState {
   bool help = false;
 };
 
-// A document as the viewer lays it out: its rows, a page-break rule before
-// each line that begins a new page.
+// A document as the viewer lays it out, once: its rows (a page-break rule
+// before each line that begins a new page), the characters of each line,
+// and the widest line in characters.
 struct ViewRow {
-  int line = -1;  // index in ViewDoc::lines; -1 for a page-break rule
+  int line = -1;  // index in the lines; -1 for a page-break rule
   int page = 1;   // the page the row belongs to
 };
-std::vector<ViewRow> viewrows(const ViewDoc& doc);
+struct DocLayout {
+  std::string title, name;
+  std::vector<ViewRow> rows;
+  std::vector<std::u32string> lines;
+  int width = 0;
+};
+using ViewLayout = std::vector<DocLayout>;
+ViewLayout viewlayout(const std::vector<ViewDoc>& docs);
 
 // The canvas of the viewer in state s on a terminal of rows x cols (at
 // least 80 x 25 is drawn; more is used).
-Canvas viewcanvas(const std::vector<ViewDoc>& docs, const ViewState& s, const ViewStyle& style,
-                  int rows, int cols);
+Canvas viewcanvas(const ViewLayout& docs, const ViewState& s, const ViewStyle& style, int rows,
+                  int cols);
 
 // The state after a key on a terminal of rows x cols; false for the key
 // that closes the viewer. A key beyond the viewer's rings the bell.
-bool viewkey(Kit& kit, const std::vector<ViewDoc>& docs, ViewState& s, uint16_t key, int rows,
-             int cols);
+bool viewkey(Kit& kit, const ViewLayout& docs, ViewState& s, uint16_t key, int rows, int cols);
 
 // Shows the documents from the first until Esc, on the whole terminal; then
 // the screen as it was.

@@ -28,7 +28,7 @@ std::vector<ViewDoc> docs() {
 struct Viewer : ::testing::Test {
   MemoryTerminal term;
   Kit kit{term};
-  const std::vector<ViewDoc> d = docs();
+  const ViewLayout d = viewlayout(docs());
   ViewStyle style;
   ViewState s;
   void SetUp() override {
@@ -179,7 +179,7 @@ TEST_F(Viewer, RunsOnTheTerminalAndGivesTheScreenBack) {
   press(term, "<PgDn>");
   term.resize(30, 100);
   press(term, "<Esc>");
-  runviewer(kit, d, style);
+  runviewer(kit, docs(), style);
   ASSERT_EQ(term.canvasframes().size(), 3u);
   EXPECT_EQ(term.canvasframes()[0].rows, 25);
   EXPECT_EQ(term.canvasframes()[1].text(1, 0, 7), "line 22");
