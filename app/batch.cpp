@@ -3,6 +3,7 @@
 // no terminal set-up, no streams, no locale.
 #include "app/batch.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/date.h"
+#include "app/yarnargs.h"
 #include "pattern/fatal.h"
 #include "pictures/html.h"
 #include "pictures/schematic.h"
@@ -27,8 +29,9 @@ namespace {
 enum : int { kHelp = -1, kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 };
 
 constexpr const char* kUsage =
-    "usage: tolvanik print NAME [--yarn STS ROWS] [--output FILE|- | --html FILE|- | "
-    "--schematic]\n";
+    "usage: tolvanik print NAME [--yarn STS ROWS | --ball LENGTH WEIGHT (--swatch-weight G | "
+    "--swatch-length LENGTH) [--swatch-size W H] [--margin PERCENT]] [--output FILE|- | "
+    "--html FILE|- | --schematic]\n";
 
 // What the batch print writes.
 enum class Form { text, html, schematic };
@@ -38,6 +41,7 @@ struct BatchArgs {
   const char* output = nullptr;  // nullptr: the pattern's print file; "-": standard output
   Form form = Form::text;
   PrintRequest req;
+  YarnArgs yarn;  // the ball band options
 };
 
 // Every message on standard error starts with the program's name.
@@ -48,17 +52,6 @@ void say(const char* text) {
 int badusage(const char* why, const char* what) {
   std::fprintf(stderr, "tolvanik: print: %s%s\ntolvanik: %s", why, what, kUsage);
   return kBadUse;
-}
-
-// A count of what one ball knits, as the yarn quantity screen takes it.
-bool ballcount(const char* text, int16_t& n) {
-  if (*text < '0' || *text > '9') return false;
-  errno = 0;
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (errno != 0 || *end != '\0' || v > 300) return false;
-  n = static_cast<int16_t>(v);
-  return true;
 }
 
 // kDone when the arguments make a print; kHelp after the usage for --help;
@@ -99,58 +92,71 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
         return badusage("give one of --output, --html and --schematic", "");
       a.form = Form::schematic;
       a.output = "-";
+    } else if (std::string why; int y = yarnoption(argc, argv, i, a.yarn, why)) {
+      if (y < 0) return badusage(why.c_str(), "");
     } else {
       return badusage("unknown option ", arg);
     }
   }
   if (!a.name) return badusage("no pattern name", "");
+  if (std::string why = yarnmissing(a.yarn); !why.empty()) return badusage(why.c_str(), "");
+  if (a.yarn.ball && a.req.withyarn) return badusage("give one of --yarn and --ball", "");
   return kDone;
 }
 
-void today(char (&todaydate)[20]) {
+void today(DateText& todaydate) {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
   makedate(todaydate, tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
-int writeout(const BatchArgs& a, const Pattern& p, const std::string& out) {
-  if (a.output && std::strcmp(a.output, "-") == 0) {
+}  // namespace
+
+bool ballcount(const char* text, int16_t& n) {
+  if (*text < '0' || *text > '9') return false;
+  errno = 0;
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || v > 300) return false;
+  n = static_cast<int16_t>(v);
+  return true;
+}
+
+int batchwrite(const char* output, const std::string& ownpath, const std::string& out,
+               const char* what) {
+  if (output && std::strcmp(output, "-") == 0) {
     if (writeall(1, out)) return kDone;
-    std::fprintf(stderr, "tolvanik: cannot write the printout to standard output: %s.\n",
+    std::fprintf(stderr, "tolvanik: cannot write the %s to standard output: %s.\n", what,
                  std::strerror(errno));
     return kFileTrouble;
   }
-  // A file the user names is written where it points; the print file named
+  // A file the user names is written where it points; the file named
   // after the pattern always lies in the current directory.
-  std::string path = a.output ? a.output : printfilename(p.pattname);
+  std::string path = output ? output : ownpath;
   std::string err;
-  if (!(a.output ? writenamedfile(path, out, err) : writeprintfile(path, out, err))) {
+  if (!(output ? writenamedfile(path, out, err) : writeprintfile(path, out, err))) {
     say(err.c_str());
     return kFileTrouble;
   }
-  // The printout is there; the line saying where is part of the result.
+  // The file is there; the line saying where is part of the result.
   errno = 0;
-  std::printf("Printout written to %s\n", path.c_str());
+  std::printf("%c%s written to %s\n", std::toupper(static_cast<unsigned char>(what[0])), what + 1,
+              path.c_str());
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "tolvanik: the printout is in %s, but standard output failed: %s.\n",
+    std::fprintf(stderr, "tolvanik: the %s is in %s, but standard output failed: %s.\n", what,
                  path.c_str(), std::strerror(errno != 0 ? errno : EIO));
     return kFileTrouble;
   }
   return kDone;
 }
 
-}  // namespace
+namespace {
 
-int batchprint(int argc, char** argv) {
-  BatchArgs a;
-  int status = parseargs(argc, argv, a);
-  if (status == kHelp) return kDone;
-  if (status != kDone) return status;
-
-  Pattern p;
+// Loads the stored pattern name: 0, or the exit status after saying why.
+int batchload(const char* name, Pattern& p) {
   std::string err;
-  int16_t found = loadpatternbyname(pattfile, a.name, p, err);
+  int16_t found = loadpatternbyname(pattfile, name, p, err);
   if (found == patterror) {
     say(err.c_str());
     return kFileTrouble;
@@ -161,28 +167,53 @@ int batchprint(int argc, char** argv) {
     std::fprintf(stderr,
                  "tolvanik: ERROR.  Pattern name not found on file: %s\n"
                  "tolvanik: the file holds %zu pattern%s; 'tolvanik list' names them\n",
-                 a.name, names.size(), names.size() == 1 ? "" : "s");
+                 name, names.size(), names.size() == 1 ? "" : "s");
     return kBadUse;
   }
+  return kDone;
+}
 
-  char todaydate[20];
+// The printout of p for req, with today's date: 0, or the exit status
+// after the refusal or the fatal error.
+int batchprintout(const Pattern& p, PrintRequest& req, std::string& out, PrintCopy* copy,
+                  DateText& todaydate) {
   today(todaydate);
-  a.req.todaydate = todaydate;
-  a.req.needlepath = needlefile;  // beside the pattern file, in the current directory
+  req.todaydate = todaydate;
+  req.needlepath = needlefile;  // beside the pattern file, in the current directory
   // Refusals and warnings of the style checks and the calculation: " ERROR. ..." / " WARNING. ...".
   MsgFn msg = [](const char* text) { say(text + std::strspn(text, " ")); };
-  std::string out;
-  PrintCopy copy;
   try {
-    if (!makeprintout(p, a.req, msg, nullptr, out, a.form == Form::text ? nullptr : &copy))
-      return kRefused;
+    if (!makeprintout(p, req, msg, nullptr, out, copy)) return kRefused;
   } catch (const FatalError& e) {
     say(e.what());
     return kFileTrouble;
   }
-  if (a.form == Form::html) out = htmlprintout(p, copy, todaydate);
-  if (a.form == Form::schematic) out = textschematics(p, schematics(p, copy.plan));
-  return writeout(a, p, out);
+  return kDone;
+}
+
+}  // namespace
+
+int batchrun(const char* name, const YarnArgs& yarn, BatchRun& r, bool withcopy) {
+  if (int status = batchload(name, r.p); status != kDone) return status;
+  if (yarn.ball) {
+    r.band = yarnbandfor(yarn, r.p);
+    r.req.band = &r.band;
+  }
+  return batchprintout(r.p, r.req, r.out, withcopy ? &r.copy : nullptr, r.todaydate);
+}
+
+int batchprint(int argc, char** argv) {
+  BatchArgs a;
+  int status = parseargs(argc, argv, a);
+  if (status == kHelp) return kDone;
+  if (status != kDone) return status;
+
+  BatchRun r;
+  r.req = a.req;
+  if ((status = batchrun(a.name, a.yarn, r, a.form != Form::text)) != kDone) return status;
+  if (a.form == Form::html) r.out = htmlprintout(r.p, r.copy, r.todaydate);
+  if (a.form == Form::schematic) r.out = textschematics(r.p, schematics(r.p, r.copy.plan));
+  return batchwrite(a.output, printfilename(r.p.pattname), r.out, "printout");
 }
 
 int batchlist(int argc, char**) {

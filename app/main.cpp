@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/batch.h"
+#include "app/batchexport.h"
 #include "app/seed.h"
 #include "app/shell.h"
 #include "app/startup.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: tolvanik [--help | --version | print NAME [options] | list]";
+constexpr const char* kUsage =
+    "usage: tolvanik [--help | --version | print NAME [options] | export NAME [options] | list]";
 
 void printhelp() {
   std::printf(
@@ -112,6 +114,7 @@ int main(int argc, char** argv) {
   }
   if (std::strcmp(argv[1], "print") == 0) return flushstdout(batchprint(argc, argv));
   if (std::strcmp(argv[1], "list") == 0) return flushstdout(batchlist(argc, argv));
+  if (std::strcmp(argv[1], "export") == 0) return flushstdout(batchexport(argc, argv));
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     printhelp();
     return flushstdout(0);

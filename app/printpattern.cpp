@@ -6,6 +6,7 @@
 #include "app/entrycontext.h"
 #include "app/notices.h"
 #include "app/printview.h"
+#include "calc/yarnband.h"
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
@@ -83,6 +84,21 @@ void writewebpage(Shell& sh, const std::string& printfile, const PrintCopy& copy
   if (closedby == kKeyF3) key = kKeyF3;
 }
 
+// The ball band and swatch of the answers: lengths in metres, the swatch's
+// size in the pattern's unit.
+YarnBand ballbandof(const EntryAnswers& a) {
+  const double unit = is(a.ballunit, "Y") ? kMetresPerYard : 1.0;
+  YarnBand y;
+  y.ballmetres = a.balllength * unit;
+  y.ballgrams = a.ballgrams;
+  y.swatchwidth = a.swatchwidth;
+  y.swatchheight = a.swatchheight;
+  y.swatchgrams = a.swatchgrams;
+  y.swatchmetres = a.swatchlength * unit;
+  y.margin = a.margin;
+  return y;
+}
+
 }  // namespace
 
 int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
@@ -91,7 +107,13 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
   EntryContext ec = entrycontext(sh);
   const std::string file = printfilename(sh.patt.pattname);
   PrintRequest req;
-  req.withyarn = inpprintballs(ec);
+  const int16_t yarn = inpprintballs(ec);
+  req.withyarn = yarn == 1 ? 1 : 0;
+  YarnBand band;
+  if (yarn == 2) {
+    band = ballbandof(sh.answers);
+    req.band = &band;
+  }
   req.ballsts = sh.answers.ballsts;
   req.ballrows = sh.answers.ballrows;
   req.todaydate = sh.todaydate;

@@ -2,14 +2,24 @@
 
 #include "kit/keys.h"
 #include "kit/terminal.h"
+#include "text/utf8.h"
 
 void MemoryTerminal::type(std::string_view text) {
-  for (char c : text) script_.push_back(keyword(static_cast<unsigned char>(c)));
+  if (!isutf8(text)) {
+    for (char c : text) key(keyword(static_cast<unsigned char>(c)));
+    return;
+  }
+  for (char32_t c : decodetext(text)) {
+    if (c < 0x80)
+      key(keyword(static_cast<unsigned char>(c)));
+    else
+      script_.push_back({kKeyUnicode, c});
+  }
 }
 
 void MemoryTerminal::resize(int rows, int cols) {
   sizes_.emplace_back(rows, cols);
-  script_.push_back(kKeyResize);
+  key(kKeyResize);
 }
 
 void MemoryTerminal::draw(const Screen& screen) {
@@ -30,12 +40,13 @@ uint16_t MemoryTerminal::readkey() {
                     (canvasmode_ ? canvas_.ToString() : shown_.ToString()));
   frames_.push_back(shown_);
   if (canvasmode_) canvasframes_.push_back(canvas_);
-  uint16_t k = script_.front();
+  const Key k = script_.front();
   script_.pop_front();
-  if (k == kKeyResize && !sizes_.empty()) {
+  if (k.word == kKeyUnicode) lastchar_ = k.ch;
+  if (k.word == kKeyResize && !sizes_.empty()) {
     rows_ = sizes_.front().first;
     cols_ = sizes_.front().second;
     sizes_.pop_front();
   }
-  return k;
+  return k.word;
 }

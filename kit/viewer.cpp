@@ -4,31 +4,21 @@
 #include <cstdio>
 
 #include "kit/keys.h"
+#include "text/utf8.h"
 
 namespace {
 
 // ---- Characters ----
 
-// The characters of a UTF-8 text; a byte that starts no character stands
-// for itself.
+// The characters of a text, as the screen's cells hold them.
 std::u32string decode(const std::string& text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    int n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    if (i + static_cast<std::size_t>(n) > text.size()) n = 1;
-    char32_t c = n == 1 ? b : b & (0x3F >> (n - 1));
-    for (int k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    out.push_back(c);
-    i += static_cast<std::size_t>(n);
-  }
-  return out;
+  return decodetext(text);
 }
 
 // The cell character of a text character: the box-drawing lines and
 // corners as the kit's own, the joints, dashes and diagonals of a drawing
 // as the ASCII nearest them, anything else beyond ASCII as '?'.
-unsigned char cellchar(char32_t c) {
+char32_t cellchar(char32_t c) {
   switch (c) {
     case U'\u2500':
       return kBoxHorizontal;
@@ -60,7 +50,7 @@ unsigned char cellchar(char32_t c) {
     case U'\u2572':
       return '\\';
   }
-  return c >= 32 && c < 127 ? static_cast<unsigned char>(c) : '?';
+  return c >= 32 && c < 127 ? c : U'?';
 }
 
 char32_t lower(char32_t c) {
@@ -118,7 +108,7 @@ void box(Canvas& c, int row, int col, int width, const std::vector<std::string>&
   const int height = static_cast<int>(lines.size()) + 2;
   for (int r = row; r < row + height; ++r)
     for (int k = col; k < col + width; ++k) {
-      unsigned char ch = ' ';
+      char32_t ch = U' ';
       const bool top = r == row, bottom = r == row + height - 1;
       const bool left = k == col, right = k == col + width - 1;
       if ((top || bottom) && (left || right))

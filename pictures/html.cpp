@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "pictures/schematic.h"
+#include "pictures/yarntable.h"
 
 namespace {
 
@@ -262,6 +263,8 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
       out += "<p class=\"stars\">" + htmlescape(trimmed(head.text)) + "</p>\n";
       out += sectionbody(lines, i + 1, end, true, "");
       afterstars = true;
+    } else if (isyarnband(c, lines, i, end)) {
+      out += yarnbandsection(p, c, lines, i, end);
     } else if (sectionheading(lines, i)) {
       if (afterstars && !schematicdone) {
         out += schematicsection(p, c);

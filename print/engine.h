@@ -22,9 +22,19 @@ enum : int16_t {
 // (kHeading, kNewLine or kNewLine5) and its whole text, the continuations
 // joined to it with the blanks the engine put between them. Page headers and
 // "(continued)" lines are not lines of the printout.
+//
+// A numbered step's line also carries what the writer knows of the stitches
+// (for the exports, which give the counts as numbers): sts, the stitches of
+// the piece when the step is done (a step that casts off the last ones:
+// the stitches cast off), of one side when eachside is set (a front divided
+// at the neck); caston, the stitches the piece or section starts with in
+// this step (cast on, picked up or hung). -1 where the step has none.
 struct PrintLine {
   int16_t kind = kNewLine;
   std::string text;
+  int16_t sts = -1;
+  int16_t caston = -1;
+  bool eachside = false;
 };
 
 struct PageEngine {
@@ -34,7 +44,7 @@ struct PageEngine {
 
   int16_t lineno = 0;
   int16_t pageno = 0;
-  int16_t column = 0;
+  int16_t column = 0;  // characters, not bytes
   char lastchar = 0;
   char sectname[81] = "";
   int16_t sectopen = 0;
@@ -57,7 +67,9 @@ struct PageEngine {
 };
 
 // Formats with printf conversions and lays the text out by kind; returns the
-// formatted length. A formatted piece holds at most 81 characters.
+// formatted length in bytes. A formatted piece holds at most 81 characters;
+// widths and wrapping count characters, so a letter beyond ASCII (its UTF-8
+// bytes) takes one column.
 int pattout(PageEngine& e, int16_t kind, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 

@@ -2,10 +2,11 @@
 # Every example of the manual and the man page runs as shown, in a working
 # folder seeded with the shipped data files as `make run` seeds run/. An
 # example is a block of commands, each on a line beginning with "$ ", with
-# the lines each must print (standard output and standard error together)
-# below it: in the manual an indented block whose first line begins with
-# "$ ", in the man page a .nf block of its EXAMPLES. `lp` stands in for the
-# printer and keeps what it is sent.
+# the lines each must print (standard output and standard error together,
+# carriage returns and form feeds and trailing blanks aside; a line "..."
+# stands for any lines) below it: in the manual an indented block whose
+# first line begins with "$ ", in the man page a .nf block of its EXAMPLES.
+# `lp` stands in for the printer and keeps what it is sent.
 # Usage: doc_examples.sh TOLVANIK_BINARY SOURCE_DIR
 set -u
 bin=$(readlink -f "$1")
@@ -47,6 +48,27 @@ manpage_examples() {
   ' "$src/docs/tolvanik.1"
 }
 
+# The lines shown as an extended regular expression for the whole output:
+# each line as it stands, a "..." line any lines (none too).
+pattern() {
+  local re="^" any=0 first=1 line nl=$'\n'
+  while IFS= read -r line; do
+    if [ "$line" = "..." ]; then
+      any=1
+      continue
+    fi
+    [ "$first" = 1 ] || re+=$nl
+    [ "$any" = 1 ] && re+="(.*$nl)?"
+    re+=$(printf '%s' "$line" | sed 's/[][\.*^$(){}+?|/]/\\&/g')
+    first=0
+    any=0
+  done <<<"$1"
+  if [ "$any" = 1 ]; then
+    if [ "$first" = 1 ]; then re+=".*"; else re+="($nl.*)?"; fi
+  fi
+  printf '%s$' "$re"
+}
+
 ran=0
 # Runs the blocks read from standard input ("%%" ends a block): each
 # command in the folder, what it prints compared with the lines below it.
@@ -54,9 +76,10 @@ run_blocks() {
   local where=$1 cmd="" want="" line
   check() {
     [ -z "$cmd" ] && return
-    local got
-    got=$(cd "$folder" && PATH="$work/bin:$PATH" bash -c "$cmd" 2>&1)
-    [ "$got" = "$want" ] || {
+    local got re
+    got=$(cd "$folder" && PATH="$work/bin:$PATH" bash -c "$cmd" 2>&1 | tr -d '\r\f' | sed 's/ *$//')
+    re=$(pattern "$want")
+    [[ $got =~ $re ]] || {
       echo "FAIL: $where: \$ $cmd"
       diff <(printf '%s\n' "$want") <(printf '%s\n' "$got")
       exit 1
@@ -86,7 +109,7 @@ run_blocks "man page" < <(manpage_examples)
 
 # What the examples said they wrote is there, and the printer had a whole
 # printout with its yarn amount.
-for f in Child_cowl.prn merel.prn harbour.html fell.txt; do
+for f in Child_cowl.prn merel.prn harbour.html; do
   [ -s "$folder/$f" ] || fail "the examples left no $f"
 done
 [ -s "$work/lp.out" ] || fail "lp was sent nothing"

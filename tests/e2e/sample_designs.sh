@@ -67,7 +67,7 @@ while IFS='|' read -r name file; do
   cmp -s "$work/$prn" <(sed "s/$golden_date/$(printf '%-18s' "$today")/" "$golden") ||
     fail "$prn is not the reviewed printout $file.prn"
 done <<'SAMPLES'
-Merel-Nov 91|sample-hand-setin-vneck-pullover
+Merel-Nov 91|sample-hand-setin-round-pullover
 Harbour raglan|sample-machine-raglan-cardigan-centimetres
 Fell turtleneck|sample-hand-drop-turtleneck-man
 Shawl collar V|sample-hand-setin-shawl-collar-centimetres

@@ -44,24 +44,24 @@ assert_colour 0 0 80 52 "the title rule in the border colours"
 
 # ---- Paged to the end and back.
 for _ in 1 2 3 4 5 6; do keys NPage; done
-status "rows 85 to 106 of 106"
+status "rows 80 to 101 of 101"
 assert_picture viewer-last-page
 for _ in 1 2 3 4 5 6; do keys PPage; done
-status "rows 1 to 22 of 106"
+status "rows 1 to 22 of 101"
 assert_picture viewer-first-page date=DATE
 keys End
-status "rows 85 to 106 of 106"
+status "rows 80 to 101 of 101"
 keys Home
-status "rows 1 to 22 of 106"
+status "rows 1 to 22 of 101"
 
 # ---- A word found, then one that is not there.
 keys F7
-keys -l "shoulder seams"
-status "Find: shoulder seams_"
+keys -l "shoulder seam"
+status "Find: shoulder seam_"
 keys Enter
 status "page 2 of 2"
 assert_picture viewer-found
-assert_colour 3 2 14 50 "the words found in the field colour"
+assert_colour 3 7 13 50 "the words found in the field colour"
 keys F7
 keys -l "purl"
 keys Enter
@@ -81,12 +81,12 @@ tmux -L "$sock" resize-window -t e2e -x 100 -y 30
 status "Schematics   rows 1 to 27 of"
 [ "$(raw | head -n 1 | tr -d '\n' | wc -m)" -ge 100 ] || fail "the title rule does not span 100 columns"
 keys Tab
-status "Printout   page 2 of 2   rows 80 to 106 of 106"
+status "Printout   page 2 of 2   rows 75 to 101 of 101"
 # The found words' row in the middle of the wider rows.
-raw | grep -qF "  1. Use backstitch to sew fronts to back along shoulder seams." ||
+raw | grep -qF "  1. Use backstitch to sew front to back along left shoulder seam." ||
   fail "the larger pane does not show the printout's rows whole"
 tmux -L "$sock" resize-window -t e2e -x 80 -y 25
-status "Printout   page 2 of 2   rows 80 to 101 of 106"
+status "Printout   page 2 of 2   rows 75 to 96 of 101"
 
 # ---- Esc: where it was opened, the print ended as after any key.
 keys Escape

@@ -1,10 +1,11 @@
 // The sample designs shipped in data/vns_patt.dat after its reserved record,
 // in file order: finished designs a knitter can print at once. Between them
 // they knit by hand and by machine, pullovers and cardigans, drop, set-in
-// and raglan shoulders, a V neck, round necks with a turtleneck and a cowl,
+// and raglan shoulders, V necks, round necks with a turtleneck and a cowl,
 // a shawl collar, inches and centimetres, a man's, women's and children's
 // sizes. Each is made as the screens make it: the designer's codes, the
-// yarn and gauge, the size and styles, the default measurements.
+// yarn and gauge, the size and styles, the default measurements (or, for
+// one, measurements typed over them).
 #pragma once
 
 #include <ostream>
@@ -26,29 +27,42 @@ struct Sample {
   const char* yarncolour;
   const char* yarncontent;
   const char* washing;
+  // Measurements typed on the finished measurements screen, or none.
+  void (*adjust)(Pattern&) = nullptr;
 };
+
+// Merel's measurements, as the test designs have them (design::merel()).
+inline void merelmeasures(Pattern& p) {
+  const Pattern m = design::merel();
+  design::setmeasures(
+      p, {m.chest, m.bodylength, m.bodyribdepth, m.bodyrib, m.backwidth, m.sleevelength,
+          m.sleeveribdepth, m.sleeverib, m.armhole, m.sleevetop, m.sleevebottom, m.backneck,
+          m.frontneckwidth, m.frontneckdepth, m.collarlength});
+}
 
 // The designer every sample is stored under.
 inline constexpr const char* kDesigner = "TOLVANIK";
 
 inline std::vector<Sample> designs() {
   return {
-      {"sample-hand-setin-vneck-pullover",
+      // The design of the test pattern file's record of the same name, so
+      // that the manual's examples show the same with either file.
+      {"sample-hand-setin-round-pullover",
        "Merel-Nov 91",
        {.size = 36,
-        .neckline = "V",
         .needletype = "A",
         .gaugests = 18.0f,
         .gaugerows = 24.0f,
-        .bodyneedle = 8.0f,
-        .ribneedle = 6.0f},
+        .bodyneedle = 10.5f,
+        .ribneedle = 8.0f},
        "Merel",
-       "Nov 2, 1991",
-       "Dec 20, 1991",
+       "May 3, 1992",
+       "June 1, 1992",
        "Aran Tweed",
        "Oatmeal",
        "80% wool, 20% nylon",
-       "Hand wash cold"},
+       "Hand wash cold",
+       merelmeasures},
       {"sample-machine-raglan-cardigan-centimetres",
        "Harbour raglan",
        {.size = 38,
@@ -169,6 +183,7 @@ inline Pattern patternof(const Sample& s) {
   design::pad(p.yarncolour, s.yarncolour);
   design::pad(p.yarncontent, s.yarncontent);
   design::pad(p.washing, s.washing);
+  if (s.adjust) s.adjust(p);
   return p;
 }
 

@@ -36,7 +36,7 @@ std::string datetext() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
-  char text[20];
+  DateText text;
   makedate(text, tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
   return text;
 }
@@ -228,8 +228,8 @@ TEST_F(BatchPrint, TheShippedPatternFileListsAndPrintsItsSamples) {
     EXPECT_EQ(err, "") << s.pattname;
     const std::string date =
         out.substr(out.find(kVersionText) + std::strlen(kVersionText) + 19, 18);
-    std::string golden =
-        files::read(fs::path(TOLVANIK_SOURCE_DIR) / "tests/golden" / (std::string(s.file) + ".prn"));
+    std::string golden = files::read(fs::path(TOLVANIK_SOURCE_DIR) / "tests/golden" /
+                                     (std::string(s.file) + ".prn"));
     const std::size_t at = golden.find(kGoldenDate);
     ASSERT_NE(at, std::string::npos) << s.file;
     EXPECT_EQ(out, golden.replace(at, date.size(), date)) << s.pattname;

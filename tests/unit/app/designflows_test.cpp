@@ -260,8 +260,9 @@ TEST_F(Flows, UtilitiesReturnToTheirMenuOrToTheMainMenu) {
     if (c.stays) press("R<Enter>");
     runutilities(sh);
     EXPECT_EQ(term.keys_left(), 0u);
-    if (c.stays)
+    if (c.stays) {
       EXPECT_NE(term.frames().back().ToString().find("UTILITIES MENU"), std::string::npos);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // key the menus ask for has its topic, and every page fits the window.
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/helpmenus.h"
+#include "app/startup.h"
 #include "shell_fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/screen.h"
@@ -76,6 +78,21 @@ TEST_F(HelpMenus, EscInTheFirstOfTwoTopicsStillShowsTheSecond) {
   EXPECT_NE(at(3).find("TOLVANIK SWEATER DESIGN - INTRODUCTION"), std::string::npos) << at(3);
   EXPECT_NE(at(4).find("WHAT SWEATERS CAN BE DESIGNED"), std::string::npos) << at(4);
   EXPECT_NE(at(5).find("GENERAL INFORMATION HELP MENU"), std::string::npos) << at(5);
+}
+
+// Help opens in the scheme in force, which "Change designer defaults" may
+// have changed since the help was first set up.
+TEST_F(HelpMenus, TheHelpWindowOpensInTheSchemeInForce) {
+  const Colours before = sh.colours;
+  std::strcpy(sh.patt.scrcolour, "G");
+  setcolours(sh);  // as the designer data screen's change of scheme does
+  setmainwindow(sh, 1);
+  ASSERT_NE(sh.colours.popbatrib, before.popbatrib);
+  term.keys({kKeyEsc});
+  showhelp(sh, "%intro%");
+  const Screen& help = frame(0);
+  EXPECT_EQ(help.attr(0, 0), sh.colours.popbatrib);
+  EXPECT_EQ(help.attr(1, 1), sh.colours.popatrib);
 }
 
 TEST_F(HelpMenus, WhoWeAreWithoutItsTopic) {

@@ -33,6 +33,13 @@ std::set<std::string> namesread() {
   return names;
 }
 
+// Characters of a UTF-8 line (a letter beyond ASCII is one screen cell).
+std::size_t characters(const std::string& line) {
+  std::size_t n = 0;
+  for (char c : line) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
 TEST(Pictures, AreWholeScreensAndEachIsRead) {
   static const std::regex field(R"(\{([a-z]+)\})");
   const std::set<std::string> fields = {"designer", "pattern", "date"};
@@ -47,7 +54,7 @@ TEST(Pictures, AreWholeScreensAndEachIsRead) {
     const std::vector<std::string> lines = diff::splitlines(text);
     EXPECT_EQ(lines.size(), 25u) << name;
     for (size_t i = 0; i < lines.size(); ++i) {
-      EXPECT_LE(lines[i].size(), 80u) << name << " line " << i + 1;
+      EXPECT_LE(characters(lines[i]), 80u) << name << " line " << i + 1;
       EXPECT_TRUE(lines[i].empty() || lines[i].back() != ' ') << name << " line " << i + 1;
       for (std::sregex_iterator it(lines[i].begin(), lines[i].end(), field), end; it != end; ++it)
         EXPECT_TRUE(fields.count((*it)[1].str())) << name << ": field " << (*it)[0].str();

@@ -99,16 +99,20 @@ TEST_F(Store, LoadPicksByNumberAndAccepts) {
 // The scheme and reserved defaults a record does not hold come from the
 // defaults record read last (after "Change designer defaults", the file's
 // last designer), not from what the pattern in memory had.
-TEST_F(Store, LoadTakesTheSchemeOfTheDefaultsRecordReadLast) {
+// A load takes the reserved defaults of the defaults record read last, but
+// keeps the colour scheme in force: the designer data screen after it names
+// the scheme the screen shows.
+TEST_F(Store, LoadKeepsTheSchemeInForceAndTakesTheReservedDefaultsReadLast) {
   write(reserved() + recordof("FIRST", 40.0f));
   std::strcpy(sh.patt.scrcolour, "M");
+  std::strcpy(sh.patt.colourname, "Magenta");
   std::strcpy(sh.defaults.buf.scrcolour, "G");
   std::strcpy(sh.defaults.buf.dfltresv1, "007");
   term.type("1");
   term.keys({kKeyEnter, kKeyEnter});
   ASSERT_EQ(loadpattern(sh), 1);
-  EXPECT_STREQ(sh.patt.scrcolour, "G");
-  EXPECT_STREQ(sh.patt.colourname, "Green");
+  EXPECT_STREQ(sh.patt.scrcolour, "M");
+  EXPECT_STREQ(sh.patt.colourname, "Magenta");
   EXPECT_STREQ(sh.patt.dfltresv1, "007");
 }
 

@@ -237,7 +237,8 @@ TEST_F(DesignerScreen, ColourChangeRedrawsTheMainWindowOnAcceptance) {
        1},
       {"the same scheme picked again", std::string(kColourMagenta) + kAccept,
        ScreenResult::accepted, "M", 0},
-      {"None picked, then quit", std::string(kColourNone) + kQuit, ScreenResult::quit, "N", 0},
+      // Abandoned, the pick is undone: the pattern names the scheme in force.
+      {"None picked, then quit", std::string(kColourNone) + kQuit, ScreenResult::quit, "M", 0},
   };
   for (const auto& c : cases) {
     reset();

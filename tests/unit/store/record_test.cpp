@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pattern/patternops.h"
+#include "store/pattfile.h"
 #include "store/recordcopy.h"
 #include "store/store.h"
 #include "tests/support/design.h"
@@ -82,7 +83,9 @@ TEST(Record, BlankAndLeadingBlankTextsReadBackExactly) {
       {"   ", records::pad("", 29)},
       {" Red and blue", records::pad(" Red and blue", 29)},
       {"  x", records::pad("  x", 29)},
-      {"~Red", records::pad(" Red", 29)},  // a leading "~" reads back as a blank
+      {"~Red", records::pad("~Red", 29)},  // a typed leading "~" reads back as typed
+      {"~", records::pad("~", 29)},
+      {" ~", records::pad(" ~", 29)},
   };
   for (const Case& c : cases) {
     Pattern p = design::everyfield();
@@ -98,6 +101,67 @@ TEST(Record, BlankAndLeadingBlankTextsReadBackExactly) {
     EXPECT_EQ(std::string(q.washing),
               records::pad("Hand wash cold", 29));  // the next fields stay put
   }
+}
+
+// A typed "~" first is written as DEL, a blank first as "~" (as every file
+// written before has it): an old file's "~" still reads as a blank.
+TEST(Record, ATypedTildeHasItsOwnMarkAndOldFilesReadAsBefore) {
+  Pattern p = design::everyfield();
+  std::strcpy(p.pattname, "~Tilde");
+  std::strcpy(p.knitfor, " Tilde");
+  std::string line;
+  Pattern q = roundtrip(p, &line);
+  EXPECT_EQ(line.substr(0, 18), "2 " + records::pad("\x7fTilde", 15) + " ");
+  EXPECT_NE(line.find(" ~Tilde             "), std::string::npos) << line;
+  EXPECT_EQ(std::string(q.pattname), records::pad("~Tilde", 15));
+  EXPECT_EQ(std::string(q.knitfor), records::pad(" Tilde", 19));
+
+  const std::string old = "2 ~Tilde         " + line.substr(17);  // as a file of before
+  std::FILE* f = files::with(old);
+  PattRecord in;
+  ASSERT_EQ(readrecord(f, 1, in, {}), recordread);
+  std::fclose(f);
+  EXPECT_STREQ(in.pattname, records::pad(" Tilde", 15).c_str());
+  char name[16];
+  ASSERT_TRUE(recordname(line, name));
+  EXPECT_STREQ(name, records::pad("~Tilde", 15).c_str());
+  ASSERT_TRUE(recordname(old, name));
+  EXPECT_STREQ(name, records::pad(" Tilde", 15).c_str());
+}
+
+// Texts are UTF-8, each field its width in bytes; a text whose bytes are not
+// UTF-8 is an old file's PC characters, read as those and fitted to its
+// bytes. The line keeps its length whatever the texts hold.
+TEST(Record, TextsAreUtf8AndAnOldFilesPcCharactersAreConverted) {
+  Pattern p = design::everyfield();
+  std::strcpy(p.pattname, "S\u00f8ren \u00c6r\u00f8");       // 12 bytes
+  std::strcpy(p.knitfor, "\u0395\u03bb\u03ad\u03bd\u03b7");  // 10 bytes
+  std::strcpy(p.yarnname, "L\u00e9ttlopi");
+  std::string line;
+  Pattern q = roundtrip(p, &line);
+  EXPECT_EQ(line.size(), linelength);
+  EXPECT_EQ(std::string(q.pattname), "S\u00f8ren \u00c6r\u00f8   ");
+  EXPECT_EQ(std::string(q.knitfor), "\u0395\u03bb\u03ad\u03bd\u03b7         ");
+  EXPECT_EQ(std::string(q.yarnname), records::pad("L\u00e9ttlopi", 29));
+
+  // The same record as DOS wrote it: "Léttlopi" and "Müller" in code page
+  // 437, and a name that fills its 15 bytes, one of them beyond ASCII.
+  std::string old = line;
+  const std::size_t yarn = old.find("L\u00e9ttlopi");
+  old.replace(yarn, 9, "L\x82ttlopi ");
+  old.replace(2, 15, "M\x81ller-Strick15");
+  old.replace(old.find("\u0395"), 19, records::pad("Zo\x89", 19));
+  EXPECT_EQ(old.size(), linelength);
+  std::FILE* f = files::with(old);
+  PattRecord in;
+  ASSERT_EQ(readrecord(f, 1, in, {}), recordread);
+  std::fclose(f);
+  EXPECT_STREQ(in.yarnname, records::pad("L\u00e9ttlopi", 29).c_str());
+  EXPECT_STREQ(in.knitfor, records::pad("Zo\u00eb", 19).c_str());
+  EXPECT_STREQ(in.pattname, "M\u00fcller-Strick1");  // the last character no longer fits
+  char name[16];
+  ASSERT_TRUE(recordname(old, name));
+  EXPECT_STREQ(name, "M\u00fcller-Strick1");
 }
 
 TEST(Record, EmptyYarnNameIsWrittenAsPlaceholder) {

@@ -41,11 +41,15 @@ TEST(Store, NamesMatchIgnoringCaseOverFifteenCharacters) {
   EXPECT_TRUE(namesmatch("", "               "));
   EXPECT_FALSE(namesmatch("TOBIN BEAR", " TOBIN BEAR"));
   EXPECT_FALSE(namesmatch("ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNP"));
-  // A name stored with a blank first is written with "~" in its place and
-  // read back with the blank: the two are one name.
-  EXPECT_TRUE(namesmatch("~TILDE", " tilde"));
-  EXPECT_TRUE(namesmatch(" TILDE", "~TILDE"));
+  // A typed "~" is a "~", never the blank a file writes "~" for.
+  EXPECT_FALSE(namesmatch("~TILDE", " tilde"));
+  EXPECT_TRUE(namesmatch("~TILDE", "~tilde"));
   EXPECT_FALSE(namesmatch("X~TILDE", "X TILDE"));
+  // Letters beyond ASCII, and an old file's PC characters, match as letters.
+  EXPECT_TRUE(namesmatch("J\u00fcrgen", "J\u00dcRGEN"));
+  EXPECT_TRUE(namesmatch("M\x81ller", "M\u00dcLLER"));
+  EXPECT_TRUE(namesmatch("\u0395\u03bb\u03ad\u03bd\u03b7", "\u0395\u039b\u0388\u039d\u0397"));
+  EXPECT_FALSE(namesmatch("J\u00fcrgen", "Jurgen"));
 }
 
 // The colour scheme and reserved defaults come from the defaults record read

@@ -75,7 +75,7 @@ TEST_F(DefaultsFile, NamesReadBackAsWrittenLeadingBlanksIncluded) {
   std::fclose(f);
   f = std::fopen(data().c_str(), "r");
   const char* expected[] = {"RESERVED           ", "  TWO LEADING      ", "                   ",
-                            "                   ", " TILDE?            ", "lower case         "};
+                            "                   ", "~TILDE?            ", "lower case         "};
   DefRecord r;
   for (const char* e : expected) {
     ASSERT_EQ(readdefrec(f, r), defread);
@@ -221,6 +221,28 @@ TEST_F(DefaultsFile, NewDesignerIsAddedAtTheEnd) {
   EXPECT_EQ(again.datacalls, 0);
   EXPECT_EQ(again.schemecalls, 1);  // G was in force, Y is the designer's
   EXPECT_STREQ(q.scrcolour, "Y");
+}
+
+// An old record's name in the PC character set is offered and found as its
+// letters, and a rewrite leaves it as it was; a new name goes in as UTF-8.
+TEST_F(DefaultsFile, AnOldRecordsLettersAreOfferedFoundAndKept) {
+  const std::string before = records::defaults("RESERVED", "M") +
+                             records::defaults("J\x9aRGEN", "G") + records::defaults("ANNA", "N");
+  files::write(data(), before);
+  FakeScreens fake;
+  fake.name = "ZO\u00cb";
+  Pattern p;
+  ASSERT_EQ(identifydesigner(p, store, fake.screens(), msg()), 1);
+  EXPECT_EQ(fake.offered, "J\u00dcRGEN            ");
+  EXPECT_EQ(fake.datacalls, 1);
+  EXPECT_EQ(files::read(data()), before + records::defaults("ZO\u00cb", "Y"));
+
+  FakeScreens again;
+  again.name = "j\u00fcrgen";
+  Pattern q;
+  ASSERT_EQ(identifydesigner(q, store, again.screens(), msg()), 1);
+  EXPECT_EQ(again.datacalls, 0);
+  EXPECT_STREQ(q.scrcolour, "G");
 }
 
 TEST_F(DefaultsFile, BlankNameIsFoundAgain) {
