@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/shell.h"
@@ -16,6 +17,27 @@ inline constexpr const char* kPrintingStatus = "* * * PATTERN IS PRINTING: DO NO
 void dispstatus(Shell& sh, const char* text);
 // Blanks the status line.
 void clearstatus(Shell& sh);
+
+// The message line (kit/msgline.h) for a text that may be longer than its
+// 80 columns: what does not fit is cut off.
+void showmessage(Shell& sh, std::string text);
+
+// The message line while another program's change of a data file holds
+// this one up: show() gives the function a locked change calls before it
+// waits; the line goes when the WaitLine does.
+class WaitLine {
+ public:
+  WaitLine(Shell& sh, const char* text) : sh_(sh), text_(text) {}
+  ~WaitLine();
+  WaitLine(const WaitLine&) = delete;
+  WaitLine& operator=(const WaitLine&) = delete;
+  std::function<void()> show();
+
+ private:
+  Shell& sh_;
+  const char* text_;
+  Window* w_ = nullptr;
+};
 
 // The width and column of a centred notice window.
 struct NoticeGeometry {

@@ -31,7 +31,7 @@ char dispprintdata(Shell& sh) {
            " Press 'ENTER' for current pattern, 'F' for an old pattern on file.", true);
   const uint16_t key = wn_fldget(f, 0);
   wn_close(w);
-  if (key == kKeyEsc) return 0;
+  if (isquitkey(key)) return 0;
   return sh.printsource[0];
 }
 
@@ -59,13 +59,6 @@ int16_t choosesource(Shell& sh, const LoadFn& load) {
   return 1;
 }
 
-// A file that could not be written, on the message line.
-void writefault(Shell& sh, const std::string& err) {
-  std::string text = " ERROR.  " + err;
-  if (text.size() > 80) text.resize(80);  // the message line holds 80 characters
-  msgline(sh.kit, text.c_str());
-}
-
 // The web page of the printout beside its print file, NAME.html for
 // NAME.prn, and the notice that says so; a page that cannot be written is
 // said on the message line (the print file is there all the same). key
@@ -74,7 +67,7 @@ void writewebpage(Shell& sh, const std::string& printfile, const PrintCopy& copy
   const std::string page = printfile.substr(0, printfile.rfind('.')) + ".html";
   std::string err;
   if (!writeprintfile(page, htmlprintout(sh.patt, copy, sh.todaydate), err)) {
-    writefault(sh, err);
+    showmessage(sh, " ERROR.  " + err);
     return;
   }
   char where[72];
@@ -133,7 +126,7 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
   bool written = writeprintfile(file, out, err);
   clearstatus(sh);
   if (!written) {
-    writefault(sh, err);
+    showmessage(sh, " ERROR.  " + err);
     return 0;
   }
   sh.lastprint = LastPrintout{file, out, sh.patt, copy.plan};

@@ -46,4 +46,8 @@ struct Shell {
   int16_t lastcapsteps = 0;   // the capsteps of the last print's calculation
   LastPrintout lastprint;     // the printout the viewer shows (F3 in the main menu)
   char viewsource[2] = "L";   // the previous answer of the viewer's source prompt
+  // A design whose save was refused (the file full, its name gone from the
+  // file, a file that cannot be read or written), kept in memory: the save
+  // mode that F2 at the main menu takes up again; 0 when there is none.
+  int16_t unsaved = 0;
 };

@@ -176,7 +176,7 @@ int16_t inpprintballs(EntryContext& ec) {
     wn_fldget(h, 0);
     key = wn_fldget(q, 0);
   }
-  if (key == kKeyEsc) {
+  if (isquitkey(key)) {
     wn_close(w);
     return 0;
   }

@@ -256,6 +256,17 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error, FILE* o
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  // Ctrl-C is a key of the screens (it asks before anything is given up),
+  // not the end of the program: the terminal's interrupt character is off
+  // while the program runs, and curses keeps that as its own mode. SIGINT
+  // sent from elsewhere still ends the program; Ctrl-Z and Ctrl-\ are as
+  // they were.
+  struct termios modes {};
+  if (tcgetattr(g_restore.in_fd, &modes) == 0) {
+    modes.c_cc[VINTR] = _POSIX_VDISABLE;
+    tcsetattr(g_restore.in_fd, TCSANOW, &modes);
+    def_prog_mode();
+  }
   set_escdelay(25);
   if (has_colors()) {
     start_color();

@@ -139,6 +139,7 @@ bool leaves(uint16_t key) {
     case kKeyShiftTab:
     case kKeyPgUp:
     case kKeyEsc:
+    case kKeyCtrlC:
       return true;
     default:
       return false;
@@ -283,7 +284,7 @@ uint16_t editfield(Window* w, Field& f) {
       f.text[stored.size()] = '\0';
       return key;
     }
-    f.unchecked = key == kKeyEsc;
+    f.unchecked = isquitkey(key);
     if (f.unchecked || storenumber(f)) {
       if (f.kind == FieldKind::integer) rightjustify(f.buffer);
       putvalue(w, f);

@@ -22,10 +22,23 @@ void MemoryTerminal::resize(int rows, int cols) {
   key(kKeyResize);
 }
 
+void MemoryTerminal::runactions() {
+  for (std::size_t i = 0; i < actions_.size();) {
+    if (shown_.ToString().find(actions_[i].text) == std::string::npos) {
+      ++i;
+      continue;
+    }
+    const std::function<void()> run = std::move(actions_[i].run);
+    actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(i));
+    run();
+  }
+}
+
 void MemoryTerminal::draw(const Screen& screen) {
   shown_ = screen;
   canvasmode_ = false;
   ++draws_;
+  runactions();
 }
 
 void MemoryTerminal::drawcanvas(const Canvas& canvas) {
@@ -35,6 +48,7 @@ void MemoryTerminal::drawcanvas(const Canvas& canvas) {
 }
 
 uint16_t MemoryTerminal::readkey() {
+  runactions();
   if (script_.empty())
     throw OutOfKeys("memory terminal: the test's keys ran out; screen was:\n" +
                     (canvasmode_ ? canvas_.ToString() : shown_.ToString()));

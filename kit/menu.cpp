@@ -44,6 +44,9 @@ int menu_choose(Window* w, const Menu& m) {
       case kKeyEsc:
         paintitem(w, m.items[cur], w->atrib);
         return kMenuEsc;
+      case kKeyCtrlC:
+        paintitem(w, m.items[cur], w->atrib);
+        return kMenuCtrlC;
       case kKeyDown:
       case kKeyRight:
       case kKeySpace:

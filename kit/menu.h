@@ -33,20 +33,24 @@ struct Menu {
   int last = 0;
   // Backspace moves to the previous item too (the pick lists).
   bool backspace_back = false;
-  // Keys that choose at once, whichever item is highlighted.
+  // Keys that choose at once, whichever item is highlighted: each gives its
+  // code (kMenuEndKey for the one that ends a menu's choice, as F2 the main
+  // menu's).
   const MenuKey* keys = nullptr;
   int nkeys = 0;
 };
 
 constexpr int kMenuEsc = 99;       // Esc pressed
+constexpr int kMenuEndKey = 97;    // a menu's end key pressed (a MenuKey's code)
+constexpr int kMenuCtrlC = 98;     // Ctrl-C pressed
 constexpr int kMenuNoWindow = -1;  // the window could not be opened
 
 // Show the menu and let the user choose: Down, Right and Space move to the
 // next selectable item, Up, Left and Del to the previous one, both wrapping;
 // a typed character, upper-cased, moves to the first selectable item whose
-// text begins with it; Enter returns the item's code, Esc kMenuEsc. The
-// highlight (colours swapped) starts on the first selectable item; a key of
-// menu.keys returns its code at once. With
+// text begins with it; Enter returns the item's code, Esc kMenuEsc, Ctrl-C
+// kMenuCtrlC, a key of menu.keys its code at once. The highlight (colours
+// swapped) starts on the first selectable item. With
 // `close` set the window is closed before returning; otherwise it stays
 // open (highlight removed) and is handed back through `keep` when given.
 int popmenu(Kit& kit, const Menu& menu, bool close, Window** keep = nullptr);

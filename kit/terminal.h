@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -74,6 +75,13 @@ class MemoryTerminal : public Terminal {
   // among the keys.
   void resize(int rows, int cols);
   size_t keys_left() const { return script_.size(); }
+  // Runs action once, at the first draw or key read whose screen shows
+  // text: how a test changes the world in the middle of its script (a file
+  // made unreadable, then put right again), or sees a screen no key is read
+  // at.
+  void at(std::string text, std::function<void()> action) {
+    actions_.push_back({std::move(text), std::move(action)});
+  }
 
   // The screen as last drawn.
   const Screen& screen() const { return shown_; }
@@ -100,6 +108,11 @@ class MemoryTerminal : public Terminal {
   void drawcanvas(const Canvas& canvas) override;
 
  private:
+  void runactions();
+  struct Action {
+    std::string text;
+    std::function<void()> run;
+  };
   struct Key {
     uint16_t word;
     char32_t ch;  // of kKeyUnicode
@@ -113,6 +126,7 @@ class MemoryTerminal : public Terminal {
   bool canvasmode_ = false;
   std::deque<Key> script_;
   char32_t lastchar_ = 0;
+  std::vector<Action> actions_;
   Screen shown_;
   std::vector<Screen> frames_;
   int bells_ = 0;

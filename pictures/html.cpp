@@ -12,6 +12,7 @@
 
 #include "pictures/schematic.h"
 #include "pictures/yarntable.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -157,8 +158,7 @@ std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, s
   return out;
 }
 
-std::string schematicsection(const Pattern& p, const PrintCopy& c) {
-  std::vector<Sketch> pieces = schematics(p, c.plan);
+std::string schematicsection(const Pattern& p, const std::vector<Sketch>& pieces) {
   // One scale for every piece, so that they compare; the first two side by side.
   float units = 0, fixed = 0;
   for (std::size_t i = 0; i < pieces.size() && i < 2; ++i) {
@@ -206,7 +206,9 @@ std::string htmlescape(const std::string& text) {
           out += "&quot;";
           break;
         default:
-          out += (c < 0x20 && c != '\n') || c == 0x7f ? ' ' : static_cast<char>(c);
+          // A control character shows as the mark every text leaves the
+          // program with (markcontrols); a line end stays one.
+          out += (c < 0x20 && c != '\n') || c == 0x7f ? '?' : static_cast<char>(c);
       }
       ++i;
       continue;
@@ -224,6 +226,11 @@ std::string htmlescape(const std::string& text) {
       unsigned cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3fu) << 12);
       ok = cp >= 0x10000 && cp <= 0x10ffff;
     }
+    if (ok && len == 2 && c == 0xc2 && s[i + 1] < 0xa0) {  // a C1 control
+      out += '?';
+      i += 2;
+      continue;
+    }
     if (ok) {
       out.append(text, i, static_cast<std::size_t>(len));
       i += static_cast<std::size_t>(len);
@@ -236,7 +243,12 @@ std::string htmlescape(const std::string& text) {
 }
 
 std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate) {
-  const std::string name = fieldtext(p.pattname);
+  return htmlprintout(p, c, todaydate, schematics(p, c.plan));
+}
+
+std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate,
+                         const std::vector<Sketch>& pieces) {
+  const std::string name = fieldtext(markcontrols(p.pattname).c_str());
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -267,7 +279,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
       out += yarnbandsection(p, c, lines, i, end);
     } else if (sectionheading(lines, i)) {
       if (afterstars && !schematicdone) {
-        out += schematicsection(p, c);
+        out += schematicsection(p, pieces);
         schematicdone = true;
       }
       out += "<section>\n" + heading2(head.text) + sectionbody(lines, i + 1, end, !afterstars, "") +
@@ -277,7 +289,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
     }
     i = end;
   }
-  if (!schematicdone) out += schematicsection(p, c);
+  if (!schematicdone) out += schematicsection(p, pieces);
   out += "</main>\n</body>\n</html>\n";
   return out;
 }

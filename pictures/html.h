@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "pattern/pattern.h"
+#include "pictures/schematic.h"
 #include "print/driver.h"
 
 // Text made safe inside HTML elements and attribute values: the markup
@@ -16,3 +18,7 @@ std::string htmlescape(const std::string& text);
 // The HTML document of a printout: copy is what makeprintout() recorded for
 // pattern p; todaydate the date of the page-1 header.
 std::string htmlprintout(const Pattern& p, const PrintCopy& copy, const char* todaydate);
+// The same with the schematics given (a graded printout labels them for
+// every size).
+std::string htmlprintout(const Pattern& p, const PrintCopy& copy, const char* todaydate,
+                         const std::vector<Sketch>& pieces);

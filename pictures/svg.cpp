@@ -1,6 +1,7 @@
 // A piece schematic as inline SVG: the outline as one closed path, the
 // shaping marks dashed, and each dimension line with its length and, in
 // small type, the stitches or rows it is knitted over.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -139,15 +140,47 @@ void vertical(Canvas& c, const Dimension& d) {
   c.text("cnt", tx, y, anchor, counts);
 }
 
+// About how wide a label is drawn: its characters at the width of a digit
+// of the length (11 px) or count (8.5 px) type.
+float textwidth(const std::string& t, bool count) {
+  return static_cast<float>(t.size()) * (count ? 5.2f : 6.6f);
+}
+
+// The widest line of a dimension's label and counts.
+float labelwidth(const Dimension& d) {
+  float w = textwidth(d.label, false);
+  std::string counts = d.counts;
+  for (std::size_t at; (at = counts.find(" + ")) != std::string::npos; counts.erase(0, at + 1))
+    w = std::max(w, textwidth(counts.substr(0, at), true));
+  return std::max(w, textwidth(counts, true));
+}
+
+// The room left and right of the piece: enough for a vertical dimension
+// outside it, and more where a label (a graded one runs long) would reach
+// past the picture's edge.
+void sideroom(const Sketch& k, float scale, float& left, float& right) {
+  const float piece = (k.right - k.left) * scale;
+  for (const Dimension& d : k.dims) {
+    const float w = labelwidth(d);
+    if (d.vertical && d.outside) {
+      float& room = d.right ? right : left;
+      room = std::max({room, kSide, kGap + 5 + w + 4});
+    } else if (d.vertical) {
+      right = std::max(right, (d.drawat - k.left) * scale + 5 + w + 4 - piece);
+    } else {
+      const float mid = ((d.a.x + d.b.x) / 2 - k.left) * scale;
+      left = std::max(left, w / 2 - mid + 4);
+      right = std::max(right, mid + w / 2 - piece + 4);
+    }
+  }
+}
+
 }  // namespace
 
 std::string sketchsvg(const Sketch& k, float scale) {
-  bool leftdims = false, rightdims = false;
-  for (const Dimension& d : k.dims) {
-    if (d.vertical && d.outside) (d.right ? rightdims : leftdims) = true;
-  }
-  float left = leftdims ? kSide : 12;
-  float w = left + (k.right - k.left) * scale + (rightdims ? kSide : 12);
+  float left = 12, right = 12;
+  sideroom(k, scale, left, right);
+  float w = left + (k.right - k.left) * scale + right;
   float h = kTop + k.top * scale + kBottom;
   Canvas c{k, scale, left, w, h, {}};
   c.add(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pictures/schematic.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -182,10 +183,12 @@ void dimension(Grid& g, const Place& pl, const Dimension& d, std::vector<int>& t
   for (const std::string& s : countlines(d.counts)) text.push_back(s);
   int mid = (r0 + r1) / 2 - static_cast<int>(text.size()) / 2;
   bool left = d.outside && !d.right;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    int tc = left ? c - 1 - cells(text[i]) : c + 2;
-    g.put(std::max(0, tc), mid + static_cast<int>(i), text[i]);
-  }
+  auto column = [&](const std::string& t) { return left ? c - 1 - cells(t) : c + 2; };
+  // A label wider than the room beside the piece is left to the list.
+  for (const std::string& t : text)
+    if (column(t) < 0 || column(t) + cells(t) > kWidth) return;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    g.put(column(text[i]), mid + static_cast<int>(i), text[i]);
 }
 
 std::string render(const Sketch& k, float scalex) {
@@ -237,10 +240,12 @@ std::string render(const Sketch& k, float scalex) {
   while (out.size() > 1 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n')
     out.pop_back();
   for (const Dimension& d : k.dims) {
-    char line[120];
-    std::snprintf(line, sizeof line, "  %-20s %10s  %s\n", measurename(d.what), d.label.c_str(),
-                  d.counts.c_str());
-    out += line;
+    // As "  %-20s %10s  %s", for labels of any length.
+    std::string name = measurename(d.what);
+    name.resize(std::max<std::size_t>(name.size(), 20), ' ');
+    std::string label = d.label;
+    if (label.size() < 10) label.insert(0, 10 - label.size(), ' ');
+    out += "  " + name + " " + label + "  " + d.counts + "\n";
   }
   return out;
 }
@@ -253,7 +258,7 @@ std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces) 
   // Whole columns per inch (or per 2 cm) where they fit, so that the scale
   // reads easily.
   float scalex = std::min(kPieceRoom / widest, 2.0f / p.unitfactor);
-  std::string name(p.pattname);
+  std::string name = markcontrols(p.pattname);
   while (!name.empty() && name.back() == ' ') name.pop_back();
   char head[160];
   std::snprintf(head, sizeof head, "Schematics of %s, drawn to scale: one column is %s.\n\n",

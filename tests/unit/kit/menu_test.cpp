@@ -54,6 +54,8 @@ TEST_F(MenuTest, KeysMoveHighlightAndEnterReturnsCode) {
       {"function keys do nothing", {kKeyF1, kKeyHome, kKeyTab, kKeyEnter}, 1},
       {"Backspace does nothing here", {kKeyBackspace, kKeyEnter}, 1},
       {"Esc", {kKeyDown, kKeyEsc}, kMenuEsc},
+      {"Ctrl-C", {kKeyDown, kKeyCtrlC}, kMenuCtrlC},
+      {"Ctrl-C is the key word of the character", {keyword(3)}, kMenuCtrlC},
   };
   for (const Case& c : cases) {
     kit_clear(kit);
