@@ -10,8 +10,10 @@
 #include "app/listpatterns.h"
 #include "app/notices.h"
 #include "app/printpattern.h"
+#include "app/printview.h"
 #include "app/startup.h"
 #include "app/storescreens.h"
+#include "kit/keys.h"
 #include "kit/msgline.h"
 #include "pattern/fatal.h"
 
@@ -63,10 +65,15 @@ void guarded(Shell& sh, Item&& item) {
   }
 }
 
+// The main menu's keys of its own: F2 saves a design kept after a refused
+// save; F3, which no menu item takes, shows the printout on the screen.
+constexpr int kMenuView = 7;
+constexpr MenuKey kMainKeys[] = {{kKeyF2, kMenuEndKey}, {kKeyF3, kMenuView}};
+
 template <int N>
 int runmenu(Shell& sh, const MenuItem (&items)[N], int height, int last, const char* failure,
-            uint16_t endkey = 0) {
-  return shellmenu(sh, items, N, height, last, failure, endkey);
+            const MenuKey* keys = nullptr, int nkeys = 0) {
+  return shellmenu(sh, items, N, height, last, failure, keys, nkeys);
 }
 
 // Before the pattern in memory is given up (a new design, a load, the end
@@ -85,7 +92,7 @@ bool letgo(Shell& sh) {
 }  // namespace
 
 int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last,
-              const char* failure, uint16_t endkey) {
+              const char* failure, const MenuKey* keys, int nkeys) {
   Menu m;
   m.row = 4;
   m.col = 19;
@@ -97,15 +104,15 @@ int shellmenu(Shell& sh, const MenuItem* items, int nitems, int height, int last
   m.nitems = nitems;
   m.first = 1;
   m.last = last;
-  m.endkey = endkey;
+  m.keys = keys;
+  m.nkeys = nkeys;
   const int code = popmenu(sh.kit, m, true);
   if (code == kMenuNoWindow) fatalerror(sh, failure);
   return code;
 }
 
 int mainmenu(Shell& sh) {
-  // F2 saves a design kept after a refused save.
-  return runmenu(sh, kMainItems, 15, 6, "WN_OPEN failed in mainmenu.", kKeyF2);
+  return runmenu(sh, kMainItems, 15, 6, "WN_OPEN failed in mainmenu.", kMainKeys, 2);
 }
 
 int utilmenu(Shell& sh) {
@@ -142,6 +149,11 @@ void runmainmenu(Shell& sh) {
         break;
       case 6:
         if (letgo(sh)) return;
+        break;
+      case kMenuView:
+        guarded(sh, [&sh] {
+          viewprintout(sh, [&sh] { return letgo(sh) ? loadpattern(sh) : int16_t{0}; });
+        });
         break;
       case kMenuCtrlC:
         // Ctrl-C ends the program only when the user says so (a design kept

@@ -116,7 +116,8 @@ std::function<void()> WaitLine::show() {
   };
 }
 
-int16_t dispcompmsg(Shell& sh, const char* text) {
+int16_t dispcompmsg(Shell& sh, const char* text, uint16_t* key) {
+  if (key) *key = 0;
   const int n = static_cast<int>(std::strlen(text));
   if (n == 0 || n > 70) return 0;
   const NoticeGeometry g = compmsggeometry(n);
@@ -126,7 +127,8 @@ int16_t dispcompmsg(Shell& sh, const char* text) {
   // it moves left by one so that it shows whole.
   const int promptlen = static_cast<int>(std::strlen(kPressAnyKey));
   wn_puts(w, 3, std::min(5, g.width - promptlen), kPressAnyKey);
-  closeonkey(sh, w);
+  const uint16_t closedby = closeonkey(sh, w);
+  if (key) *key = closedby;
   return 1;
 }
 

@@ -50,8 +50,9 @@ NoticeGeometry compmsggeometry(int n);
 NoticeGeometry fatalgeometry(int n);
 
 // Shows text (1 to 70 characters) until a key and returns 1; another length
-// shows nothing and returns 0.
-int16_t dispcompmsg(Shell& sh, const char* text);
+// shows nothing and returns 0. key, when given, is set to the key that
+// closed the notice (0 when none was shown).
+int16_t dispcompmsg(Shell& sh, const char* text, uint16_t* key = nullptr);
 
 // Printer status bytes: selected and not busy, and an I/O error.
 inline constexpr uint8_t kPrinterReady = 0x90;

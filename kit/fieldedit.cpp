@@ -158,7 +158,7 @@ uint16_t editkeys(Window* w, Field& f) {
     wn_locate(w, f.row, f.valuecol() + e.cur);
     wn_sync(w);
     const uint16_t key = getkey(kit);
-    if (leaves(key)) return key;
+    if (leaves(key) || (f.alsoleaves != 0 && key == f.alsoleaves)) return key;
     switch (key) {
       case kKeyF1:
         hintline(kit, f.hint.c_str());

@@ -61,3 +61,7 @@ constexpr uint16_t kKeyUnicode = 0xFF00;
 // F11 and F12 as the enhanced keyboard reports them.
 constexpr uint16_t kKeyF11 = 0x8500;
 constexpr uint16_t kKeyF12 = 0x8600;
+
+// Not a key: the display changed its size while a canvas was showing
+// (Terminal::drawcanvas). No keyboard gives this word.
+constexpr uint16_t kKeyResize = 0xFF00;

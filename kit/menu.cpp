@@ -31,11 +31,12 @@ int menu_choose(Window* w, const Menu& m) {
   for (;;) {
     paintitem(w, m.items[cur], hl);
     const uint16_t key = getkey(*w->kit);
+    for (int k = 0; k < m.nkeys; ++k)
+      if (m.keys[k].key == key) {
+        paintitem(w, m.items[cur], w->atrib);
+        return m.keys[k].code;
+      }
     int next = cur;
-    if (m.endkey != 0 && key == m.endkey) {
-      paintitem(w, m.items[cur], w->atrib);
-      return kMenuEndKey;
-    }
     switch (key) {
       case kKeyEnter:
         paintitem(w, m.items[cur], w->atrib);

@@ -2,6 +2,8 @@
 // one highlighted; the user moves the highlight and chooses with Enter.
 #pragma once
 
+#include <cstdint>
+
 #include "kit/window.h"
 
 struct MenuItem {
@@ -9,6 +11,12 @@ struct MenuItem {
   int col = 0;
   const char* text = "";
   int code = 0;  // returned when the item is chosen
+};
+
+// A key that chooses without an item of its own: the menu answers code.
+struct MenuKey {
+  uint16_t key = 0;
+  int code = 0;
 };
 
 struct Menu {
@@ -25,13 +33,15 @@ struct Menu {
   int last = 0;
   // Backspace moves to the previous item too (the pick lists).
   bool backspace_back = false;
-  // A key that ends the choice as well, whatever item is highlighted: the
-  // menu then gives kMenuEndKey (0: none).
-  uint16_t endkey = 0;
+  // Keys that choose at once, whichever item is highlighted: each gives its
+  // code (kMenuEndKey for the one that ends a menu's choice, as F2 the main
+  // menu's).
+  const MenuKey* keys = nullptr;
+  int nkeys = 0;
 };
 
 constexpr int kMenuEsc = 99;       // Esc pressed
-constexpr int kMenuEndKey = 97;    // the menu's end key pressed
+constexpr int kMenuEndKey = 97;    // a menu's end key pressed (a MenuKey's code)
 constexpr int kMenuCtrlC = 98;     // Ctrl-C pressed
 constexpr int kMenuNoWindow = -1;  // the window could not be opened
 
@@ -39,8 +49,8 @@ constexpr int kMenuNoWindow = -1;  // the window could not be opened
 // next selectable item, Up, Left and Del to the previous one, both wrapping;
 // a typed character, upper-cased, moves to the first selectable item whose
 // text begins with it; Enter returns the item's code, Esc kMenuEsc, Ctrl-C
-// kMenuCtrlC, the menu's end key kMenuEndKey. The
-// highlight (colours swapped) starts on the first selectable item. With
+// kMenuCtrlC, a key of menu.keys its code at once. The highlight (colours
+// swapped) starts on the first selectable item. With
 // `close` set the window is closed before returning; otherwise it stays
 // open (highlight removed) and is handed back through `keep` when given.
 int popmenu(Kit& kit, const Menu& menu, bool close, Window** keep = nullptr);

@@ -101,7 +101,10 @@ class Writer {
   std::string done() { return out_ + "\n"; }
 
  private:
-  void newline() { out_ += "\n" + std::string(2 * counts_.size(), ' '); }
+  void newline() {
+    out_ += '\n';
+    out_.append(2 * counts_.size(), ' ');
+  }
   void before() {
     if (keyed_) {
       keyed_ = false;

@@ -113,7 +113,8 @@ class Records {
   // readdefrec's result for the next record; its number counts from 1.
   int16_t next(DefRecord& buf) {
     ++number_;
-    return f_ ? readdefrec(f_, buf) : defend;
+    if (!f_) return defend;
+    return readdefrec(f_, buf);
   }
   int number() const { return number_; }
 

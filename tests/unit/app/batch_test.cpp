@@ -28,10 +28,14 @@
 #include "tests/support/goldens.h"
 #include "tests/support/heading.h"
 #include "tests/support/records.h"
+#include "tests/support/samples.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The date the reviewed printouts were printed on.
+constexpr const char* kGoldenDate = "March 14, 1992    ";
 
 std::string datetext() {
   std::time_t now = std::time(nullptr);
@@ -214,15 +218,33 @@ TEST_F(BatchPrint, ADirectoryTheUserCannotWriteIsReported) {
   EXPECT_TRUE(newfiles().empty());
 }
 
-TEST_F(BatchPrint, TheShippedPatternFileHoldsOnlyItsReservedRecord) {
+// The shipped file names its sample designs, and each prints its reviewed
+// printout (tests/golden/, printed there on another date); the reserved
+// record is never a pattern, not even under its own name.
+TEST_F(BatchPrint, TheShippedPatternFileListsAndPrintsItsSamples) {
   fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_patt.dat", dir / "vns_patt.dat",
                 fs::copy_options::overwrite_existing);
-  // In the current format (no format error), with no pattern to print, not
-  // even the reserved record under its own name.
-  EXPECT_EQ(run("'Merel-Nov 91'"), 2) << err;
+  std::string names;
+  for (const samples::Sample& s : samples::designs()) names += std::string(s.pattname) + "\n";
+  ASSERT_EQ(command("list"), 0) << err;
+  EXPECT_EQ(out, names);
+  for (const samples::Sample& s : samples::designs()) {
+    ASSERT_EQ(run("'" + std::string(s.pattname) + "' --output -"), 0) << s.pattname << ": " << err;
+    EXPECT_EQ(err, "") << s.pattname;
+    const std::string date =
+        out.substr(out.find(kVersionText) + std::strlen(kVersionText) + 19, 18);
+    std::string golden = files::read(fs::path(TOLVANIK_SOURCE_DIR) / "tests/golden" /
+                                     (std::string(s.file) + ".prn"));
+    const std::size_t at = golden.find(kGoldenDate);
+    ASSERT_NE(at, std::string::npos) << s.file;
+    EXPECT_EQ(out, golden.replace(at, date.size(), date)) << s.pattname;
+  }
   EXPECT_EQ(run("' RESERVED~'"), 2) << err;
   EXPECT_EQ(run("'~RESERVED~'"), 2) << err;
   EXPECT_NE(err.find("not found"), std::string::npos) << err;
+  const std::string held =
+      "the file holds " + std::to_string(samples::designs().size()) + " patterns";
+  EXPECT_NE(err.find(held), std::string::npos) << err;
 }
 
 // A record of the fixture file under another name, or changed.

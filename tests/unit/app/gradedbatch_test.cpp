@@ -72,7 +72,9 @@ TEST_F(GradedBatch, OneSizeIsThePlainPrint) {
   ASSERT_EQ(run("'Merel-Nov 91' --output -"), 0) << err;
   const std::string plain = out;
   ASSERT_EQ(run("'Merel-Nov 91' --sizes 36 --output -"), 0) << err;
-  if (dateof(out) == dateof(plain)) EXPECT_EQ(out, plain);  // not across midnight
+  if (dateof(out) == dateof(plain)) {  // not across midnight
+    EXPECT_EQ(out, plain);
+  }
 }
 
 TEST_F(GradedBatch, HtmlAndSchematicsLabelledPerSize) {
@@ -116,8 +118,9 @@ TEST_F(GradedBatch, RefusalsAndUsageErrors) {
   for (const auto& c : cases) {
     EXPECT_EQ(run(c.args), c.status) << c.args;
     EXPECT_EQ(err.rfind(c.message, 0), 0u) << c.args << ": " << err;
-    if (c.status == 2 && std::strstr(c.message, "--sizes"))
+    if (c.status == 2 && std::strstr(c.message, "--sizes")) {
       EXPECT_NE(err.find("tolvanik: usage: tolvanik print NAME"), std::string::npos) << err;
+    }
     EXPECT_EQ(out, "") << c.args;
   }
   // No size table: a missing data file.

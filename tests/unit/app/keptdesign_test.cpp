@@ -92,7 +92,9 @@ TEST_F(Kept, AFileProblemAtTheSaveKeepsTheDesignForF2) {
     press("Q<Enter>");
     EXPECT_EQ(runshell(sh, kDay), 0);
     EXPECT_EQ(term.keys_left(), 0u);
-    if (!c.refusal.empty()) EXPECT_TRUE(showed(c.refusal));
+    if (!c.refusal.empty()) {
+      EXPECT_TRUE(showed(c.refusal));
+    }
     // The main menu tells of the kept design until F2 saves it.
     int reminded = 0;
     for (const Screen& f : term.frames()) {

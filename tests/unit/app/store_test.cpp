@@ -184,7 +184,9 @@ TEST_F(Store, APatternFileThatCannotBeReadIsAMessageNeverFatal) {
   const std::string folder = " ERROR.  Pattern data file cannot be read: Is a directory.";
   for (bool isfolder : {false, true}) {
     std::remove(sh.store.paths.dat.c_str());
-    if (isfolder) ASSERT_EQ(mkdir(sh.store.paths.dat.c_str(), 0755), 0);
+    if (isfolder) {
+      ASSERT_EQ(mkdir(sh.store.paths.dat.c_str(), 0755), 0);
+    }
     OwnShell o(sh.store.paths, patternof("KEPT", 44.0f));
     for (int i = 0; i < 6; ++i) o.term.key(kKeySpace);  // a key for every message
     EXPECT_EQ(loadpattern(o.sh), 0);

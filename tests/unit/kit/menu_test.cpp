@@ -65,6 +65,20 @@ TEST_F(MenuTest, KeysMoveHighlightAndEnterReturnsCode) {
   }
 }
 
+// A key of the menu's own answers its code whichever item is highlighted;
+// other function keys still do nothing.
+TEST_F(MenuTest, AKeyOfTheMenusOwnChoosesAtOnce) {
+  const MenuKey keys[] = {{kKeyF3, 7}};
+  Menu m = kMenu;
+  m.keys = keys;
+  m.nkeys = 1;
+  term.keys({kKeyDown, kKeyF2, kKeyF3});
+  EXPECT_EQ(popmenu(kit, m, true), 7);
+  EXPECT_EQ(term.keys_left(), 0u);
+  term.keys({kKeyF3, kKeyEnter});  // a menu without keys takes no notice of F3
+  EXPECT_EQ(popmenu(kit, kMenu, true), 1);
+}
+
 TEST_F(MenuTest, BackspaceMovesBackInPickLists) {
   Menu pick = kMenu;
   pick.backspace_back = true;

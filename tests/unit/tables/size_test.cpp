@@ -378,8 +378,8 @@ TEST_F(SizeTable, EntriesInFileOrderAndTheRowsFoundAmongThem) {
   }
   Pattern none;
   none.stdsize = 37;
-  SizeRow row;
-  EXPECT_EQ(findsizerow(none, entries, row, msg), 0);
+  SizeRow missing;
+  EXPECT_EQ(findsizerow(none, entries, missing, msg), 0);
   EXPECT_EQ(messages, std::vector<std::string>{sizenotfound});
   write(std::string(kTable) + "6 W 40 oops\n7 W 42 106 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n");
   EXPECT_EQ(readsizeentries(path.c_str()).size(), 5u);  // up to the row that cannot be read
