@@ -36,37 +36,17 @@ K=100
 letters=abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ
 text() { printf '%s' "${letters:0:$1}"; }
 
-# Runs "$@" under callgrind in a fresh pane, waits for want on the screen,
-# then sends the keys of the script given as words: a word "@Name" is the
-# tmux key Name, any other word its characters one by one. Prints the
-# instruction total.
+# shellcheck source=bench/callgrind.bash
+source "$root/bench/callgrind.bash"
+
+# Runs "$@" under callgrind in a fresh pane (bench/callgrind.bash, in the
+# C.UTF-8 locale), waits for want on the screen, then sends the keys of the
+# script given as words: a word "@Name" is the tmux key Name, any other
+# word its characters one by one. Prints the instruction total.
 measure() {
   local out=$1 want=$2 script=$3
   shift 3
-  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 \
-    "valgrind --tool=callgrind --callgrind-out-file=$out $* 2>/dev/null; touch $out.done"
-  for _ in $(seq 600); do
-    tmux -L "$sock" capture-pane -p 2>/dev/null | grep -q "$want" && break
-    sleep 0.1
-  done
-  local word i
-  for word in $script; do
-    if [[ $word == @* ]]; then
-      tmux -L "$sock" send-keys "${word#@}"
-      sleep 0.2
-    else
-      for ((i = 0; i < ${#word}; i++)); do
-        tmux -L "$sock" send-keys -l "${word:i:1}"
-        sleep 0.03
-      done
-    fi
-  done
-  for _ in $(seq 600); do
-    [[ -e $out.done ]] && break
-    sleep 0.1
-  done
-  tmux -L "$sock" kill-server 2>/dev/null || true
-  awk '/^(summary|totals):/ {print $2; exit}' "$out"
+  panecount "$out" "$work" "?${want// /_} $script" "$@"
 }
 
 base0=$(measure "$work/cg.base0" "Press any key" "x @Enter" "$work/bare_ncurses" type)
