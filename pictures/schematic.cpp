@@ -242,7 +242,7 @@ Sketch back(const Gauge& g) {
   d.up(Measure::armholedepth, {h.xbody, h.yarm}, {h.xarm, armtop},
        counted(s.armholerows, "rows") + band, true);
   d.up(Measure::bodylength, {-h.xrib, 0}, {-h.xneck, h.bandtop},
-       counted(s.bodyrows, "rows") + " + ribbing" + band, false);
+       "ribbing + " + counted(s.bodyrows, "rows") + band, false);
   return k;
 }
 
@@ -334,7 +334,7 @@ Sketch sleeve(const Gauge& g) {
   Dims d{p, k};
   d.across(Measure::cuff, xr, 0, counted(s.sleeveribsts, "sts"), true);
   d.across(Measure::upperarm, xt, yarm, counted(s.sleevetopsts, "sts"));
-  d.up(Measure::sleevelength, {-xr, 0}, {-xt, yarm}, counted(s.sleeverows, "rows") + " + ribbing",
+  d.up(Measure::sleevelength, {-xr, 0}, {-xt, yarm}, "ribbing + " + counted(s.sleeverows, "rows"),
        false);
   if (!is(p.shoulder, "D"))
     d.up(Measure::capheight, {xt, yarm}, {xtop, ytop}, counted(s.caprows, "rows"), true);

@@ -49,7 +49,8 @@ struct Dimension {
   float drawat = 0;
   float length = 0;    // the finished length, in the pattern's unit
   std::string label;   // the length as the schematic prints it: "17.6 in"
-  std::string counts;  // the stitches or rows it is knitted over: "90 sts"
+  std::string counts;  // the stitches or rows it is knitted over: "90 sts",
+                       // "ribbing + 150 rows"
 };
 
 struct Sketch {
@@ -74,7 +75,7 @@ const char* measurename(Measure m);
 std::string lengthlabel(const Pattern& p, float length);
 
 // Renders: an inline SVG figure of one piece, at scale pixels per unit
-// (svg.cpp); the pieces as a Unicode line drawing 80 columns wide
-// (textschematic.cpp).
+// (svg.cpp); the pieces as a line drawing 80 columns wide, in box-drawing
+// characters or, with ascii, in plain ASCII (textschematic.cpp).
 std::string sketchsvg(const Sketch& s, float scale);
-std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces);
+std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces, bool ascii = false);

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -310,6 +312,175 @@ TEST_P(HtmlPrintout, TextSchematicFitsEightyColumns) {
     EXPECT_NE(drawing.find(k.name), std::string::npos);
     for (const Dimension& d : k.dims)
       EXPECT_NE(drawing.find(std::string(measurename(d.what)) + " "), std::string::npos);
+  }
+}
+
+// A label's box as a browser lays it out in the page's sans serif face:
+// advance widths near those of DejaVu Sans (a little wider, so that a box
+// is never smaller than the text), the ascent and descent of the face.
+struct TextBox {
+  float x0, y0, x1, y1;
+};
+
+float advance(char c) {
+  if (std::isdigit(static_cast<unsigned char>(c))) return 0.64f;
+  if (std::isupper(static_cast<unsigned char>(c))) return 0.8f;
+  if (std::strchr(" .,:", c)) return 0.33f;
+  if (std::strchr("ijl", c)) return 0.29f;
+  if (std::strchr("frt()", c)) return 0.42f;
+  if (std::strchr("w+", c)) return 0.84f;
+  if (c == 'm') return 0.98f;
+  return 0.64f;
+}
+
+TextBox textbox(float x, float y, const std::string& anchor, float size, bool bold,
+                const std::string& text) {
+  float w = 0;
+  for (char c : text) w += advance(c) * size * (bold ? 1.2f : 1.0f);
+  float x0 = anchor == "start" ? x : anchor == "end" ? x - w : x - w / 2;
+  return {x0, y - 0.93f * size, x0 + w, y + 0.24f * size};
+}
+
+// Whether the segment from a to b passes through the inside of the box.
+bool throughbox(SketchPoint a, SketchPoint b, const TextBox& t) {
+  auto in = [&](SketchPoint q) { return q.x > t.x0 && q.x < t.x1 && q.y > t.y0 && q.y < t.y1; };
+  if (in(a) || in(b)) return true;
+  const SketchPoint corners[4] = {{t.x0, t.y0}, {t.x1, t.y0}, {t.x1, t.y1}, {t.x0, t.y1}};
+  for (int i = 0; i < 4; ++i)
+    if (crosses(a, b, corners[i], corners[(i + 1) % 4])) return true;
+  return false;
+}
+
+// Every label of every figure (the piece names, the lengths and the
+// counts) lies clear of the piece's outline, of every other label, and
+// inside the figure's viewBox.
+TEST_P(HtmlPrintout, SchematicLabelsClearTheOutlines) {
+  Printed r = print(GetParam());
+  std::map<std::string, float> sizes;
+  std::regex sizerule("svg \\.(\\w+) \\{ font-size: ([\\d.]+)px");
+  for (std::sregex_iterator it(r.html.begin(), r.html.end(), sizerule), end; it != end; ++it)
+    sizes[(*it)[1].str()] = std::stof((*it)[2].str());
+  ASSERT_EQ(sizes.size(), 3u);
+  std::vector<Sketch> pieces = schematics(r.p, r.copy.plan);
+  std::vector<std::string> svgs = all(r.html, "(<svg class=\"piece\"[^]*?</svg>)");
+  ASSERT_EQ(svgs.size(), pieces.size());
+  std::regex textre(
+      "<text class=\"(\\w+)\" x=\"([-\\d.]+)\" y=\"([-\\d.]+)\" "
+      "text-anchor=\"(\\w+)\">([^<]*)</text>");
+  for (std::size_t i = 0; i < svgs.size(); ++i) {
+    SCOPED_TRACE(pieces[i].name);
+    const std::string& svg = svgs[i];
+    Path outline = parsepath(all(svg, "<path class=\"outline\" d=\"([^\"]*)\"").at(0));
+    std::vector<std::string> view = all(svg, "viewBox=\"([^\"]*)\"");
+    ASSERT_EQ(view.size(), 1u);
+    std::istringstream vb(view[0]);
+    float vx, vy, vw, vh;
+    vb >> vx >> vy >> vw >> vh;
+    std::vector<std::pair<std::string, TextBox>> boxes;
+    for (std::sregex_iterator it(svg.begin(), svg.end(), textre), end; it != end; ++it) {
+      std::string cls = (*it)[1].str(), text = (*it)[5].str();
+      ASSERT_TRUE(sizes.count(cls)) << cls;
+      boxes.push_back({text, textbox(std::stof((*it)[2].str()), std::stof((*it)[3].str()),
+                                     (*it)[4].str(), sizes[cls], cls == "name", text)});
+    }
+    ASSERT_EQ(boxes.size(), all(svg, "(<text )").size());
+    std::size_t n = outline.pts.size();
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+      const auto& [text, t] = boxes[b];
+      for (std::size_t s = 0; s < n; ++s)
+        EXPECT_FALSE(throughbox(outline.pts[s], outline.pts[(s + 1) % n], t))
+            << "\"" << text << "\" crosses the outline from " << outline.pts[s].x << ","
+            << outline.pts[s].y;
+      EXPECT_TRUE(t.x0 >= vx && t.y0 >= vy && t.x1 <= vx + vw && t.y1 <= vy + vh)
+          << "\"" << text << "\" outside the viewBox";
+      for (std::size_t o = b + 1; o < boxes.size(); ++o) {
+        const TextBox& u = boxes[o].second;
+        EXPECT_FALSE(t.x0 < u.x1 && u.x0 < t.x1 && t.y0 < u.y1 && u.y0 < t.y1)
+            << "\"" << text << "\" overlaps \"" << boxes[o].first << "\"";
+      }
+    }
+  }
+}
+
+// The characters of a line of the text drawing, one a cell.
+std::vector<std::string> cellsof(const std::string& line) {
+  std::vector<std::string> cells;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if ((static_cast<unsigned char>(line[i]) & 0xc0) == 0x80 && !cells.empty())
+      cells.back() += line[i];
+    else
+      cells.push_back(std::string(1, line[i]));
+  }
+  return cells;
+}
+
+// The drawing of each piece: the lines after its name and a blank line,
+// up to its list of dimensions (lines of two blanks and a word) or the
+// blank line before the next piece.
+std::vector<std::vector<std::string>> drawings(const std::string& text,
+                                               const std::vector<Sketch>& pieces) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  auto listline = [](const std::string& l) {
+    return l.size() > 2 && l.compare(0, 2, "  ") == 0 &&
+           std::islower(static_cast<unsigned char>(l[2]));
+  };
+  auto named = [](const std::string& l, const std::string& name) {
+    std::size_t b = l.find_first_not_of(' ');
+    return b != std::string::npos && l.substr(b) == name;
+  };
+  std::vector<std::vector<std::string>> out;
+  std::size_t at = 0;
+  for (const Sketch& k : pieces) {
+    while (at < lines.size() && !named(lines[at], k.name)) ++at;
+    std::vector<std::string> d;
+    for (at += 2; at < lines.size() && !lines[at].empty() && !listline(lines[at]); ++at)
+      d.push_back(lines[at]);
+    EXPECT_FALSE(d.empty()) << k.name;
+    out.push_back(d);
+  }
+  return out;
+}
+
+TEST_P(HtmlPrintout, TextSchematicLabelsLeaveEveryOutlineCell) {
+  Printed r = print(GetParam());
+  std::vector<Sketch> pieces = schematics(r.p, r.copy.plan);
+  std::vector<Sketch> bare = pieces;
+  for (Sketch& k : bare) k.dims.clear();
+  for (bool ascii : {false, true}) {
+    SCOPED_TRACE(ascii ? "ascii" : "box drawing");
+    std::vector<std::vector<std::string>> full =
+        drawings(textschematics(r.p, pieces, ascii), pieces);
+    std::vector<std::vector<std::string>> plain = drawings(textschematics(r.p, bare, ascii), bare);
+    ASSERT_EQ(full.size(), plain.size());
+    for (std::size_t i = 0; i < full.size(); ++i) {
+      SCOPED_TRACE(pieces[i].name);
+      // The outline alone may start lower down: the rows above it hold
+      // only dimensions. Some offset must keep every cell of it.
+      std::string firstmiss;
+      bool kept = false;
+      for (std::size_t off = 0; off <= 3 && !kept && off < full[i].size(); ++off) {
+        kept = true;
+        for (std::size_t row = 0; row < plain[i].size() && kept; ++row) {
+          std::vector<std::string> want = cellsof(plain[i][row]);
+          std::vector<std::string> got =
+              row + off < full[i].size() ? cellsof(full[i][row + off]) : std::vector<std::string>{};
+          for (std::size_t c = 0; c < want.size() && kept; ++c) {
+            if (want[c] == " " || want[c] == "┈" || want[c] == "┊" || want[c] == "." ||
+                want[c] == ":")
+              continue;  // blank, or a shaping mark
+            if (c >= got.size() || got[c] != want[c]) {
+              kept = false;
+              firstmiss += "offset " + std::to_string(off) + ", row " + std::to_string(row) + " column " + std::to_string(c) + ": " +
+                            plain[i][row] + "\n became " +
+                            (row + off < full[i].size() ? full[i][row + off] : "") + "\n";
+            }
+          }
+        }
+      }
+      EXPECT_TRUE(kept) << firstmiss;
+    }
   }
 }
 
