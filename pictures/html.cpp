@@ -37,6 +37,8 @@ ol.steps .more { display: block; text-indent: 0; margin-top: .15em; }
 .stars { text-align: center; letter-spacing: .2em; margin: 1em 0; }
 .schematics .figures { display: flex; flex-wrap: wrap; gap: .6em 1.2em; align-items: flex-end; }
 .schematics figure { margin: 0; break-inside: avoid; page-break-inside: avoid; }
+.schematics figcaption { font-family: "DejaVu Sans", Arial, sans-serif; font-size: .8em;
+  font-weight: bold; text-align: center; }
 .schematics .legend { font-size: .85em; color: #444; }
 svg.piece { max-width: 100%; height: auto; }
 svg .outline { fill: #f3eee4; stroke: #222; stroke-width: 1.4; stroke-linejoin: round; }
@@ -44,7 +46,6 @@ svg .shaping { fill: none; stroke: #777; stroke-width: .8; stroke-dasharray: 4 3
 svg .dimline { fill: none; stroke: #1b4f8a; stroke-width: .8; }
 svg text { font-family: "DejaVu Sans", Arial, sans-serif; paint-order: stroke;
   stroke: #fff; stroke-width: 3px; stroke-linejoin: round; }
-svg .name { font-size: 12px; font-weight: bold; fill: #222; }
 svg .len { font-size: 11px; fill: #1b4f8a; }
 svg .cnt { font-size: 8.5px; fill: #555; }
 @page { margin: 15mm 14mm; }
@@ -168,7 +169,9 @@ std::string schematicsection(const Pattern& p, const PrintCopy& c) {
   scale = std::min(scale, 14.0f / p.unitfactor);
   std::string out =
       "<section class=\"schematics\">\n<h2>SCHEMATICS</h2>\n<div class=\"figures\">\n";
-  for (const Sketch& k : pieces) out += "<figure>\n" + sketchsvg(k, scale) + "</figure>\n";
+  for (const Sketch& k : pieces)
+    out += "<figure>\n<figcaption>" + htmlescape(k.name) + "</figcaption>\n" + sketchsvg(k, scale) +
+           "</figure>\n";
   out +=
       "</div>\n<p class=\"legend\">Drawn to scale from the stitch and row counts of this "
       "pattern. Widths are between the seams: the edge stitch at each seamed edge goes into "

@@ -32,6 +32,13 @@ enum class Measure : int16_t {
   upperarm,      // sleeve width at the armhole
   sleevelength,  // from the cast-on edge to the armhole
   capheight,     // sleeve cap or raglan top
+  frontwidth,    // a cardigan front, from the band to the side seam
+  neckopening,   // an overlapped boat neck: between the seams of the bands
+  neckedge,      // collar or neck band: the edge picked up round the neck
+  collardepth,   // collar or neck band: how far it stands up (at the back)
+  collarends,    // shawl collar: its depth at the front ends
+  bandwidth,     // cardigan front bands: across
+  bandlength,    // and along, from the hem to the back neck or collar top
 };
 
 // A dimension line between two points of the outline, a left of (or below)
@@ -62,9 +69,12 @@ struct Sketch {
 };
 
 // The schematics of the pieces a printout describes: the back (for a boat
-// neck the back and front, which are the same), the front, and the sleeve
-// unless the garment has cap or inset sleeves. Widths are the fabric between
-// the seams: the edge stitch at each seamed edge goes into the seam.
+// neck the back and front, which are the same), the front, the sleeve
+// unless the garment has cap or inset sleeves, the collar or neck band
+// unless it is knitted on the pieces (a boat neck) or the bands go round
+// the neck (a cardigan's V neck), and a cardigan's front bands. Widths are
+// the fabric between the seams: the edge stitch at each seamed edge goes
+// into the seam.
 std::vector<Sketch> schematics(const Pattern& p, const PiecePlan& plan);
 
 // What a dimension measures, as the schematic names it: "width at hem".

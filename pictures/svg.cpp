@@ -46,6 +46,20 @@ const char* measurekey(Measure m) {
       return "sleevelength";
     case Measure::capheight:
       return "capheight";
+    case Measure::frontwidth:
+      return "frontwidth";
+    case Measure::neckopening:
+      return "neckopening";
+    case Measure::neckedge:
+      return "neckedge";
+    case Measure::collardepth:
+      return "collardepth";
+    case Measure::collarends:
+      return "collarends";
+    case Measure::bandwidth:
+      return "bandwidth";
+    case Measure::bandlength:
+      return "bandlength";
   }
   return "";
 }
@@ -54,11 +68,9 @@ const char* measurekey(Measure m) {
 struct Type {
   const char* cls;
   float size;  // px
-  bool bold;
 };
-constexpr Type kName{"name", 12, true};
-constexpr Type kLen{"len", 11, false};
-constexpr Type kCnt{"cnt", 8.5f, false};
+constexpr Type kLen{"len", 11};
+constexpr Type kCnt{"cnt", 8.5f};
 
 // Advance widths of DejaVu Sans, the face the page asks for first, in
 // thousandths of an em, for the characters from ' ' to '~'. The faces a
@@ -87,7 +99,7 @@ float textwidth(const std::string& t, const Type& type) {
     if ((c & 0xc0) == 0x80) continue;  // inside a UTF-8 sequence
     em += c >= 32 && c < 127 ? kAdvance[c - 32] : 1000;
   }
-  return em / 1000 * type.size * (type.bold ? 1.2f : 1.0f);
+  return em / 1000 * type.size;
 }
 
 struct Box {
@@ -444,17 +456,16 @@ std::string sketchsvg(const Sketch& k, float scale) {
       horizontal(L, *d);
     groups[static_cast<std::size_t>(d - k.dims.data())] = L.out;
   }
-  L.out.clear();
-  Block name{{kName, k.name}};
-  L.place(name, {L.px((k.left + k.right) / 2), "middle", L.extent.y0 - 4 - height(name)});
-  std::string title = L.out;
 
+  // Room below every piece for a dimension there, so that the cast-on
+  // edges of figures side by side line up.
+  L.grow(0, kGap + 2 + pitch(kLen) + pitch(kCnt));
   Box e = L.extent.grown(kMargin);
   float w = e.x1 - e.x0, h = e.y1 - e.y0;
   std::string svg = "<svg class=\"piece\" viewBox=\"" + num(e.x0) + " " + num(e.y0) + " " + num(w) +
                     " " + num(h) + "\" width=\"" + num(w) + "\" height=\"" + num(h) +
                     "\" role=\"img\">\n";
-  svg += "<title>" + htmlescape(k.name) + "</title>\n" + title;
+  svg += "<title>" + htmlescape(k.name) + "</title>\n";
   svg += "<path class=\"outline\" d=\"" + outline + "\"/>\n" + shaping;
   for (std::size_t i = 0; i < k.dims.size(); ++i) {
     svg += "<g class=\"dim\" data-measure=\"" + std::string(measurekey(k.dims[i].what)) +

@@ -145,14 +145,33 @@ TEST_P(HtmlPrintout, NeedsNothingElse) {
 // with the design's own rules where a piece departs from the measurement:
 // a drop-shoulder sleeve top one inch below the armhole, an armhole band
 // narrowing the shoulders, cap sleeves cast on across the shoulders, an
-// overlapped boat neck's band adding half its depth.
+// overlapped boat neck's band adding half its depth, a cardigan's bands 1.5
+// units wide (as deep as 1.5 times the collar they run into). NAN where the
+// design has no measurement of its own: the length of the picked-up neck
+// edge, the band length the printout works out.
 float finished(const Pattern& p, const PiecePlan& s, const Sketch& k, Measure m) {
   bool cardigan = is(p.garmstyle, "C");
   float overlap = is(p.neckline, "A") ? p.collarlength / 2 : 0;
+  float band = cardigan ? (s.bandsts - 1) / p.stsperunit : 0;
   switch (m) {
+    case Measure::frontwidth:
+      return std::max(p.chest, p.bodyrib) / 4;
+    case Measure::neckopening:
+      for (const Dimension& d : k.dims)
+        if (d.what == Measure::shoulders) return finished(p, s, k, Measure::shoulders);
+      return finished(p, s, k, Measure::chest);
+    case Measure::neckedge:
+    case Measure::bandlength:
+      return NAN;
+    case Measure::collardepth:
+      return p.collarlength;
+    case Measure::collarends:
+      return p.frontneckwidth;
+    case Measure::bandwidth:
+      return 1.5f * (is(p.collar, "B") ? p.collarlength : 1.0f);
     case Measure::hem:
       if (k.name == "SLEEVE") return p.sleeverib;
-      return p.bodyrib / 2 + (cardigan && k.name != "BACK" ? (s.bandsts - 1) / p.stsperunit : 0);
+      return p.bodyrib / 2 + (k.name != "BACK" ? band : 0);
     case Measure::chest:
       return std::max(p.chest, p.bodyrib) / 2;
     case Measure::shoulders:
@@ -160,6 +179,7 @@ float finished(const Pattern& p, const PiecePlan& s, const Sketch& k, Measure m)
       return p.backwidth - (is(p.sleeve, "I") ? 2 * p.sleeveribdepth : 0);
     case Measure::neckwidth:
       if (k.name == "FRONT") return is(p.neckline, "Q") ? p.backneck : p.frontneckwidth;
+      if (k.name == "FRONTS AND BAND") return p.frontneckwidth + band;
       return p.backneck;
     case Measure::neckdepth:
       return p.frontneckdepth;
@@ -182,7 +202,9 @@ float finished(const Pattern& p, const PiecePlan& s, const Sketch& k, Measure m)
 
 bool across(Measure m) {
   return m == Measure::hem || m == Measure::chest || m == Measure::shoulders ||
-         m == Measure::neckwidth || m == Measure::cuff || m == Measure::upperarm;
+         m == Measure::neckwidth || m == Measure::cuff || m == Measure::upperarm ||
+         m == Measure::frontwidth || m == Measure::neckopening || m == Measure::neckedge ||
+         m == Measure::bandwidth;
 }
 
 // How many counts a dimension's length is made of: "150 rows + ribbing" two.
@@ -192,9 +214,9 @@ int parts(const std::string& counts) {
   return n;
 }
 
-// Whether q lies on a side of the closed outline.
-bool onoutline(const std::vector<SketchPoint>& outline, SketchPoint q) {
-  for (std::size_t i = 0; i < outline.size(); ++i) {
+// Whether q lies on a side of the closed outline (or, open, on the line).
+bool onoutline(const std::vector<SketchPoint>& outline, SketchPoint q, bool closed = true) {
+  for (std::size_t i = 0; i + (closed ? 0 : 1) < outline.size(); ++i) {
     SketchPoint a = outline[i], b = outline[(i + 1) % outline.size()];
     float cross = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
     float len = std::hypot(b.x - a.x, b.y - a.y);
@@ -219,13 +241,22 @@ TEST_P(HtmlPrintout, SchematicLabelsComeToTheFinishedMeasurements) {
       SCOPED_TRACE(measurename(d.what));
       float want = finished(p, r.copy.plan, k, d.what);
       float gauge = across(d.what) ? p.stsperunit : p.rowsperunit;
-      EXPECT_LE(std::fabs(d.length - want) * gauge, 2.0f * parts(d.counts) + 0.01f)
-          << d.label << " for " << want;
+      if (!std::isnan(want))
+        EXPECT_LE(std::fabs(d.length - want) * gauge, 2.0f * parts(d.counts) + 0.01f)
+            << d.label << " for " << want;
+      if (d.what == Measure::neckedge)  // the stitches picked up, at the gauge
+        EXPECT_NEAR(d.length * p.stsperunit, std::atoi(d.counts.c_str()), 0.01f);
+      if (d.what == Measure::bandlength)  // the length the band is worked to
+        EXPECT_NE(text.find(" " + d.label.substr(0, d.label.find(' ')) + " "), std::string::npos);
       EXPECT_EQ(d.label, lengthlabel(p, d.length));
       float measured = d.vertical ? d.b.y - d.a.y : d.b.x - d.a.x;
       EXPECT_FLOAT_EQ(measured, d.length);
-      EXPECT_TRUE(onoutline(k.outline, d.a) && onoutline(k.outline, d.b))
-          << d.a.x << "," << d.a.y << " " << d.b.x << "," << d.b.y;
+      // Each end on the outline, or on a shaping line such as a band's edge.
+      for (SketchPoint q : {d.a, d.b}) {
+        bool on = onoutline(k.outline, q);
+        for (const std::vector<SketchPoint>& l : k.lines) on = on || onoutline(l, q, false);
+        EXPECT_TRUE(on) << q.x << "," << q.y;
+      }
       // The stitch counts beside the labels are counts the instructions print
       // (row counts may be sums the instructions leave to the knitter).
       for (const std::string& n : all(d.counts, "(\\d+) sts"))
@@ -333,10 +364,9 @@ float advance(char c) {
   return 0.64f;
 }
 
-TextBox textbox(float x, float y, const std::string& anchor, float size, bool bold,
-                const std::string& text) {
+TextBox textbox(float x, float y, const std::string& anchor, float size, const std::string& text) {
   float w = 0;
-  for (char c : text) w += advance(c) * size * (bold ? 1.2f : 1.0f);
+  for (char c : text) w += advance(c) * size;
   float x0 = anchor == "start" ? x : anchor == "end" ? x - w : x - w / 2;
   return {x0, y - 0.93f * size, x0 + w, y + 0.24f * size};
 }
@@ -351,16 +381,15 @@ bool throughbox(SketchPoint a, SketchPoint b, const TextBox& t) {
   return false;
 }
 
-// Every label of every figure (the piece names, the lengths and the
-// counts) lies clear of the piece's outline, of every other label, and
-// inside the figure's viewBox.
+// Every label of every figure (the lengths and the counts) lies clear of the piece's outline, of
+// every other label, and inside the figure's viewBox.
 TEST_P(HtmlPrintout, SchematicLabelsClearTheOutlines) {
   Printed r = print(GetParam());
   std::map<std::string, float> sizes;
   std::regex sizerule("svg \\.(\\w+) \\{ font-size: ([\\d.]+)px");
   for (std::sregex_iterator it(r.html.begin(), r.html.end(), sizerule), end; it != end; ++it)
     sizes[(*it)[1].str()] = std::stof((*it)[2].str());
-  ASSERT_EQ(sizes.size(), 3u);
+  ASSERT_EQ(sizes.size(), 2u);
   std::vector<Sketch> pieces = schematics(r.p, r.copy.plan);
   std::vector<std::string> svgs = all(r.html, "(<svg class=\"piece\"[^]*?</svg>)");
   ASSERT_EQ(svgs.size(), pieces.size());
@@ -381,7 +410,7 @@ TEST_P(HtmlPrintout, SchematicLabelsClearTheOutlines) {
       std::string cls = (*it)[1].str(), text = (*it)[5].str();
       ASSERT_TRUE(sizes.count(cls)) << cls;
       boxes.push_back({text, textbox(std::stof((*it)[2].str()), std::stof((*it)[3].str()),
-                                     (*it)[4].str(), sizes[cls], cls == "name", text)});
+                                     (*it)[4].str(), sizes[cls], text)});
     }
     ASSERT_EQ(boxes.size(), all(svg, "(<text )").size());
     std::size_t n = outline.pts.size();
@@ -472,9 +501,9 @@ TEST_P(HtmlPrintout, TextSchematicLabelsLeaveEveryOutlineCell) {
               continue;  // blank, or a shaping mark
             if (c >= got.size() || got[c] != want[c]) {
               kept = false;
-              firstmiss += "offset " + std::to_string(off) + ", row " + std::to_string(row) + " column " + std::to_string(c) + ": " +
-                            plain[i][row] + "\n became " +
-                            (row + off < full[i].size() ? full[i][row + off] : "") + "\n";
+              firstmiss += "offset " + std::to_string(off) + ", row " + std::to_string(row) +
+                           " column " + std::to_string(c) + ": " + plain[i][row] + "\n became " +
+                           (row + off < full[i].size() ? full[i][row + off] : "") + "\n";
             }
           }
         }
