@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/date.h"
-#include "entry/stylecheck.h"
 #include "pattern/fatal.h"
 #include "pictures/html.h"
 #include "pictures/schematic.h"
@@ -170,12 +169,8 @@ int batchprint(int argc, char** argv) {
   today(todaydate);
   a.req.todaydate = todaydate;
   a.req.needlepath = needlefile;  // beside the pattern file, in the current directory
-  // Refusals and warnings of the calculation: " ERROR. ..." / " WARNING. ...".
+  // Refusals and warnings of the style checks and the calculation: " ERROR. ..." / " WARNING. ...".
   MsgFn msg = [](const char* text) { say(text + std::strspn(text, " ")); };
-  if (const char* refused = styleerror(p)) {
-    say(refused + std::strspn(refused, " "));
-    return kRefused;
-  }
   std::string out;
   PrintCopy copy;
   try {

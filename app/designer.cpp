@@ -16,7 +16,7 @@ MsgFn messageline(Shell& sh) {
 // change of the designer's defaults.
 int16_t defaultsscreen(Shell& sh) {
   EntryContext ec = entrycontext(sh);
-  return inpdefaults(ec, 0);
+  return inpdefaults(ec, EntryMode::defaults) == ScreenResult::accepted ? 1 : 0;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ int16_t getdesigner(Shell& sh) {
   DesignerScreens screens;
   screens.askname = [&sh](Pattern&) {
     EntryContext ec = entrycontext(sh);
-    if (inpusername(ec) != 1) return int16_t{0};
+    if (inpusername(ec) != ScreenResult::accepted) return int16_t{0};
     wn_puts(sh.mainwin, 0, 11, sh.patt.designer);
     return int16_t{1};
   };

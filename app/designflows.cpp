@@ -16,10 +16,12 @@
 
 namespace {
 
-// The pattern-name screen, as the save asks for it.
-int16_t namescreen(Shell& sh, int16_t mode) {
+// The pattern-name screen, as the save asks for it in its save mode
+// (savenew or savenewname): 1 named, 0 quit.
+int16_t namescreen(Shell& sh, int16_t savemode) {
   EntryContext ec = entrycontext(sh);
-  return inppattname(ec, mode);
+  const NameMode mode = savemode == savenew ? NameMode::newpattern : NameMode::newname;
+  return inppattname(ec, mode) == NameAnswer::named ? 1 : 0;
 }
 
 }  // namespace
@@ -27,30 +29,31 @@ int16_t namescreen(Shell& sh, int16_t mode) {
 // The data entry: designer data, the default needles of a new pattern, yarn
 // and gauge, then size and style with the measurements. Quitting any screen
 // abandons the rest; what was changed on the way stays changed.
-int16_t enterpattern(Shell& sh, int16_t mode) {
+int16_t enterpattern(Shell& sh, EntryMode mode) {
   EntryContext ec = entrycontext(sh);
-  if (inpdefaults(ec, mode) == 0) return 0;
-  if (mode == 1) dfltneedles(sh.patt, ec.needletable.c_str());
-  if (inpyarndata(ec, mode) == 0) return 0;
-  if (stylemeasure(ec, mode) == 0) return 0;
+  if (inpdefaults(ec, mode) == ScreenResult::quit) return 0;
+  if (mode == EntryMode::newpattern) dfltneedles(sh.patt, ec.needletable.c_str());
+  if (inpyarndata(ec, mode) == ScreenResult::quit) return 0;
+  if (stylemeasure(ec, mode) == ScreenResult::quit) return 0;
   return 1;
 }
 
 int16_t designnew(Shell& sh) {
   std::snprintf(sh.patt.startdate, sizeof sh.patt.startdate, "%s", sh.todaydate);
   showpattname(sh, 0);
-  if (enterpattern(sh, 1) == 0) return 0;
+  if (enterpattern(sh, EntryMode::newpattern) == 0) return 0;
   if (savepattern(sh, savenew, namescreen) == 0) return 0;
   return printpattern(sh, 1, nullptr);
 }
 
 int16_t changepattern(Shell& sh) {
   if (loadpattern(sh) == 0) return 0;
-  if (enterpattern(sh, 2) == 0) return 0;
-  // The re-save question: 2 under the name it has, 3 under a new one.
+  if (enterpattern(sh, EntryMode::changepattern) == 0) return 0;
+  // The re-save question: under the name it has, or under a new one.
   EntryContext ec = entrycontext(sh);
-  const int16_t mode = inppattname(ec, 2);
-  if (mode == 0) return 0;
+  const NameAnswer answer = inppattname(ec, NameMode::resave);
+  if (answer == NameAnswer::quit) return 0;
+  const int16_t mode = answer == NameAnswer::oldname ? saveagain : savenewname;
   if (savepattern(sh, mode, namescreen) == 0) return 0;
   return printpattern(sh, 1, nullptr);
 }

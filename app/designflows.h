@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "app/shell.h"
+#include "entry/screens.h"
 
 // The flows: 1 when the pattern was saved and printed, 0 when the user
 // stopped on the way.
 int16_t designnew(Shell& sh);
 int16_t changepattern(Shell& sh);
-// Their data entry, mode 1 new pattern, 2 change pattern: 1 when every
-// screen was completed, 0 when the user quit one.
-int16_t enterpattern(Shell& sh, int16_t mode);
+// Their data entry, for a new pattern or a changed one: 1 when every screen
+// was completed, 0 when the user quit one.
+int16_t enterpattern(Shell& sh, EntryMode mode);

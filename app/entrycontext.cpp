@@ -14,5 +14,5 @@ EntryContext entrycontext(Shell& sh) {
                             setmainwindow(sh, 1);
                           },
                       .answers = &sh.answers,
-                      .lastplan = &sh.lastplan};
+                      .lastcapsteps = &sh.lastcapsteps};
 }

@@ -5,7 +5,6 @@
 
 #include "app/entrycontext.h"
 #include "app/notices.h"
-#include "entry/stylecheck.h"
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
@@ -70,17 +69,13 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
   req.ballrows = sh.answers.ballrows;
   req.todaydate = sh.todaydate;
   req.needlepath = needlefile;  // in the directory the program runs in
-  req.lastplan = &sh.lastplan;
+  req.lastcapsteps = &sh.lastcapsteps;
   MsgFn msg = [&sh](const char* text) { msgline(sh.kit, text); };
   ReadyFn ready = [&sh, &file]() -> int16_t {
     if (!verifyprinter(sh, file)) return 0;
     dispstatus(sh, kPrintingStatus);
     return 1;
   };
-  if (const char* refused = styleerror(sh.patt)) {
-    msgline(sh.kit, refused);
-    return 0;
-  }
   std::string out;
   if (!makeprintout(sh.patt, req, msg, ready, out)) return 0;
 

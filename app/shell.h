@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "calc/plan.h"
 #include "entry/colours.h"
 #include "entry/screens.h"
 #include "kit/kit.h"
@@ -33,5 +32,5 @@ struct Shell {
   HelpSystem help;            // the help window and topics, read once by helpinit
   EntryAnswers answers;       // the re-save and yarn answers, the ball counts
   DefaultsStore defaults;     // the designer defaults file and its input buffers
-  PiecePlan lastplan;         // as the last print's calculation left it (capsteps)
+  int16_t lastcapsteps = 0;   // the capsteps of the last print's calculation
 };

@@ -8,6 +8,7 @@
 #include "app/menus.h"
 #include "app/notices.h"
 #include "pattern/fatal.h"
+#include "pattern/styles.h"
 #include "pattern/version.h"  // kVersionText, on the title and main windows
 
 namespace {
@@ -68,7 +69,7 @@ void introduction(Shell& sh) {
 
 void setcolours(Shell& sh) {
   sh.accent = schemeaccent(sh.patt.scrcolour);
-  const Colours c = accentcolours(sh.accent, is(sh.patt.scrcolour, "N"));
+  const Colours c = accentcolours(sh.accent, colourless(sh.patt));
   sh.colours.mainatrib = c.mainatrib;
   sh.colours.mainbatrib = c.mainbatrib;
 }
@@ -90,7 +91,7 @@ void setmainwindow(Shell& sh, int16_t reopen) {
     wn_puts(sh.mainwin, 0, 11, sh.patt.designer);
     if (sh.patt.dfltmeas == 0) showpattname(sh, 1);
   }
-  const Colours c = accentcolours(sh.accent, is(sh.patt.scrcolour, "N"));
+  const Colours c = accentcolours(sh.accent, colourless(sh.patt));
   sh.colours.popatrib = c.popatrib;
   sh.colours.popbatrib = c.popbatrib;
   sh.colours.fldatrib = c.fldatrib;

@@ -25,7 +25,7 @@ int main() {
   setmainwindow(sh, 0);
   EntryContext ec = entrycontext(sh);
   ec.needletable = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
-  const int16_t result = inpyarndata(ec, 1);
+  const ScreenResult result = inpyarndata(ec, EntryMode::newpattern);
   kit_end(kit);
-  return result == 1 ? 0 : 1;
+  return result == ScreenResult::accepted ? 0 : 1;
 }

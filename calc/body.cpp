@@ -3,6 +3,7 @@
 #include "calc/arith.h"
 #include "calc/calc.h"
 #include "calc/shaping.h"
+#include "pattern/styles.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void capsleevebody(const Pattern& p, PiecePlan& plan) {
   float t = p.sleevelength - p.sleeveribdepth;
   plan.capcaston = trunc16(p.stsperunit * t + 0.5);
   if (plan.capcaston > 0) plan.armholeshaperows += 2;
-  if (is(p.shoulder, "S")) {
+  if (issetin(p)) {
     if (t > 1.0) {
       t = t - 1.0;
       if (t > 1.0) t = 1.0;
@@ -22,13 +23,13 @@ void capsleevebody(const Pattern& p, PiecePlan& plan) {
   }
   plan.armholests = 2 * plan.capcaston + plan.backsts;
   plan.shouldersts = (plan.armholests - plan.backnecksts) / 2;
-  if (is(p.shoulder, "S")) shoulderplan(p, plan);
+  if (issetin(p)) shoulderplan(p, plan);
 }
 
 }  // namespace
 
 int16_t calcbody(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
-  float armband = is(p.sleeve, "I") ? p.sleeveribdepth : 0.0f;
+  float armband = isinset(p) ? p.sleeveribdepth : 0.0f;
 
   plan.backsts = roundeven(p.stsperunit * p.chest / 2) + 2;
   plan.backnecksts = roundeven(p.stsperunit * p.backneck);
@@ -38,8 +39,8 @@ int16_t calcbody(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   // A boat neck's band is knitted on the top of the pieces and takes that
   // much of their length.
   float neckdrop = 0.0f;
-  if (is(p.neckline, "A")) neckdrop = p.collarlength / 2;
-  if (is(p.neckline, "B")) neckdrop = p.collarlength;
+  if (isoverlapboat(p)) neckdrop = p.collarlength / 2;
+  if (isbuttedboat(p)) neckdrop = p.collarlength;
 
   plan.bodyrows = roundeven(p.rowsperunit * (p.bodylength - p.bodyribdepth - neckdrop));
   plan.armholerows = roundeven(p.rowsperunit * (p.armhole / 2 + armband - neckdrop));
@@ -47,9 +48,9 @@ int16_t calcbody(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   plan.shldsteps = plan.armholedecs = plan.capsteps = plan.capdecs = 0;
   plan.armholeshaperows = plan.capcaston = plan.armholeoff = 0;
 
-  if (is(p.sleeve, "C")) {
+  if (iscapsleeve(p)) {
     capsleevebody(p, plan);
-  } else if (is(p.shoulder, "D") && !is(p.sleeve, "I")) {
+  } else if (droparmhole(p)) {
     plan.armholests = plan.backsts;
     plan.shouldersts = (plan.backsts - plan.backnecksts) / 2;
   } else if (armholestep(p, plan, msg) == 0) {
@@ -68,14 +69,14 @@ int16_t calcbody(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
 }
 
 int16_t armholestep(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
-  float armband = is(p.sleeve, "I") ? p.sleeveribdepth : 0.0f;
+  float armband = isinset(p) ? p.sleeveribdepth : 0.0f;
   float a = 1.0f;  // underarm allowance in inches, by size
   if (p.stdsize < 30) a = 0.75f;
   if (p.stdsize > 40) a = 1.25f;
   plan.armholeoff = trunc16((a * p.unitfactor + armband) * p.stsperunit);
   plan.armholeshaperows += 2;
 
-  if (is(p.shoulder, "R")) {
+  if (israglan(p)) {
     plan.armholedecs = plan.shldsteps = plan.shouldersts = 0;
     plan.armholests = plan.backsts - 2 * plan.armholeoff;
     plan.capdecs = (plan.armholests - plan.backnecksts) / 2;
@@ -115,6 +116,6 @@ int16_t armholestep(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   plan.armholedecs = (plan.backsts - plan.armholests) / 2 - plan.armholeoff;
   plan.armholeshaperows += 2 * plan.armholedecs;
   plan.shouldersts = (plan.armholests - plan.backnecksts) / 2;
-  if (is(p.shoulder, "S")) shoulderplan(p, plan);
+  if (issetin(p)) shoulderplan(p, plan);
   return 1;
 }

@@ -23,7 +23,7 @@ int16_t calcpattern(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
 
   // Rolled edges, cowls, shawls and the bands of boat necks are knitted in
   // stocking stitch: no ribbing allowance on their rows.
-  bool plain = is(p.collar, "R") || is(p.collar, "C") || is(p.collar, "S") || isboatneck(p);
+  bool plain = collarlikebody(p) || isshawl(p) || isboatneck(p);
   plan.collarrows = plain ? roundeven(p.rowsperunit * p.collarlength)
                           : roundeven(p.rowsperunit * p.collarlength * 1.17f);
 

@@ -21,12 +21,12 @@ int16_t raglandecsbelowneck(const PiecePlan& plan) {
 // Cardigan: each front takes half the width plus an edge stitch, and the
 // front band is knitted up with it.
 void cardiganfronts(const Pattern& p, PiecePlan& plan) {
-  plan.frontcentrests = is(p.neckline, "V") ? 0 : plan.frontcentrests / 2 + 1;
+  plan.frontcentrests = isvneck(p) ? 0 : plan.frontcentrests / 2 + 1;
   plan.fronttopsts = plan.fronttopsts / 2 + 1;
   plan.necksidests = plan.fronttopsts - plan.frontcentrests;
   plan.frontsts = plan.backsts / 2 + 1;
   plan.frontribsts = plan.backribsts / 2 + 1;
-  if (is(p.collar, "B")) {
+  if (issingleband(p)) {
     plan.bandsts = trunc16(p.collarlength * p.stsperunit * 1.5 + 1.0);  // band runs into the collar
   } else {
     plan.bandsts = trunc16(p.stsperunit * 1.5 + 1.0);
@@ -49,7 +49,7 @@ int16_t vneck(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   plan.neckedgests = plan.neckrows;
   if (plan.collar2pieces) {
     plan.collarsts = plan.backnecksts / 2 + plan.neckedgests;
-  } else if (is(p.collar, "S")) {
+  } else if (isshawl(p)) {
     plan.collarsts = 2 * plan.neckedgests + plan.backnecksts;
   } else {
     plan.collarsts = 2 * plan.neckedgests + plan.backnecksts + plan.frontcentrests;
@@ -59,7 +59,7 @@ int16_t vneck(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
 
 // Scoop, round and square necks: a centre cast-off, then side decreases.
 int16_t curvedneck(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
-  if (is(p.neckline, "S")) {
+  if (isscoopneck(p)) {
     if (plan.neckdecs < 2) {
       tell(msg, scooptoonarrow);
       return 0;
@@ -77,9 +77,9 @@ int16_t curvedneck(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   plan.neckedgests = trunc16(p.frontneckdepth * p.stsperunit + plan.neckdecs / 2);
   if (plan.collar2pieces) {
     plan.collarsts = plan.backnecksts / 2 + plan.neckedgests;
-  } else if (is(p.collar, "S")) {
+  } else if (isshawl(p)) {
     plan.collarsts = 2 * plan.neckedgests + plan.backnecksts;
-  } else if (is(p.garmstyle, "C")) {
+  } else if (iscardigan(p)) {
     plan.collarsts = 2 * plan.frontcentrests + plan.backnecksts + 2 * plan.neckedgests;
   } else {
     plan.collarsts = 2 * plan.neckedgests + plan.backnecksts + plan.frontcentrests;
@@ -105,26 +105,25 @@ int16_t calcneck(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   plan.fronttopsts -= 2 * k;
 
   plan.frontcentrests = roundeven(p.stsperunit * p.frontneckwidth);
-  if (is(p.neckline, "Q")) plan.frontcentrests = plan.backnecksts;
+  if (issquareneck(p)) plan.frontcentrests = plan.backnecksts;
   plan.necksidests = (plan.fronttopsts - plan.frontcentrests) / 2;
   if (cardigan) cardiganfronts(p, plan);
 
   plan.neckdecs = plan.necksidests - plan.shouldersts;
   plan.scoopdecs1 = plan.scoopdecs2 = 0;
   plan.collar2pieces =
-      (is(p.garmstyle, "P") && is(p.neckline, "V") && (is(p.collar, "B") || is(p.collar, "D"))) ||
-      (is(p.collar, "S") && is(p.ribmethod, "M"));
+      (ispullover(p) && isvneck(p) && isbandcollar(p)) || (isshawl(p) && ribbingbymachine(p));
   // The raglan decreases still to come also narrow the neck side, and 2
   // stitches remain at the top.
   if (raglan) plan.neckdecs = plan.necksidests - (plan.capdecs - k) - 2;
-  if (plan.neckdecs < 0 && (is(p.neckline, "R") || raglan)) {
+  if (plan.neckdecs < 0 && (isroundneck(p) || raglan)) {
     tell(msg, raglan ? ragnecktoowide : necktoowide);
     return 0;
   }
 
-  if (is(p.neckline, "V")) {
+  if (isvneck(p)) {
     if (vneck(p, plan, msg) == 0) return 0;
-  } else if (!is(p.neckline, "A") && !is(p.neckline, "B")) {
+  } else if (!isboatneck(p)) {
     if (curvedneck(p, plan, msg) == 0) return 0;
   }
 

@@ -9,7 +9,7 @@ int16_t shouldersteps(const Pattern& p, const PiecePlan& plan, int16_t mode) {
   int16_t s;  // stitches of one shoulder
   if (mode == 2) {
     s = plan.shouldersts;
-  } else if (is(p.sleeve, "C")) {
+  } else if (iscapsleeve(p)) {
     // A cap sleeve's shoulder runs out over the cap.
     s = trunc16(((p.chest / 2 - p.backneck) / 2 + p.sleevelength - p.sleeveribdepth) *
                 p.stsperunit);

@@ -29,7 +29,7 @@ void sleeveincreases(const Pattern& p, PiecePlan& plan) {
     plan.sleevetoprows = plan.sleeverows;
     return;
   }
-  float k = is(p.sleeve, "S") ? 1.0f : 2.0f;
+  float k = isshortsleeve(p) ? 1.0f : 2.0f;
   plan.sleeveincevery =
       trunc16((plan.sleeverows - p.rowsperunit * k * p.unitfactor) / plan.sleeveincs);
   if (plan.sleeveincevery < 1) plan.sleeveincevery = 1;
@@ -47,7 +47,7 @@ int16_t calcsleeve(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
   add32(plan.ribyarn, int64_t{plan.sleeveribsts} * 2 * plan.sleeveribrows);
   if (nosleeves(p)) return 1;
 
-  if (is(p.shoulder, "D")) {
+  if (isdropshoulder(p)) {
     // A drop-shoulder sleeve is the armhole less one inch at the top.
     plan.sleevetopsts = roundeven(p.stsperunit * (p.armhole - p.unitfactor)) + 2;
   } else {
@@ -65,7 +65,7 @@ int16_t calcsleeve(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
 }
 
 int16_t sleevetopstep(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
-  if (is(p.shoulder, "S")) {
+  if (issetin(p)) {
     // The cap is lower than the armhole depth by a twelfth of the size.
     plan.caprows = roundeven(p.rowsperunit * (p.armhole / 2 - p.stdsize * p.unitfactor / 12));
     plan.capdecs = plan.caprows / 2 - plan.armholedecs - 1;
@@ -75,7 +75,7 @@ int16_t sleevetopstep(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
       return 0;
     }
     add32(plan.bodyyarn, int64_t{plan.sleevetopsts + plan.captopsts} * plan.caprows);
-  } else if (is(p.shoulder, "R")) {
+  } else if (israglan(p)) {
     plan.caprows = plan.armholerows;
     plan.captopsts = plan.sleevetopsts - 2 * (plan.armholeoff + plan.capdecs);
     if (raglantoowide(p, plan)) tell(msg, raglanwarning);
@@ -91,7 +91,7 @@ int16_t sleevetopstep(const Pattern& p, PiecePlan& plan, const MsgFn& msg) {
 }
 
 bool raglantoowide(const Pattern& p, const PiecePlan& plan) {
-  if (!is(p.shoulder, "R")) return false;
+  if (!israglan(p)) return false;
   float x = 2.5f;  // widest sleeve top in inches, by size
   if (p.stdsize < 38) x = 2.0f;
   if (p.stdsize < 28) x = 1.5f;

@@ -11,6 +11,7 @@
 #include "kit/msgline.h"
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
+#include "pattern/styles.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ void blankrow(Window* w, int row, int col) {
 
 // Writes the fixed texts and builds the fields that the method codes call
 // for; runs the form.
-FormResult showform(EntryContext& ec, Window* w, int16_t mode) {
+FormResult showform(EntryContext& ec, Window* w, EntryMode mode) {
   Pattern& p = ec.patt;
-  const char* const* heading = mode == 0 ? kHeadingDefaults : kHeadingPattern;
+  const char* const* heading = mode == EntryMode::defaults ? kHeadingDefaults : kHeadingPattern;
   wn_puts(w, 1, 1, heading[0]);
   wn_puts(w, 2, 3, heading[1]);
   wn_puts(w, 4, 36, "-----KNITTING METHOD----");
@@ -58,9 +59,9 @@ FormResult showform(EntryContext& ec, Window* w, int16_t mode) {
   wn_gpmenu(f, pc, 5, 36, "Body of garment:", p.bodymethodname, 5, kMethodHint);
   wn_gpmenu(f, pc, 6, 44, "Ribbing:", p.ribmethodname, 5, kMethodHint);
 
-  const bool hand = is(p.bodymethod, "H") || is(p.ribmethod, "H");
-  const bool machine = is(p.bodymethod, "M") || is(p.ribmethod, "M");
-  const bool bothmachine = is(p.bodymethod, "M") && is(p.ribmethod, "M");
+  const bool hand = bodybyhand(p) || ribbingbyhand(p);
+  const bool machine = bodybymachine(p) || ribbingbymachine(p);
+  const bool bothmachine = bodybymachine(p) && ribbingbymachine(p);
   if (hand)
     wn_gpmenu(f, pc, 8, 30, "Type of knitting needles:", p.needletypename, 6,
               " Metric, American, or Canadian needles. Ignore if not knitting by hand.");
@@ -100,24 +101,23 @@ const char* methodcode(const char* name) {
 
 }  // namespace
 
-int16_t inpdefaults(EntryContext& ec, int16_t mode) {
+ScreenResult inpdefaults(EntryContext& ec, EntryMode mode) {
   Pattern& p = ec.patt;
   char colourbefore[sizeof p.scrcolour];
   char unitsbefore[sizeof p.units];
   std::snprintf(colourbefore, sizeof colourbefore, "%s", p.scrcolour);
   std::snprintf(unitsbefore, sizeof unitsbefore, "%s", p.units);
-  if (mode < 0 || mode > 2) mode = 0;
 
   Window* w =
       wn_open(ec.kit, 0, kRow, kCol, kWidth, kHeight, ec.colours.popatrib, ec.colours.popbatrib);
   if (w == nullptr) throw FatalError("WN_OPEN failed in inpdefaults.");
-  wn_title(w, kTitles[mode]);
+  wn_title(w, kTitles[static_cast<int>(mode)]);
 
   for (;;) {
     if (showform(ec, w, mode) == FormResult::quit) {
       wn_close(w);
       followunits(p, unitsbefore);
-      return 0;
+      return ScreenResult::quit;
     }
     // accepted, nextscreen and prevscreen all accept the screen.
     if (p.bodymethodname[0] == 'H' && p.ribmethodname[0] != 'H') {
@@ -136,5 +136,5 @@ int16_t inpdefaults(EntryContext& ec, int16_t mode) {
   followunits(p, unitsbefore);
   ribbinglast(p);
   if (!is(p.scrcolour, colourbefore) && ec.schemechanged) ec.schemechanged();
-  return 1;
+  return ScreenResult::accepted;
 }

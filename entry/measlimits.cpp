@@ -61,9 +61,9 @@ MeasLimits limits(Ext lo, Ext hi) {
 // half the ribbing and a quarter of the ease at the top.
 MeasLimits bodylengthlimits(const Pattern& p, const SizeRow& row) {
   Ext lo = 1.5, hi = 3.0;  // coat
-  if (is(p.garmlength, "W")) lo = 0.8, hi = 1.2;
-  if (is(p.garmlength, "R")) lo = 1.0, hi = 1.5;
-  if (is(p.garmlength, "H")) lo = 1.2, hi = 1.8;
+  if (iswaistlength(p)) lo = 0.8, hi = 1.2;
+  if (isregularlength(p)) lo = 1.0, hi = 1.5;
+  if (ishiplength(p)) lo = 1.2, hi = 1.8;
   const Ext waist = row.szwaistlen;
   return limits(lo * waist, hi * waist + 0.5 * static_cast<Ext>(row.szribdepth) +
                                 std::fabs(static_cast<Ext>(p.easeamt) / 4));
@@ -71,16 +71,16 @@ MeasLimits bodylengthlimits(const Pattern& p, const SizeRow& row) {
 
 MeasLimits frontneckwidthlimits(const Pattern& p) {
   Ext hi = p.backneck;
-  if (is(p.neckline, "V"))
+  if (isvneck(p))
     hi = iscardigan(p) ? 0.0 : 0.8 * static_cast<Ext>(p.backneck);
-  else if (is(p.neckline, "Q"))
+  else if (issquareneck(p))
     hi = 0.9 * static_cast<Ext>(p.backwidth);
   return limits(0, hi);
 }
 
 MeasLimits frontneckdepthlimits(const Pattern& p) {
   const Ext armhole = p.armhole;
-  if (is(p.neckline, "V"))
+  if (isvneck(p))
     return limits(0.25 * armhole,
                   0.8 * (static_cast<Ext>(p.bodylength) - static_cast<Ext>(p.bodyribdepth)));
   return limits(0, 0.45 * armhole);
@@ -90,23 +90,23 @@ MeasLimits frontneckdepthlimits(const Pattern& p) {
 // for a butted boat neck), at most nine tenths of the back width. A square
 // neck must in the end be as wide at the back as at the front.
 MeasLimits backnecklimits(const Pattern& p, bool finalcheck) {
-  const float lo = is(p.neckline, "B") ? static_cast<float>(0.4 * static_cast<Ext>(p.backwidth))
-                                       : p.frontneckwidth;
-  if (finalcheck && is(p.neckline, "Q")) return limits(lo, static_cast<Ext>(lo) + 0.05);
+  const float lo =
+      isbuttedboat(p) ? static_cast<float>(0.4 * static_cast<Ext>(p.backwidth)) : p.frontneckwidth;
+  if (finalcheck && issquareneck(p)) return limits(lo, static_cast<Ext>(lo) + 0.05);
   return limits(lo, 0.9 * static_cast<Ext>(p.backwidth));
 }
 
 // A shawl collar overlaps by at least one inch beyond half the neck width.
 MeasLimits collarlimits(const Pattern& p) {
   const Ext u = p.unitfactor;
-  const Ext lo = is(p.collar, "S") ? 0.5 * static_cast<Ext>(p.frontneckwidth) + u : 0.0;
-  return limits(lo, (is(p.collar, "C") ? 25 : 10) * u);
+  const Ext lo = isshawl(p) ? 0.5 * static_cast<Ext>(p.frontneckwidth) + u : 0.0;
+  return limits(lo, (iscowl(p) ? 25 : 10) * u);
 }
 
 MeasLimits sleevelengthlimits(const Pattern& p) {
   const Ext rib = p.sleeveribdepth, u = p.unitfactor;
-  if (is(p.sleeve, "C")) return limits(rib, rib + 5 * u);
-  if (is(p.sleeve, "S")) return limits(rib + u, rib + 20 * u);
+  if (iscapsleeve(p)) return limits(rib, rib + 5 * u);
+  if (isshortsleeve(p)) return limits(rib + u, rib + 20 * u);
   return limits(rib + 6 * u, rib + 40 * u);
 }
 
@@ -123,25 +123,25 @@ float measvalue(const Pattern& p, int n) {
 bool measshown(const Pattern& p, int n) {
   switch (n) {
     case 3:
-      return is(p.shoulder, "S") || is(p.sleeve, "I");
+      return shapedarmhole(p);
     case 6:
     case 7:
       return !isboatneck(p);
     case 8:
-      return !is(p.neckline, "A");
+      return !isoverlapboat(p);
     case 12:
-      return !is(p.shoulder, "D") && !nosleeves(p);
+      return !isdropshoulder(p) && !nosleeves(p);
     case 13:
       return !nosleeves(p);
     case 14:
-      return !is(p.sleeve, "I");
+      return !isinset(p);
     default:
       return n >= 1 && n <= kMeasCount;
   }
 }
 
 int16_t unitsize(const Pattern& p) {
-  return is(p.units, "M") ? metricsize(p.stdsize) : p.stdsize;
+  return ismetric(p) ? metricsize(p.stdsize) : p.stdsize;
 }
 
 MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalcheck) {
@@ -182,7 +182,7 @@ MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalche
     case 14:
       return sleevelengthlimits(p);
     case 15: {
-      if (is(p.sleeve, "I"))
+      if (isinset(p))
         return limits(0, (static_cast<Ext>(p.backwidth) - static_cast<Ext>(p.backneck)) / 2 - u);
       return limits(0, p.sleevelength);
     }
@@ -210,8 +210,8 @@ const char* measerror(const Pattern& p, int n) {
     case 8:
       return " ERROR. Back neck width out of range.";
     case 9:
-      if (is(p.collar, "C")) return " ERROR. Cowl collar length must be less than 25 in (63 cm).";
-      if (is(p.collar, "S"))
+      if (iscowl(p)) return " ERROR. Cowl collar length must be less than 25 in (63 cm).";
+      if (isshawl(p))
         return " ERROR. Shawl collar must be < 10 in and have an overlap of min 1 in.";
       return " ERROR. Collar length must be less than 10 in (25 cm).";
     case 10:
@@ -224,13 +224,13 @@ const char* measerror(const Pattern& p, int n) {
     case 13:
       return " ERROR. Bottom of sleeve meas. must be between armhole and ribbing meas.";
     case 14:
-      if (is(p.sleeve, "S"))
+      if (isshortsleeve(p))
         return " ERROR. Short sleeve length must be 1 - 20 in (2.5 - 50 cm), excl. ribbing.";
-      if (is(p.sleeve, "C"))
+      if (iscapsleeve(p))
         return " ERROR. Cap sleeve length must be 0 - 5 in (0 - 12.5 cm), excl. ribbing.";
       return " ERROR. Sleeve length must be 6 - 40 in (15 - 100 cm), excl. ribbing.   ";
     case 15:
-      if (is(p.sleeve, "I"))
+      if (isinset(p))
         return " ERROR. Inset rib too big, shoulders too small.  Dec rib or back neck width.";
       return " ERROR. Sleeve ribbing must be less than sleeve length.";
     default:

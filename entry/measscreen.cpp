@@ -48,22 +48,21 @@ const MeasField kFields[kMeasCount] = {
 };
 
 const char* hint(const Pattern& p, int n) {
-  if (n == 11 && is(p.sleeve, "I"))
-    return " Finished measurement around armhole for inset ribbing.";
-  if (n == 11 && is(p.sleeve, "C")) return " Finished measurement around sleeve cap for ribbing.";
-  if (n == 15 && is(p.sleeve, "I")) return " Depth of inset ribbing around armhole.";
-  if (n == 15 && is(p.sleeve, "C")) return " Depth of ribbing at end of cap sleeve.";
+  if (n == 11 && isinset(p)) return " Finished measurement around armhole for inset ribbing.";
+  if (n == 11 && iscapsleeve(p)) return " Finished measurement around sleeve cap for ribbing.";
+  if (n == 15 && isinset(p)) return " Depth of inset ribbing around armhole.";
+  if (n == 15 && iscapsleeve(p)) return " Depth of ribbing at end of cap sleeve.";
   return kFields[n - 1].hint;
 }
 
 const char* prompt(const Pattern& p, int n) {
-  if (n == 15 && is(p.sleeve, "I")) return "Ribbing depth: ";
+  if (n == 15 && isinset(p)) return "Ribbing depth: ";
   return kFields[n - 1].prompt;
 }
 
 // Chest, body ribbing and body length take three digits in centimetres.
 int width(const Pattern& p, int n) {
-  return is(p.units, "M") && (n == 1 || n == 2 || n == 4) ? 5 : 4;
+  return ismetric(p) && (n == 1 || n == 2 || n == 4) ? 5 : 4;
 }
 
 // A section heading: the text in capitals between two runs of dashes, 68
@@ -78,8 +77,8 @@ std::string heading(const std::string& text) {
 }
 
 std::string sleeveheading(const Pattern& p) {
-  if (is(p.sleeve, "C")) return "cap sleeves";
-  if (is(p.sleeve, "I")) return "sleeveless (inset)";
+  if (iscapsleeve(p)) return "cap sleeves";
+  if (isinset(p)) return "sleeveless (inset)";
   return std::string(p.sleevename) + " length sleeves";
 }
 
@@ -107,12 +106,12 @@ Form buildform(EntryContext& ec, Window* w) {
 
 }  // namespace
 
-int16_t inpmeasdata(EntryContext& ec, int16_t mode) {
+ScreenResult inpmeasdata(EntryContext& ec, EntryMode mode) {
   Pattern& p = ec.patt;
   Window* w = wn_open(ec.kit, 0, 4, 4, 70, 17, ec.colours.popatrib, ec.colours.popbatrib);
   if (!w) throw FatalError("WN_OPEN failed in inpmeasdata.");
-  wn_title(w, mode == 1 ? "FINISHED MEASUREMENT DATA: NEW PATTERN"
-                        : "FINISHED MEASUREMENT DATA: CHANGE PATTERN");
+  wn_title(w, mode == EntryMode::newpattern ? "FINISHED MEASUREMENT DATA: NEW PATTERN"
+                                            : "FINISHED MEASUREMENT DATA: CHANGE PATTERN");
   const std::string summary =
       std::string(p.sexname) + "'s size " + p.sizename + " with " + p.easename + " fit.";
   wn_puts(w, 1, 1, summary.c_str());
@@ -129,12 +128,12 @@ int16_t inpmeasdata(EntryContext& ec, int16_t mode) {
     const FormResult r = wn_frmget(f);
     if (r == FormResult::quit || r == FormResult::prevscreen) {
       wn_close(w);
-      return r == FormResult::quit ? 0 : 2;
+      return r == FormResult::quit ? ScreenResult::quit : ScreenResult::back;
     }
     // The first measurement out of its limits has shown its message; the
     // form is built again with every limit recomputed.
     if (measchecks(p, ec.sizerow, msg) == 0) break;
   }
   wn_close(w);
-  return 1;
+  return ScreenResult::accepted;
 }

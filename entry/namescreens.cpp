@@ -23,8 +23,8 @@ Window* openwindow(EntryContext& ec, int row, int col, int width, int height, co
   return w;
 }
 
-// The re-save question: 2 the old name, 3 a new name, 0 quit.
-int16_t resavequestion(EntryContext& ec, char (&answer)[2]) {
+// The re-save question: the old name, a new name, or quit.
+NameAnswer resavequestion(EntryContext& ec, char (&answer)[2]) {
   Window* w =
       openwindow(ec, 7, 17, 45, 10, "RESAVE OLD PATTERN DATA", "WN_OPEN failed in inppattname.");
   wn_puts(w, 8, 5, "[F1] Help   [ESC] Quit without saving");
@@ -36,18 +36,19 @@ int16_t resavequestion(EntryContext& ec, char (&answer)[2]) {
            " Old name replaces old data. New name gives both old data and new data on file.", true);
   const FormResult r = wn_frmget(f);
   wn_close(w);
-  if (r == FormResult::quit) return 0;
-  return is(answer, "O") ? 2 : 3;
+  if (r == FormResult::quit) return NameAnswer::quit;
+  return is(answer, "O") ? NameAnswer::oldname : NameAnswer::newname;
 }
 
 }  // namespace
 
-int16_t inppattname(EntryContext& ec, int16_t mode) {
+NameAnswer inppattname(EntryContext& ec, NameMode mode) {
   EntryAnswers first;
   EntryAnswers& a = ec.answers ? *ec.answers : first;
-  if (mode == 2) return resavequestion(ec, a.resave);
+  if (mode == NameMode::resave) return resavequestion(ec, a.resave);
   Window* w =
-      openwindow(ec, 7, 17, 45, 7, mode == 1 ? "SAVE NEW PATTERN DATA" : "RESAVE OLD PATTERN DATA",
+      openwindow(ec, 7, 17, 45, 7,
+                 mode == NameMode::newpattern ? "SAVE NEW PATTERN DATA" : "RESAVE OLD PATTERN DATA",
                  "WN_OPEN failed in inppattname.");
   wn_puts(w, 5, 5, "[F1] Help   [ESC] Quit without saving");
   for (;;) {
@@ -56,13 +57,13 @@ int16_t inppattname(EntryContext& ec, int16_t mode) {
              " A  unique name for the pattern on the file: e.g. Merel-Nov 91, Tobin bear.");
     if (wn_frmget(f) == FormResult::quit) {
       wn_close(w);
-      return 0;
+      return NameAnswer::quit;
     }
     if (!blank(ec.patt.pattname)) break;
     msgline(ec.kit, " ERROR.  Pattern name cannot be blank.");
   }
   wn_close(w);
-  return 1;
+  return NameAnswer::named;
 }
 
 int16_t inpprintballs(EntryContext& ec) {

@@ -7,6 +7,7 @@
 #include "kit/msgline.h"
 #include "pattern/options.h"
 #include "pattern/patternops.h"
+#include "pattern/styles.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ void applypick(Pattern& p, int16_t listno, int16_t order, char* display, std::si
   if (listno == 2) {
     if (order < 1 || order > 99) return;
     p.stdsize = order;
-    std::snprintf(display, size, "%d", is(p.units, "M") ? metricsize(order) : order);
+    std::snprintf(display, size, "%d", ismetric(p) ? metricsize(order) : order);
     return;
   }
   const ListDef* d = finddef(listno, p.sex);

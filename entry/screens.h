@@ -2,9 +2,8 @@
 // window over the main window, runs its form (kit/form.h) until its checks
 // pass or the user quits, and changes the current pattern in place.
 //
-// Results: 1 accepted, 0 quit (Esc confirmed); the measurements screen also
-// 2 (PgUp: back to the size and style screen); the pattern name screen in
-// re-save mode 2 (old name) or 3 (new name).
+// Each screen says how it ended in a ScreenResult; the pattern name screen,
+// which also asks the re-save question, in a NameAnswer.
 #pragma once
 
 #include <cstdint>
@@ -47,32 +46,58 @@ struct EntryContext {
   // style step last read it: the measurements screen's limits need its back
   // waist length and ribbing depth.
   SizeRow sizerow{};
-  // The piece plan of the last calculation, when the shell keeps one: the
-  // default band width of a cap sleeve depends on its capsteps. Without it
-  // the defaults are computed as after no calculation.
-  const PiecePlan* lastplan = nullptr;
+  // The capsteps of the last calculation's piece plan, when the shell keeps
+  // them: the default band width of a cap sleeve depends on them. Without
+  // them the defaults are computed as after no calculation.
+  const int16_t* lastcapsteps = nullptr;
 };
 
-// Designer data screen. mode 0: a new designer, or "Change designer
-// defaults"; 1: the first screen of "Design new pattern"; 2: the first
-// screen of "Change existing pattern".
-int16_t inpdefaults(EntryContext& ec, int16_t mode);
-// Yarn and gauge screen; mode 1 new pattern, 2 change pattern.
-int16_t inpyarndata(EntryContext& ec, int16_t mode);
-// Size and style screen; mode 1 new pattern, 2 change pattern.
-int16_t inpstyledata(EntryContext& ec, int16_t mode);
-// Finished measurements screen; mode 1 new pattern, 2 change pattern.
-int16_t inpmeasdata(EntryContext& ec, int16_t mode);
-// The size and style screen and the measurements screen in turn, with the
-// default measurements rebuilt between them when dfltmeas is 1.
-int16_t stylemeasure(EntryContext& ec, int16_t mode);
+// The flow a screen is part of: it names the screen's title, and on the
+// designer data screen its headings.
+enum class EntryMode : int16_t {
+  defaults = 0,       // a new designer, or "Change designer defaults"
+  newpattern = 1,     // "Design new pattern"
+  changepattern = 2,  // "Change existing pattern"
+};
 
-// The designer's name at start-up: 1 accepted (designer set), 0 Esc.
-int16_t inpusername(EntryContext& ec);
-// The pattern's name: mode 1 save a new pattern, 3 re-save under a new
-// name (1 with a non-blank name, 0 quit); mode 2 the re-save question
-// (2 old name, 3 new name, 0 quit).
-int16_t inppattname(EntryContext& ec, int16_t mode);
+// How an entry screen ended.
+enum class ScreenResult : int16_t {
+  quit = 0,      // Esc (and the quit confirmed, where the screen asks)
+  accepted = 1,  // every check passed
+  back = 2,      // the measurements screen only: PgUp, back to size and style
+};
+
+// Designer data screen: the designer's defaults (EntryMode::defaults) or
+// the first screen of a design flow.
+ScreenResult inpdefaults(EntryContext& ec, EntryMode mode);
+// Yarn and gauge screen of a design flow.
+ScreenResult inpyarndata(EntryContext& ec, EntryMode mode);
+// Size and style screen of a design flow.
+ScreenResult inpstyledata(EntryContext& ec, EntryMode mode);
+// Finished measurements screen of a design flow: accepted, quit or back.
+ScreenResult inpmeasdata(EntryContext& ec, EntryMode mode);
+// The size and style screen and the measurements screen in turn, with the
+// default measurements rebuilt between them when dfltmeas is 1: accepted
+// or quit.
+ScreenResult stylemeasure(EntryContext& ec, EntryMode mode);
+
+// The designer's name at start-up: accepted (designer set) or quit (Esc).
+ScreenResult inpusername(EntryContext& ec);
+
+// What the pattern name screen asks.
+enum class NameMode : int16_t {
+  newpattern = 1,  // the name to save a new pattern under
+  resave = 2,      // the re-save question: the old name or a new one
+  newname = 3,     // the new name to save a changed pattern under
+};
+// The pattern name screen's answer.
+enum class NameAnswer : int16_t {
+  quit = 0,     // Esc, and the quit confirmed
+  named = 1,    // newpattern, newname: a non-blank name in pattname
+  oldname = 2,  // resave: under the name it has
+  newname = 3,  // resave: under a new name
+};
+NameAnswer inppattname(EntryContext& ec, NameMode mode);
 // Before a print: whether the yarn amount is wanted and what one ball knits
 // (answers->ballsts, answers->ballrows). 1 when asked for and both counts
 // accepted, 0 otherwise.

@@ -8,10 +8,10 @@
 
 #include "entry/picklists.h"
 #include "entry/screens.h"
-#include "entry/stylecheck.h"
 #include "kit/form.h"
 #include "kit/msgline.h"
 #include "pattern/fatal.h"
+#include "pattern/stylecheck.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void buildform(Form& f, const PickContext& pc) {
 
 }  // namespace
 
-int16_t inpstyledata(EntryContext& ec, int16_t mode) {
+ScreenResult inpstyledata(EntryContext& ec, EntryMode mode) {
   Pattern& p = ec.patt;
   const Choices before(p);
   Window* w = wn_open(ec.kit, 0, 4, 5, 68, 17, ec.colours.popatrib, ec.colours.popbatrib);
@@ -64,7 +64,8 @@ int16_t inpstyledata(EntryContext& ec, int16_t mode) {
   for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   char title[40];
   std::snprintf(title, sizeof title,
-                mode == 1 ? "%s STYLE DATA: NEW PATTERN" : "%s STYLE DATA: CHANGE PATTERN",
+                mode == EntryMode::newpattern ? "%s STYLE DATA: NEW PATTERN"
+                                              : "%s STYLE DATA: CHANGE PATTERN",
                 type.c_str());
   wn_title(w, title);
   const PickContext pc{p, ec.colours.popatrib, ec.colours.popbatrib};
@@ -77,10 +78,10 @@ int16_t inpstyledata(EntryContext& ec, int16_t mode) {
     wn_puts(w, 15, 9, "[F1] Help      [ESC] Quit      [PGDN] Next Screen");
     if (wn_frmget(f) == FormResult::quit) {  // PgUp accepts, as Enter does
       wn_close(w);
-      return 0;
+      return ScreenResult::quit;
     }
   } while (stylecheck(p, msg) == 0);  // the size first, then the style checks in order
   wn_close(w);
   if (!(Choices(p) == before)) p.dfltmeas = 1;
-  return 1;
+  return ScreenResult::accepted;
 }

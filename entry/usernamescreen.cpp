@@ -6,7 +6,7 @@
 #include "kit/keys.h"
 #include "pattern/fatal.h"
 
-int16_t inpusername(EntryContext& ec) {
+ScreenResult inpusername(EntryContext& ec) {
   Pattern& p = ec.patt;
   Window* w = wn_open(ec.kit, 0, 7, 26, 27, 6, ec.colours.popatrib, ec.colours.popbatrib);
   if (w == nullptr) throw FatalError("WN_OPEN failed in inpusername.");
@@ -17,5 +17,5 @@ int16_t inpusername(EntryContext& ec) {
            "Press [Enter] to accept name shown; or type YOUR name, then [Enter]", true);
   const uint16_t key = wn_fldget(f, 0);
   wn_close(w);
-  return key == kKeyEsc ? 0 : 1;
+  return key == kKeyEsc ? ScreenResult::quit : ScreenResult::accepted;
 }

@@ -9,6 +9,7 @@
 #include "kit/msgline.h"
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
+#include "pattern/styles.h"
 #include "tables/needles.h"
 
 namespace {
@@ -55,12 +56,12 @@ void buildform(Form& f, Pattern& p) {
 
 }  // namespace
 
-int16_t inpyarndata(EntryContext& ec, int16_t mode) {
+ScreenResult inpyarndata(EntryContext& ec, EntryMode mode) {
   Pattern& p = ec.patt;
   Window* w = wn_open(ec.kit, 0, 4, 5, 68, 17, ec.colours.popatrib, ec.colours.popbatrib);
   if (!w) throw FatalError("WN_OPEN failed in inpyarndata.");
-  wn_title(w,
-           mode == 1 ? "YARN AND GAUGE DATA: NEW PATTERN" : "YARN AND GAUGE DATA: CHANGE PATTERN");
+  wn_title(w, mode == EntryMode::newpattern ? "YARN AND GAUGE DATA: NEW PATTERN"
+                                            : "YARN AND GAUGE DATA: CHANGE PATTERN");
   // A non-standard hand needle is a warning: the first one of this call
   // gives the user one more look at the form, later ones are accepted.
   int warnings = 0;
@@ -74,18 +75,18 @@ int16_t inpyarndata(EntryContext& ec, int16_t mode) {
       wn_close(w);
       // The gauge typed before the quit stays: the counts per unit follow it.
       setgauge(p);
-      return 0;
+      return ScreenResult::quit;
     }
     again = false;
-    auto check = [&](const char* method, float size) {
-      if (!is(method, "H") || isstdneedle(p, size, ec.needletable.c_str())) return;
+    auto check = [&](bool byhand, float size) {
+      if (!byhand || isstdneedle(p, size, ec.needletable.c_str())) return;
       if (++warnings == 1) again = true;
       msgline(ec.kit, kNeedleWarning);
     };
-    check(p.bodymethod, p.bodyneedle);
-    check(p.ribmethod, p.ribneedle);
+    check(bodybyhand(p), p.bodyneedle);
+    check(ribbingbyhand(p), p.ribneedle);
   }
   wn_close(w);
   setgauge(p);
-  return 1;
+  return ScreenResult::accepted;
 }

@@ -4,6 +4,7 @@
 
 #include "pattern/options.h"
 #include "pattern/saturate.h"
+#include "pattern/styles.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void showstylecodes(Pattern& p) {
 }
 
 void showsize(Pattern& p) {
-  int size = is(p.units, "M") ? metricsize(p.stdsize) : p.stdsize;
+  int size = ismetric(p) ? metricsize(p.stdsize) : p.stdsize;
   char text[8];
   std::snprintf(text, sizeof text, "%d", size);
   std::snprintf(p.sizename, sizeof p.sizename, "%.3s", text);  // sizes have at most 3 digits
@@ -58,18 +59,18 @@ int16_t metricsize(int16_t stdsize) {
 }
 
 void convertunits(Pattern& p) {
-  float factor = is(p.units, "M") ? 2.54f : 0.3937f;
+  float factor = ismetric(p) ? 2.54f : 0.3937f;
   for (float* v : measures(p)) *v *= factor;
 }
 
 void setgauge(Pattern& p) {
-  float d = is(p.units, "M") ? 10.0f : 4.0f;
+  float d = ismetric(p) ? 10.0f : 4.0f;
   p.stsperunit = p.gaugests / d;
   p.rowsperunit = p.gaugerows / d;
 }
 
 void setunitfactor(Pattern& p) {
-  p.unitfactor = is(p.units, "M") ? 2.54f : 1.0f;
+  p.unitfactor = ismetric(p) ? 2.54f : 1.0f;
 }
 
 void setkeyplate(Pattern& p) {
@@ -83,13 +84,13 @@ void setmethodcodes(Pattern& p) {
 }
 
 void ribbinglast(Pattern& p) {
-  if (!is(p.ribmethod, "H")) return;
+  if (!ribbingbyhand(p)) return;
   std::snprintf(p.ribfirst, sizeof p.ribfirst, "%s", "L");
   std::snprintf(p.ribfirstname, sizeof p.ribfirstname, "%s", "Last");
 }
 
 float easeamt(const Pattern& p) {
-  return is(p.units, "M") ? p.chest - metricsize(p.stdsize) : p.chest - p.stdsize;
+  return ismetric(p) ? p.chest - metricsize(p.stdsize) : p.chest - p.stdsize;
 }
 
 void applydesignercodes(Pattern& p) {

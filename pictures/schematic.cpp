@@ -7,13 +7,10 @@
 #include <cstdio>
 
 #include "calc/calc.h"
+#include "pattern/styles.h"
 #include "print/bands.h"
 
 namespace {
-
-bool boatneck(const Pattern& p) {
-  return is(p.neckline, "A") || is(p.neckline, "B");
-}
 
 struct Gauge {
   const Pattern& p;
@@ -26,7 +23,7 @@ struct Gauge {
   // Ribbing knitted by hand is worked to its printed length; by machine
   // over its printed rows, which are 1.17 times as many per unit.
   float rib(int16_t rows, float depth) const {
-    return is(p.ribmethod, "H") ? depth : rows / (p.rowsperunit * 1.17f);
+    return ribbingbyhand(p) ? depth : rows / (p.rowsperunit * 1.17f);
   }
 };
 
@@ -100,18 +97,18 @@ Half bodyside(const Gauge& g) {
   h.to(h.xrib, h.ribtop);
   h.to(h.xbody, h.ribtop);
   h.to(h.xbody, h.yarm);
-  if (is(p.shoulder, "R")) {
+  if (israglan(p)) {
     float x = h.xbody - g.X(s.armholeoff);
     h.to(x, h.yarm);
     h.to(x, h.yarm + g.Y(2));
     raglanline(g, h, x, h.yarm + g.Y(2));
     h.xarm = h.xneck = h.pts.back().x;
     h.ytop = h.yshoulder = h.pts.back().y;
-  } else if (is(p.sleeve, "C")) {
+  } else if (iscapsleeve(p)) {
     int first = s.capcaston - s.capsteps;
     h.to(h.xbody + g.X(first), h.yarm);
     h.to(h.xarm, h.yarm + g.Y(2 + 2 * s.capsteps));
-  } else if (!is(p.shoulder, "D") || is(p.sleeve, "I")) {
+  } else if (!droparmhole(p)) {
     h.to(h.xbody - g.X(s.armholeoff), h.yarm);
     h.to(h.xarm, h.yarm + g.Y(2 + 2 * s.armholedecs));
   }
@@ -119,7 +116,7 @@ Half bodyside(const Gauge& g) {
   if (s.shldsteps > 0) shouldersteps(g, h);
   h.to(h.xneck, h.ytop);
   h.bandtop = h.ytop;
-  if (boatneck(p)) {
+  if (isboatneck(p)) {
     h.bandtop = h.ytop + g.Y(s.collarrows);
     h.pts.pop_back();  // the band is as wide as the top of the piece
     h.to(h.xarm, h.bandtop);
@@ -134,15 +131,15 @@ std::vector<SketchPoint> neckedge(const Gauge& g, float xc, float ystart, float 
   const PiecePlan& s = g.s;
   std::vector<SketchPoint> e{{xc, ystart}};
   float w = xend - xc;
-  if (is(p.neckline, "V")) {
+  if (isvneck(p)) {
     int rows = s.neckdecs > 0 ? (s.neckdecs - 1) * s.vneckevery + 1 : 0;
     e.push_back({xend, ystart + g.Y(rows)});
-  } else if (is(p.neckline, "S")) {
+  } else if (isscoopneck(p)) {
     int d = s.scoopdecs1 + s.scoopdecs2;
     float x1 = d > 0 ? xc + w * s.scoopdecs1 / d : xend;
     e.push_back({x1, ystart + g.Y(s.scoopdecs1)});
     e.push_back({xend, ystart + g.Y(s.scoopdecs1 + 2 * s.scoopdecs2)});
-  } else if (!is(p.neckline, "Q")) {
+  } else if (!issquareneck(p)) {
     e.push_back({xend, ystart + g.Y(s.neckdecs)});
   }
   e.push_back({xend, ytop});
@@ -215,16 +212,16 @@ Sketch back(const Gauge& g) {
   const Pattern& p = g.p;
   const PiecePlan& s = g.s;
   Half h = bodyside(g);
-  if (!boatneck(p)) h.to(0, h.ytop);
+  if (!isboatneck(p)) h.to(0, h.ytop);
   Sketch k;
-  k.name = boatneck(p) ? "BACK AND FRONT" : "BACK";
+  k.name = isboatneck(p) ? "BACK AND FRONT" : "BACK";
   std::vector<SketchPoint> half = h.pts;
-  if (boatneck(p)) half.push_back({0, h.bandtop});
+  if (isboatneck(p)) half.push_back({0, h.bandtop});
   k.outline = mirrored(half, 0);
   k.lines.push_back({{-h.xrib, h.ribtop}, {h.xrib, h.ribtop}});
-  if (boatneck(p)) k.lines.push_back({{-h.xarm, h.ytop}, {h.xarm, h.ytop}});
-  bool marked = is(p.shoulder, "D") && !is(p.sleeve, "I") && !is(p.sleeve, "C");
-  if (marked || (is(p.sleeve, "C") && s.capcaston == 0)) {
+  if (isboatneck(p)) k.lines.push_back({{-h.xarm, h.ytop}, {h.xarm, h.ytop}});
+  bool marked = droparmhole(p) && !iscapsleeve(p);
+  if (marked || (iscapsleeve(p) && s.capcaston == 0)) {
     float tick = 0.4f * p.unitfactor;
     k.lines.push_back({{h.xbody, h.yarm}, {h.xbody - tick, h.yarm}});
     k.lines.push_back({{-h.xbody, h.yarm}, {-h.xbody + tick, h.yarm}});
@@ -234,23 +231,23 @@ Sketch back(const Gauge& g) {
   Dims d{p, k};
   d.across(Measure::hem, h.xrib, 0, counted(s.backribsts, "sts"), true);
   d.across(Measure::chest, h.xbody, (h.ribtop + h.yarm) / 2, counted(s.backsts, "sts"));
-  if (!is(p.shoulder, "R") && h.xarm != h.xbody) {
+  if (!israglan(p) && h.xarm != h.xbody) {
     // Anywhere on the straight part of the armhole.
-    float shaped = h.yarm + g.Y(2 + 2 * (is(p.sleeve, "C") ? s.capsteps : s.armholedecs));
+    float shaped = h.yarm + g.Y(2 + 2 * (iscapsleeve(p) ? s.capsteps : s.armholedecs));
     float y = (shaped + h.yshoulder) / 2;
     d.across(Measure::shoulders, h.xarm, y, counted(s.armholests, "sts"));
   }
-  if (is(p.neckline, "B")) {
+  if (isbuttedboat(p)) {
     d.across(Measure::neckwidth, p.backneck / 2, h.bandtop, "", true, -1, true);
-  } else if (is(p.neckline, "A")) {
+  } else if (isoverlapboat(p)) {
     // The bands overlap, sewn together only at their side edges.
     d.across(Measure::neckopening, h.xarm, h.bandtop, counted(s.armholests, "sts"), true, -1, true);
-  } else if (!boatneck(p)) {
-    int top = is(p.shoulder, "R") ? s.armholests - 2 * s.capdecs : s.backnecksts;
+  } else {
+    int top = israglan(p) ? s.armholests - 2 * s.capdecs : s.backnecksts;
     d.across(Measure::neckwidth, h.xneck, h.ytop, counted(top, "sts"), true, -1, true);
   }
-  float armtop = boatneck(p) ? h.bandtop : h.yshoulder;
-  std::string band = boatneck(p) ? " + band" : "";
+  float armtop = isboatneck(p) ? h.bandtop : h.yshoulder;
+  std::string band = isboatneck(p) ? " + band" : "";
   d.up(Measure::armholedepth, {h.xbody, h.yarm}, {h.xarm, armtop},
        counted(s.armholerows, "rows") + band, true);
   d.up(Measure::bodylength, {-h.xrib, 0}, {-h.xneck, h.bandtop},
@@ -261,13 +258,13 @@ Sketch back(const Gauge& g) {
 Sketch front(const Gauge& g) {
   const Pattern& p = g.p;
   const PiecePlan& s = g.s;
-  bool cardigan = is(p.garmstyle, "C");
+  bool cardigan = iscardigan(p);
   Half h = bodyside(g);
   float yneck = h.ytop - g.Y(s.neckrows);
   float xc = cardigan ? g.X(s.frontcentrests > 0 ? s.frontcentrests - 1 : 0)
                       : g.X(s.frontcentrests / 2.0f);
   float xend = h.xneck;
-  if (is(p.shoulder, "R")) {
+  if (israglan(p)) {
     // The neck ends two stitches in from the raglan line.
     xend = std::max(xc, std::min(xc + g.X(s.neckdecs), h.xneck - g.X(2)));
     h.to(xend, h.ytop);
@@ -331,12 +328,12 @@ Sketch sleeve(const Gauge& g) {
   h.to(xt, yarm);
   float ytop = yarm;
   float xtop = xt;
-  if (!is(p.shoulder, "D")) {
+  if (!isdropshoulder(p)) {
     float x = xt - g.X(s.armholeoff);
     h.to(x, yarm);
     ytop = yarm + g.Y(s.caprows);
     xtop = g.half(s.captopsts);
-    if (is(p.shoulder, "R")) {
+    if (israglan(p)) {
       h.to(x, yarm + g.Y(2));
       raglanline(g, h, x, yarm + g.Y(2));
     }
@@ -354,7 +351,7 @@ Sketch sleeve(const Gauge& g) {
   d.across(Measure::upperarm, xt, yarm, counted(s.sleevetopsts, "sts"));
   d.up(Measure::sleevelength, {-xr, 0}, {-xt, yarm}, "ribbing + " + counted(s.sleeverows, "rows"),
        false);
-  if (!is(p.shoulder, "D"))
+  if (!isdropshoulder(p))
     d.up(Measure::capheight, {xt, yarm}, {xtop, ytop}, counted(s.caprows, "rows"), true);
   return k;
 }
@@ -365,20 +362,12 @@ std::vector<SketchPoint> strip(float w, float h) {
 }
 
 const char* collarname(const Pattern& p) {
-  switch (p.collar[0]) {
-    case 'D':
-      return "DOUBLE NECK BAND";
-    case 'R':
-      return "ROLLED EDGE";
-    case 'C':
-      return "COWL COLLAR";
-    case 'T':
-      return "TURTLENECK";
-    case 'S':
-      return "SHAWL COLLAR";
-    default:
-      return "NECK BAND";
-  }
+  if (isdoubleband(p)) return "DOUBLE NECK BAND";
+  if (isrollededge(p)) return "ROLLED EDGE";
+  if (iscowl(p)) return "COWL COLLAR";
+  if (isturtleneck(p)) return "TURTLENECK";
+  if (isshawl(p)) return "SHAWL COLLAR";
+  return "NECK BAND";
 }
 
 // The collar or neck band as knitted, opened out flat: its picked-up edge
@@ -387,18 +376,18 @@ const char* collarname(const Pattern& p) {
 Sketch collar(const Gauge& g) {
   const Pattern& p = g.p;
   const PiecePlan& s = g.s;
-  bool plain = is(p.collar, "R") || is(p.collar, "C") || is(p.collar, "S");
+  bool plain = collarlikebody(p) || isshawl(p);
   // A shawl collar is worked on fewer stitches than are picked up: by hand
   // decreased evenly, by machine doubled onto fewer needles.
-  int16_t sts = is(p.collar, "S") ? roundeven(s.collarsts / 1.17f) : s.collarsts;
+  int16_t sts = isshawl(p) ? roundeven(s.collarsts / 1.17f) : s.collarsts;
   float w = g.X(sts);
   float h =
-      is(p.ribmethod, "H") ? p.collarlength : s.collarrows / (p.rowsperunit * (plain ? 1 : 1.17f));
+      ribbingbyhand(p) ? p.collarlength : s.collarrows / (p.rowsperunit * (plain ? 1 : 1.17f));
   Sketch k;
   k.name = collarname(p);
   if (s.collar2pieces) k.name += ", EACH OF 2 PIECES";
   k.outline = strip(w, h);
-  float ends = is(p.collar, "S") && p.frontneckwidth < p.collarlength
+  float ends = isshawl(p) && p.frontneckwidth < p.collarlength
                    ? std::min(h, g.Y(roundeven(p.frontneckwidth * p.rowsperunit)))
                    : h;
   float back = std::min(w, g.X(s.backnecksts));
@@ -478,18 +467,18 @@ const char* measurename(Measure m) {
 std::string lengthlabel(const Pattern& p, float length) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f %s", static_cast<double>(length),
-                is(p.units, "I") ? "in" : "cm");
+                isinches(p) ? "in" : "cm");
   return text;
 }
 
 std::vector<Sketch> schematics(const Pattern& p, const PiecePlan& plan) {
   Gauge g{p, plan};
   std::vector<Sketch> pieces{back(g)};
-  if (!boatneck(p)) pieces.push_back(front(g));
-  if (!is(p.sleeve, "I") && !is(p.sleeve, "C")) pieces.push_back(sleeve(g));
+  if (!isboatneck(p)) pieces.push_back(front(g));
+  if (!nosleeves(p)) pieces.push_back(sleeve(g));
   // A boat neck's band is knitted on the pieces, and a cardigan's V neck
   // is edged by the front bands.
-  if (!boatneck(p) && !(is(p.garmstyle, "C") && is(p.neckline, "V"))) pieces.push_back(collar(g));
-  if (is(p.garmstyle, "C")) pieces.push_back(bands(g));
+  if (!isboatneck(p) && !isvneckcardigan(p)) pieces.push_back(collar(g));
+  if (iscardigan(p)) pieces.push_back(bands(g));
   return pieces;
 }

@@ -19,24 +19,24 @@ void rowslength(PrintJob& j, int16_t rows) {
 // The back neck of a drop-shoulder back: shoulders and neck in one step.
 void backneckdrop(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Back neck.", stepnext(j));
   if (j.byhand) {
-    pattout(e, kCont, "Cast off %2d sts at beg of next 2 rows.", s.shouldersts);
-    if (is(p.neckline, "V")) {
-      pattout(e, kCont, "Cast off remaining %2d sts loosely.", s.backnecksts);
+    pattout(e, kCont, "Cast off %2d sts at beg of next 2 rows.", plan.shouldersts);
+    if (isvneck(p)) {
+      pattout(e, kCont, "Cast off remaining %2d sts loosely.", plan.backnecksts);
     } else {
-      pattout(e, kCont, "Place remaining %2d sts on holder.", s.backnecksts);
+      pattout(e, kCont, "Place remaining %2d sts on holder.", plan.backnecksts);
     }
     return;
   }
-  if (is(p.neckline, "V") && is(p.garmstyle, "C")) {
-    pattout(e, kCont, "Cast off centre %2d sts.", s.backnecksts);
+  if (isvneckcardigan(p)) {
+    pattout(e, kCont, "Cast off centre %2d sts.", plan.backnecksts);
   } else {
-    pattout(e, kCont, "Thread centre %2d sts onto WY.", s.backnecksts);
+    pattout(e, kCont, "Thread centre %2d sts onto WY.", plan.backnecksts);
   }
-  numthen(j, s.shouldersts, "sts each side.  Knit 6 rows with WY.");
+  numthen(j, plan.shouldersts, "sts each side.  Knit 6 rows with WY.");
 }
 
 }  // namespace
@@ -45,35 +45,35 @@ void backneckdrop(PrintJob& j) {
 // armhole step does the same "as for back". Unnumbered, so that the back's
 // step numbers stay those of a back without an armhole step.
 void backcap(PrintJob& j) {
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
-  if (s.capcaston == 0) {
+  if (plan.capcaston == 0) {
     pattout(e, kNewLine, "   Cap sleeves.  Mark this row at both ends for cap sleeve.");
     return;
   }
-  CapShape c = capshape(s);
+  CapShape c = capshape(plan);
   pattout(e, kNewLine, "   Cap sleeves.  Cast on");
   numthen(j, c.first, "sts at beg of next 2 rows.");
-  if (s.capsteps > 0) {
+  if (plan.capsteps > 0) {
     pattout(e, kCont, "Knit");
     if (c.incs > 0) {
-      numthen(j, 2 * s.capsteps, "rows, while inc one st at each end of next and");
+      numthen(j, 2 * plan.capsteps, "rows, while inc one st at each end of next and");
       pattout(e, kCont, "every following alternate row.");
     } else {
-      numthen(j, 2 * s.capsteps, "rows even.");
+      numthen(j, 2 * plan.capsteps, "rows even.");
     }
   }
   if (j.byhand) {
     pattout(e, kCont, "Total");
   } else {
-    pattout(e, kCont, "COR.  Total %3d rows with", s.rowstoarmhole + s.armholeshaperows);
+    pattout(e, kCont, "COR.  Total %3d rows with", plan.rowstoarmhole + plan.armholeshaperows);
   }
-  numthen(j, s.armholests, "sts.");
+  numthen(j, plan.armholests, "sts.");
 }
 
 void printback(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   if (isboatneck(p)) {
     pattout(e, kHeading, "BACK AND FRONT: Work 2 pieces the same.");
@@ -83,19 +83,19 @@ void printback(PrintJob& j) {
     pattout(e, kNewLine, "=====");
   }
   if (j.byhand) {
-    handcaston(j, s.backribsts, s.backsts, s.rowstoarmhole, p.bodyribdepth);
+    handcaston(j, plan.backribsts, plan.backsts, plan.rowstoarmhole, p.bodyribdepth);
   } else {
-    machcaston(j, s.backribsts, s.backsts, s.bodyribrows);
-    pattout(e, kNewLine, "2. Knit %3d rows.", s.rowstoarmhole);
+    machcaston(j, plan.backribsts, plan.backsts, plan.bodyribrows);
+    pattout(e, kNewLine, "2. Knit %3d rows.", plan.rowstoarmhole);
   }
   j.stepno = 3;
 
-  if (is(p.shoulder, "D") && !is(p.sleeve, "I")) {
+  if (droparmhole(p)) {
     backdroparmhole(j);
   } else {
     if (!j.byhand) pattout(e, kCont, "COR.");
     backarmhole(j);
-    if (is(p.shoulder, "R")) {
+    if (israglan(p)) {
       backraglan(j);
     } else {
       backarmholedecs(j);
@@ -103,11 +103,11 @@ void printback(PrintJob& j) {
   }
 
   if (isboatneck(p)) return;  // the driver prints the neck ribbing next
-  if (is(p.shoulder, "D")) {
+  if (isdropshoulder(p)) {
     backneckdrop(j);
     return;
   }
-  if (is(p.shoulder, "S")) backshoulder(j);
+  if (issetin(p)) backshoulder(j);
   backnecktotal(j);
 }
 
@@ -115,27 +115,27 @@ void printback(PrintJob& j) {
 // first (armholeshaperows is 0 without a cap), so the rows still to knit are
 // the armhole depth less those.
 void backdroparmhole(PrintJob& j) {
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
-  if (is(j.patt.sleeve, "C")) {
+  if (iscapsleeve(j.patt)) {
     backcap(j);
   } else {
     pattout(e, kNewLine, "%1d. Mark this row at both ends for armholes.", stepnext(j));
   }
-  int16_t rows = s.armholerows - s.armholeshaperows;
+  int16_t rows = plan.armholerows - plan.armholeshaperows;
   if (j.byhand) {
     pattout(e, kNewLine, "%1d. Knit even for", stepnext(j));
     rowslength(j, rows);
-    pattout(e, kCont, "more (%3d rows total).", s.bodyrows);
+    pattout(e, kCont, "more (%3d rows total).", plan.bodyrows);
   } else {
     pattout(e, kNewLine, "%1d. Knit", stepnext(j));
-    numthen(j, rows, "more rows.  Total %3d rows.", s.bodyrows);
+    numthen(j, rows, "more rows.  Total %3d rows.", plan.bodyrows);
   }
 }
 
 void backarmhole(PrintJob& j) {
   PageEngine& e = j.page;
-  if (is(j.patt.sleeve, "C")) {
+  if (iscapsleeve(j.patt)) {
     backcap(j);
     return;
   }
@@ -145,56 +145,57 @@ void backarmhole(PrintJob& j) {
 }
 
 void backarmholedecs(PrintJob& j) {
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
-  if (s.armholedecs > 0) {
+  if (plan.armholedecs > 0) {
     pattout(e, kCont, "Knit");
-    numthen(j, 2 * s.armholedecs, "rows, while dec one st at each end of next and");
+    numthen(j, 2 * plan.armholedecs, "rows, while dec one st at each end of next and");
     pattout(e, kCont, "every following alternate row");
     if (j.byhand) {
       pattout(e, kCont, "until");
     } else {
-      pattout(e, kCont, ".  COR.  Total %3d rows with", 2 * s.armholedecs + s.rowstoarmhole + 2);
+      pattout(e, kCont, ".  COR.  Total %3d rows with",
+              2 * plan.armholedecs + plan.rowstoarmhole + 2);
     }
-    numthen(j, s.armholests, "sts remaining.");
+    numthen(j, plan.armholests, "sts remaining.");
   }
   if (j.byhand) {
     pattout(e, kNewLine, "%1d. Knit even until armhole measures", stepnext(j));
-    rowslength(j, s.armholerows);
-    pattout(e, kCont, "(%3d rows).", s.armholerows);
+    rowslength(j, plan.armholerows);
+    pattout(e, kCont, "(%3d rows).", plan.armholerows);
   } else {
     pattout(e, kNewLine, "%1d. Knit a further", stepnext(j));
-    numthen(j, s.armholerows - s.armholeshaperows, "rows even.  COR.  Total %3d rows.",
-            s.rowstoarmhole + s.armholerows);
+    numthen(j, plan.armholerows - plan.armholeshaperows, "rows even.  COR.  Total %3d rows.",
+            plan.rowstoarmhole + plan.armholerows);
   }
 }
 
 void backraglan(PrintJob& j) {
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Dec 1 st at each end of every", stepnext(j));
-  if (s.ragevery3 != 0) {
-    pattout(e, kCont, "3rd row %2d times", s.ragevery3);
-    if (s.ragevery2 > 0) {
-      pattout(e, kCont, "then dec 1 st each end of every 2nd row %2d times.", s.ragevery2);
+  if (plan.ragevery3 != 0) {
+    pattout(e, kCont, "3rd row %2d times", plan.ragevery3);
+    if (plan.ragevery2 > 0) {
+      pattout(e, kCont, "then dec 1 st each end of every 2nd row %2d times.", plan.ragevery2);
     }
   } else {
-    pattout(e, kCont, "2nd row %2d times", s.ragevery2);
-    if (s.ragevery1 > 0) {
-      pattout(e, kCont, "then dec 1 st each end of every row %2d times.", s.ragevery1);
+    pattout(e, kCont, "2nd row %2d times", plan.ragevery2);
+    if (plan.ragevery1 > 0) {
+      pattout(e, kCont, "then dec 1 st each end of every row %2d times.", plan.ragevery1);
     }
   }
 }
 
 void backshoulder(PrintJob& j) {
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   j.backshldstep = j.stepno;
   pattout(e, kNewLine, "%1d. Shoulder shaping.  Cast off", stepnext(j));
-  numthen(j, s.shldoff1, "sts at beg of next %1d", 2 * s.shldsteps1);
-  if (s.shldsteps2 != 0) {
+  numthen(j, plan.shldoff1, "sts at beg of next %1d", 2 * plan.shldsteps1);
+  if (plan.shldsteps2 != 0) {
     pattout(e, kCont, "rows, then cast off");
-    numthen(j, s.shldoff2, "sts at beg of next %1d rows.", 2 * s.shldsteps2);
+    numthen(j, plan.shldoff2, "sts at beg of next %1d rows.", 2 * plan.shldsteps2);
   } else {
     pattout(e, kCont, "rows.");
   }
@@ -203,11 +204,11 @@ void backshoulder(PrintJob& j) {
 
 void backnecktotal(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Total %3d rows with %2d sts remaining for back of neck.", stepnext(j),
-          s.bodyrows, s.backnecksts);
-  if (is(p.neckline, "V") && is(p.garmstyle, "C")) {
+          plan.bodyrows, plan.backnecksts);
+  if (isvneckcardigan(p)) {
     pattout(e, kCont, "Cast off loosely.");
   } else {
     pattout(e, kCont, "Place sts on holder.");

@@ -3,21 +3,22 @@
 #include "print/bands.h"
 
 #include "pattern/saturate.h"
+#include "pattern/styles.h"
 #include "print/phrases.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
-ButtonPlan buttonplan(const Pattern& p, const PiecePlan& s) {
+ButtonPlan buttonplan(const Pattern& p, const PiecePlan& plan) {
   ButtonPlan b;
-  const bool vneck = is(p.neckline, "V");
+  const bool vneck = isvneck(p);
   float collaradd = 0;
-  if (is(p.collar, "B")) {
+  if (issingleband(p)) {
     collaradd = p.collarlength;
-  } else if (is(p.collar, "D")) {
+  } else if (isdoubleband(p)) {
     collaradd = p.collarlength / 2;
   }
-  const float tonecklen = s.rowstoneck / p.rowsperunit + p.bodyribdepth;
-  b.bandlen = vneck ? tonecklen + s.collarsts / p.stsperunit : tonecklen + collaradd;
+  const float tonecklen = plan.rowstoneck / p.rowsperunit + p.bodyribdepth;
+  b.bandlen = vneck ? tonecklen + plan.collarsts / p.stsperunit : tonecklen + collaradd;
   b.lastpos = vneck ? static_cast<float>(tonecklen + 0.5 * p.unitfactor) : b.bandlen;
   if (p.stdsize <= 40) {
     b.spacing = static_cast<float>(((p.stdsize - 24) * 0.075 + 2.2) * p.unitfactor);
@@ -30,7 +31,7 @@ ButtonPlan buttonplan(const Pattern& p, const PiecePlan& s) {
   if (b.gaps < 1) b.gaps = 1;
   b.gap = b.span / b.gaps;
   b.buttons = static_cast<int16_t>(b.gaps + 1);
-  b.holests = s.bandsts >= 8 ? 2 : 1;
+  b.holests = plan.bandsts >= 8 ? 2 : 1;
   return b;
 }
 
@@ -39,11 +40,11 @@ namespace {
 void buttonband(PrintJob& j, const ButtonPlan& b) {
   const Pattern& p = j.patt;
   PageEngine& e = j.page;
-  const bool vneck = is(p.neckline, "V");
+  const bool vneck = isvneck(p);
   const float half = static_cast<float>(0.5 * p.unitfactor);
   pattout(e, kHeading, "BUTTON BAND:");
   pattout(e, kNewLine, "============");
-  if (is(p.ribmethod, "H")) {
+  if (ribbingbyhand(p)) {
     pattout(e, kNewLine, "1. Cast on");
     numthen(j, j.plan.bandsts, "sts on");
     needlephrase(j, 0, p.ribneedle);
@@ -86,7 +87,7 @@ void buttonholeband(PrintJob& j, const ButtonPlan& b) {
   pattout(e, kNewLine, "================");
   pattout(e, kNewLine, "1. Work buttonhole band as for button band, working buttonholes at");
   pattout(e, kCont, "the marked positions as follows.");
-  if (is(j.patt.ribmethod, "H")) {
+  if (ribbingbyhand(j.patt)) {
     // The hole sits in the middle; the return row counts from the other edge.
     const int16_t a = static_cast<int16_t>((bandsts + 1) / 2 - b.holests);
     const int16_t rest = static_cast<int16_t>(bandsts - a - b.holests);

@@ -22,4 +22,4 @@ struct ButtonPlan {
   int16_t holests = 0;  // stitches per buttonhole
 };
 
-ButtonPlan buttonplan(const Pattern& p, const PiecePlan& s);
+ButtonPlan buttonplan(const Pattern& p, const PiecePlan& plan);

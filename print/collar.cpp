@@ -1,12 +1,12 @@
 // The collar section: neck bands, rolled edge, turtleneck and cowl (the
 // shawl collar's own steps are in print/shawl.cpp).
-#include "print/collar.h"
-
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "calc/calc.h"
+#include "pattern/styles.h"
+#include "print/collarsteps.h"
 #include "print/phrases.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
@@ -16,7 +16,7 @@ namespace {
 
 // A machine-ribbed square neck is given in hand instructions with a note.
 bool needsquarenote(const Pattern& p) {
-  return is(p.ribmethod, "M") && is(p.neckline, "Q") && (is(p.collar, "B") || is(p.collar, "D"));
+  return ribbingbymachine(p) && issquareneck(p) && isbandcollar(p);
 }
 
 void squareneck(PrintJob& j) {
@@ -33,7 +33,7 @@ void squareneck(PrintJob& j) {
 void collarstart(PrintJob& j) {
   const Pattern& p = j.patt;
   PageEngine& e = j.page;
-  const bool shawl = is(p.collar, "S");
+  const bool shawl = isshawl(p);
   if (j.collarbyhand) {
     pattout(e, kNewLine, "%1d. With right side of work facing, pick up and knit", stepnext(j));
   } else {
@@ -44,7 +44,7 @@ void collarstart(PrintJob& j) {
     if (shawl) pattout(e, kCont, "and doubling every 7th st,");
     pattout(e, kCont, "rehang");
   }
-  if (is(p.garmstyle, "C")) {
+  if (iscardigan(p)) {
     pickupfronts(j);
   } else if (j.plan.collar2pieces) {
     pickuphalf(j);
@@ -58,19 +58,19 @@ void collarstart(PrintJob& j) {
 void collarfinish(PrintJob& j) {
   const Pattern& p = j.patt;
   PageEngine& e = j.page;
-  if (is(p.collar, "D")) {
+  if (isdoubleband(p)) {
     pattout(e, kNewLine, "%1d. Finishing.  Fold collar band to the inside, and", stepnext(j));
     pattout(e, kCont, "stitch in place to the neckline with backstitch.");
-  } else if (is(p.collar, "R")) {
+  } else if (isrollededge(p)) {
     pattout(e, kNewLine, "%1d. Finishing.  Sew collar seam with invisible seam.", stepnext(j));
     pattout(e, kCont, "Collar can be left to roll naturally, or tacked in place.");
     pattout(e, kCont, "For a fuller look, it can be stuffed and then tacked in place.");
-  } else if (is(p.collar, "T")) {
+  } else if (isturtleneck(p)) {
     pattout(e, kCont, "Check that it will stretch to fit over the head.");
     pattout(e, kNewLine, "%1d. Finishing.  Sew collar seam with invisible seam,", stepnext(j));
     pattout(e, kCont, "with the wrong side of the seam showing on the outside from");
     pattout(e, kCont, "the top to about 3/4 of the way down, then on the inside.");
-  } else if (is(p.collar, "S")) {
+  } else if (isshawl(p)) {
     pattout(e, kNewLine, "%1d. Finishing.", stepnext(j));
     if (j.plan.collar2pieces) pattout(e, kCont, "Sew collar center back seam.");
     pattout(e, kCont, "Overlap the collar ends and sew to the bottom of the front");
@@ -86,48 +86,15 @@ void mitres(PrintJob& j) {
   pattout(e, kCont5, "left needle is a knit st, work: SSK, K corner st, K2tog.");
   pattout(e, kCont5, "Otherwise (first st is a purl st), work: P2tog,");
   pattout(e, kCont5, "K corner st, P2 tog.");
-  if (is(j.patt.collar, "D")) {
+  if (isdoubleband(j.patt)) {
     pattout(e, kNewLine, "   Work half the length as above, then work 1 row even.");
     pattout(e, kCont, "Then work the other half of the band, inc every other row");
     pattout(e, kCont, "at the corners.");
   }
 }
 
-}  // namespace
-
-void printcollar(PrintJob& j) {
-  const Pattern& p = j.patt;
-  if (is(p.garmstyle, "C") && is(p.neckline, "V")) return;  // the front bands go round the neck
-  j.squarenote = needsquarenote(p) ? 1 : 0;
-  if (j.squarenote) {
-    squareneck(j);
-    j.collarbyhand = 1;
-  }
-  collarheading(j);
-  if (is(p.collar, "C")) {
-    cowlnote(j);
-    if (j.collarbyhand) {
-      cowlhand(j);
-    } else {
-      cowlmachine(j);
-    }
-    return;
-  }
-  if (is(p.collar, "R")) rollednote(j);
-  j.stepno = 1;
-  collarstart(j);
-  if (is(p.collar, "S")) {
-    shawlcollar(j);
-  } else {
-    bandbody(j);
-  }
-  if (j.plan.collar2pieces) {
-    pattout(j.page, kNewLine, "%1d. Work the left side the same way as the right,", stepnext(j));
-    pattout(j.page, kCont, "picking up the back neck sts first.");
-  }
-  collarfinish(j);
-}
-
+// The section title: the neckline and collar, the method and the needle,
+// underlined.
 void collarheading(PrintJob& j) {
   const Pattern& p = j.patt;
   PageEngine& e = j.page;
@@ -139,10 +106,10 @@ void collarheading(PrintJob& j) {
   if (j.collarbyhand) {
     pattout(e, kCont, "hand on");
     if (!j.squarenote) {
-      if (is(p.collar, "R") || is(p.collar, "C")) {
+      if (collarlikebody(p)) {
         needlephrase(j, 0, p.bodyneedle);
-      } else if (is(p.collar, "S")) {
-        needlephrase(j, 1, is(p.bodymethod, "M") ? largerneedle(p, j.needlepath) : p.bodyneedle);
+      } else if (isshawl(p)) {
+        needlephrase(j, 1, bodybymachine(p) ? largerneedle(p, j.needlepath) : p.bodyneedle);
       } else {
         needlephrase(j, 0, p.ribneedle);
       }
@@ -161,23 +128,24 @@ void collarheading(PrintJob& j) {
   pattout(e, kNewLine, "%s", line);
 }
 
+// Knitting of a band, rolled edge or turtleneck after the pick-up.
 void bandbody(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
-  const bool rolled = is(p.collar, "R");
-  const bool turtle = is(p.collar, "T");
+  const bool rolled = isrollededge(p);
+  const bool turtle = isturtleneck(p);
   if (j.collarbyhand) {
     pattout(e, kCont, "Total");
-    numthen(j, s.collarsts, "sts.");
+    numthen(j, plan.collarsts, "sts.");
     pattout(e, kNewLine, "%1d. Knit", stepnext(j));
     phraselen(e, p.collarlength);
     if (rolled) {
-      pattout(e, kCont, "(%2d rows).  Cast off loosely.", s.collarrows);
+      pattout(e, kCont, "(%2d rows).  Cast off loosely.", plan.collarrows);
       return;
     }
-    pattout(e, kCont, "(%2d rows) in K1P1 ribbing.", s.collarrows);
-    if (is(p.neckline, "Q")) mitres(j);
+    pattout(e, kCont, "(%2d rows) in K1P1 ribbing.", plan.collarrows);
+    if (issquareneck(p)) mitres(j);
     pattout(e, kNewLine, "%1d. Cast off", stepnext(j));
     if (turtle) pattout(e, kCont, "very");
     pattout(e, kCont, "loosely in ribbing.");
@@ -187,13 +155,14 @@ void bandbody(PrintJob& j) {
   tensionphrase(j, rolled ? kMainSetting : kRibSetting);
   pattout(e, kCont, "with COR.");
   pattout(e, kNewLine, "%1d. Knit", stepnext(j));
-  numthen(j, s.collarrows, "rows.");
+  numthen(j, plan.collarrows, "rows.");
   if (!rolled) pattout(e, kCont, "Convert to 1x1 rib.");
   pattout(e, kCont, "Cast off");
   if (turtle) pattout(e, kCont, "very loosely");
   pattout(e, kCont, "using backstitch.");
 }
 
+// The note before a rolled edge: why it rolls, and the circular needle.
 void rollednote(PrintJob& j) {
   PageEngine& e = j.page;
   pattout(e, kNewLine, "Note.  The rolled edge collar is worked in stocking stitch which");
@@ -202,4 +171,40 @@ void rollednote(PrintJob& j) {
     pattout(e, kCont5, "If you prefer to work on a circular needle, and eliminate the");
     pattout(e, kCont5, "collar seam, sew the right shoulder seam before starting the collar.");
   }
+}
+
+}  // namespace
+
+// The collar section: heading, pick-up, band or collar, finishing step.
+void printcollar(PrintJob& j) {
+  const Pattern& p = j.patt;
+  if (isvneckcardigan(p)) return;  // the front bands go round the neck
+  j.squarenote = needsquarenote(p) ? 1 : 0;
+  if (j.squarenote) {
+    squareneck(j);
+    j.collarbyhand = 1;
+  }
+  collarheading(j);
+  if (iscowl(p)) {
+    cowlnote(j);
+    if (j.collarbyhand) {
+      cowlhand(j);
+    } else {
+      cowlmachine(j);
+    }
+    return;
+  }
+  if (isrollededge(p)) rollednote(j);
+  j.stepno = 1;
+  collarstart(j);
+  if (isshawl(p)) {
+    shawlcollar(j);
+  } else {
+    bandbody(j);
+  }
+  if (j.plan.collar2pieces) {
+    pattout(j.page, kNewLine, "%1d. Work the left side the same way as the right,", stepnext(j));
+    pattout(j.page, kCont, "picking up the back neck sts first.");
+  }
+  collarfinish(j);
 }

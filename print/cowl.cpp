@@ -1,6 +1,8 @@
 // The cowl collar: a stocking-stitch tube knitted on the neck, with its seam
 // sewn in the finishing section.
+#include "pattern/styles.h"
 #include "print/collar.h"
+#include "print/collarsteps.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
@@ -52,12 +54,12 @@ void cowlseam(PrintJob& j) {
   collarstate(j);
   // The shoulder still open is the one the collar seam lies at: the other
   // was sewn before the collar was knitted.
-  if (j.byhand || !is(j.patt.shoulder, "D")) {
+  if (j.byhand || !isdropshoulder(j.patt)) {
     pattout(e, kCont, "Use backstitch to sew %s shoulder and armhole seams.", j.secondside);
   }
   pattout(e, kNewLine, "%1d. Use invisible seam to sew the cowl collar seam.", stepnext(j));
   pattout(e, kCont, "For the first");
-  pattout(e, kCont, "%s", is(j.patt.units, "I") ? "1.5 - 2 in" : "4 - 6 cm");
+  pattout(e, kCont, "%s", isinches(j.patt) ? "1.5 - 2 in" : "4 - 6 cm");
   pattout(e, kCont, "(until the collar starts to roll out)");
   pattout(e, kCont, "join so that the bulk of the seam is on the inside, then join the");
   pattout(e, kCont, "remainder of the seam on the reverse side.");

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calc/calc.h"
+#include "pattern/stylecheck.h"
 #include "pattern/styles.h"
 #include "print/back.h"
 #include "print/bands.h"
@@ -22,7 +23,7 @@ namespace {
 void ribbingsection(PrintJob& j, const char* heading, int16_t from, int16_t to, int16_t rows,
                     float depth) {
   pattout(j.page, kHeading, "%s", heading);
-  if (is(j.patt.ribmethod, "H"))
+  if (ribbingbyhand(j.patt))
     handribbing(j, from, to, rows, depth);
   else
     machribbing(j, from, to, rows);
@@ -36,7 +37,7 @@ void needlenote(PrintJob& j) {
   pattout(e, kNewLine, "\n  NOTE:  At most,");
   phrasenum(e, most);
   pattout(e, kCont, "needles are required to knit");
-  if (is(j.patt.ribmethod, "M") && plan.collarsts > most) {
+  if (ribbingbymachine(j.patt) && plan.collarsts > most) {
     pattout(e, kCont, "the body of this garment.");
     pattout(e, kCont, "However, the collar requires");
     phrasenum(e, plan.collarsts);
@@ -54,7 +55,7 @@ void backsection(PrintJob& j) {
 }
 
 char vneckstartof(const Pattern& p, const PiecePlan& plan) {
-  if (!is(p.neckline, "V")) return ' ';
+  if (!isvneck(p)) return ' ';
   int a = plan.armholerows + 2 * plan.shldsteps;
   if (plan.neckrows == a) return 'E';
   return plan.neckrows > a ? 'D' : 'S';
@@ -72,12 +73,12 @@ void handpieces(PrintJob& j) {
 void machinepieces(PrintJob& j) {
   const Pattern& p = j.patt;
   const PiecePlan& plan = j.plan;
-  bool drop = is(p.shoulder, "D");
+  bool drop = isdropshoulder(p);
   bool cardigan = iscardigan(p);
   bool boatneck = isboatneck(p);
-  bool riblast = is(p.ribfirst, "L");
+  bool riblast = ribbingdonelast(p);
 
-  if (drop && is(p.garmstyle, "P") && is(p.neckline, "R") && p.stdsize < 26)
+  if (drop && needsplacket(p))
     pattout(j.page, kNewLine, "\n  %s",
             "WARNING. Neck opening may not be big enough. Check measurements.");
   needlenote(j);
@@ -115,10 +116,17 @@ void writeprintout(PrintJob& j, int16_t withyarn) {
 int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg,
                      const ReadyFn& ready, std::string& out, PrintCopy* copy) {
   out.clear();
+  // A style the size and style screen refuses is refused here too: a choice
+  // made on that screen and then quitted, or a record changed outside the
+  // program, never went through the screen's checks.
+  if (const char* refused = styleerror(p)) {
+    if (msg) msg(refused);
+    return 0;
+  }
   PiecePlan plan;
-  int16_t byhand = is(p.bodymethod, "H") ? 1 : 0;
+  int16_t byhand = bodybyhand(p) ? 1 : 0;
   const int16_t accepted = calcpattern(p, plan, msg);
-  if (req.lastplan) *req.lastplan = plan;
+  if (req.lastcapsteps) *req.lastcapsteps = plan.capsteps;
   if (!accepted) return 0;
   char vneckstart = vneckstartof(p, plan);
   if (ready && !ready()) return 0;

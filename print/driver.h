@@ -40,9 +40,9 @@ struct PrintRequest {
   // directory it runs in; empty, such a collar ends the print with the
   // needle table's FatalError.
   const char* needlepath = "";
-  // When given, receives the piece plan as the calculation left it, refused
-  // or not: the default measurements of a later design read its capsteps.
-  PiecePlan* lastplan = nullptr;
+  // When given, receives the plan's capsteps as the calculation left them,
+  // refused or not: the default measurements of a later design read them.
+  int16_t* lastcapsteps = nullptr;
 };
 
 // Called once the design has been accepted and before the first byte is
@@ -70,8 +70,10 @@ struct PrintCopy {
 // withyarn is non-zero) and the final page eject.
 void writeprintout(PrintJob& j, int16_t withyarn);
 
-// The whole printout of pattern p: sets byhand, runs the calculation (a
-// refusal has gone to msg and gives 0 with nothing printed), sets
+// The whole printout of pattern p: refuses a size or style the size and
+// style screen refuses (pattern/stylecheck.h), sets byhand, runs the
+// calculation (a refusal of either has gone to msg, when given, and gives 0
+// with nothing printed), sets
 // vneckstart, asks ready (when given; 0 there gives 0), then writes the
 // printout. On 1, out holds the printout bytes and copy, when given, what
 // the printout was made of.

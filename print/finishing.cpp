@@ -26,14 +26,14 @@ void printfinishing(PrintJob& j, int16_t withyarn) {
   if (!nosleeves(p)) pattout(e, kCont, "and sleeve");
   pattout(e, kCont, "seams using invisible seam.");
   j.stepno = 2;
-  if (is(p.collar, "C"))
+  if (iscowl(p))
     cowlseam(j);
   else
     pattout(e, kCont, "Use backstitch to sew remaining seams.");
 
   // Small round-neck pullovers need an opening at one shoulder to go over
   // a child's head.
-  if (is(p.garmstyle, "P") && is(p.neckline, "R") && p.stdsize < 26) {
+  if (needsplacket(p)) {
     pattout(e, kNewLine, "%1d. Shoulder button placket.  Leave last", j.stepno++);
     phraselen(e, 3.0f);
     pattout(e, kCont5, "of one shoulder seam open.  Make a buttonhole band by picking");
@@ -72,6 +72,6 @@ void printyarn(PrintJob& j) {
   pattout(e, kNewLine, "   Number of balls needed: %4.1f for body", body);
   pattout(e, kNewLine, "                           %4.1f for ribbing", ribbing);
   pattout(e, kNewLine, "                           %4.1f for collar", collar);
-  if (is(j.patt.garmstyle, "C")) pattout(e, kCont, "(includes cardigan front bands)");
+  if (iscardigan(j.patt)) pattout(e, kCont, "(includes cardigan front bands)");
   pattout(e, kNewLine, "                           %4.1f total", total);
 }

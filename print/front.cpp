@@ -22,7 +22,7 @@ void rowslength(PrintJob& j, int16_t rows) {
 // step after the neck decreases, and the neckline is completed after it (a
 // V neck does the same inside neckclose and frontmachfinish).
 void neckandshoulder(PrintJob& j, int16_t endsts) {
-  if (is(j.patt.neckline, "V")) {
+  if (isvneck(j.patt)) {
     vneckdivide(j, endsts);
   } else {
     neckdivide(j, endsts);
@@ -39,19 +39,19 @@ void neckandshoulder(PrintJob& j, int16_t endsts) {
 }
 
 void pulloverfront(PrintJob& j, int16_t endsts) {
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   pattout(e, kHeading, "FRONT:");
   pattout(e, kNewLine, "======");
   pattout(e, kNewLine, "1-2  Follow steps 1, 2 as for back");
   j.stepno = 3;
-  if (neckbelowarmhole(s)) {
+  if (neckbelowarmhole(plan)) {
     pattout(e, kCont, "for");
     if (j.byhand) {
-      rowslength(j, s.rowstoneck);
-      pattout(e, kCont, "(%2d rows) from ribbing.", s.rowstoneck);
+      rowslength(j, plan.rowstoneck);
+      pattout(e, kCont, "(%2d rows) from ribbing.", plan.rowstoneck);
     } else {
-      pattout(e, kCont, "%3d rows.  COR.", s.rowstoneck);
+      pattout(e, kCont, "%3d rows.  COR.", plan.rowstoneck);
     }
   } else {
     pattout(e, kCont, ".");
@@ -66,19 +66,19 @@ void pulloverfront(PrintJob& j, int16_t endsts) {
 
 void cardiganfront(PrintJob& j, int16_t endsts) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   pattout(e, kHeading, "FRONT:  Cardigan right side worked first.");
   pattout(e, kNewLine, "======");
-  int16_t rows = neckbelowarmhole(s) ? s.rowstoneck : s.rowstoarmhole;
+  int16_t rows = neckbelowarmhole(plan) ? plan.rowstoneck : plan.rowstoarmhole;
   if (j.byhand) {
-    handcaston(j, s.frontribsts, s.frontsts, rows, p.bodyribdepth);
+    handcaston(j, plan.frontribsts, plan.frontsts, rows, p.bodyribdepth);
   } else {
-    machcaston(j, s.frontribsts, s.frontsts, s.bodyribrows);
+    machcaston(j, plan.frontribsts, plan.frontsts, plan.bodyribrows);
     pattout(e, kNewLine, "2. Knit %3d rows.  COR.", rows);
   }
   j.stepno = 3;
-  if (!neckbelowarmhole(s)) frontarmhole(j);
+  if (!neckbelowarmhole(plan)) frontarmhole(j);
   neckandshoulder(j, endsts);
   pattout(e, kNewLine, "%1d. Left cardigan front.  Work as for right side, reversing shapings.",
           stepnext(j));
@@ -97,7 +97,7 @@ bool neckbelowarmhole(const PiecePlan& plan) {
 void printfront(PrintJob& j) {
   const Pattern& p = j.patt;
   if (isboatneck(p)) return;
-  int16_t endsts = is(p.shoulder, "R") ? ragneckleft(j.plan) : j.plan.shouldersts;
+  int16_t endsts = israglan(p) ? ragneckleft(j.plan) : j.plan.shouldersts;
   if (iscardigan(p)) {
     cardiganfront(j, endsts);
   } else {
@@ -107,57 +107,57 @@ void printfront(PrintJob& j) {
 
 void frontarmhole(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   // A cardigan front has one armhole; so has a machine pullover whose neck
   // was divided first (the right neck is on the needles).
   const char* side = "both ends";
-  if (iscardigan(p) || (!j.byhand && neckbelowarmhole(s))) {
+  if (iscardigan(p) || (!j.byhand && neckbelowarmhole(plan))) {
     side = j.byhand ? "left end" : "right end";
   }
   pattout(e, kNewLine, "%1d. Armhole.", stepnext(j));
-  if (neckbelowarmhole(s)) {
+  if (neckbelowarmhole(plan)) {
     if (j.byhand) {
       pattout(e, kCont, "(Work measures");
-      rowslength(j, s.rowstoarmhole);
+      rowslength(j, plan.rowstoarmhole);
       pattout(e, kCont, "from ribbing).");
     } else {
-      pattout(e, kCont, "(At row %3d).", s.rowstoarmhole);
+      pattout(e, kCont, "(At row %3d).", plan.rowstoarmhole);
     }
   }
-  if (is(p.sleeve, "C")) {
-    if (s.capcaston != 0) {
+  if (iscapsleeve(p)) {
+    if (plan.capcaston != 0) {
       pattout(e, kCont, "Cast on cap sleeve at %s, as for back.", side);
     } else {
       pattout(e, kCont, "Mark this row at %s for cap sleeve.", side);
     }
-  } else if (is(p.shoulder, "D") && !is(p.sleeve, "I")) {
+  } else if (droparmhole(p)) {
     pattout(e, kCont, "Mark this row at %s for armhole.", side);
   } else {
     pattout(e, kCont, "Dec for armhole at %s, as for back.", side);
   }
 
-  if (s.neckrows < armrows(s)) {
+  if (plan.neckrows < armrows(plan)) {
     neckdivcounts(j);
     if (j.byhand) {
       pattout(e, kCont, "Continue until armhole measures");
       rowslength(j, j.armtoneckrows);
       pattout(e, kCont, "(%3d rows)", j.armtoneckrows);
-    } else if (s.armholeshaperows == 0) {
-      pattout(e, kCont, "Work %2d rows (%3d rows total).", j.armtoneckrows, s.rowstoneck);
+    } else if (plan.armholeshaperows == 0) {
+      pattout(e, kCont, "Work %2d rows (%3d rows total).", j.armtoneckrows, plan.rowstoneck);
     } else {
-      pattout(e, kCont, "Continue until %3d rows total,", s.rowstoneck);
+      pattout(e, kCont, "Continue until %3d rows total,", plan.rowstoneck);
     }
-    if (s.armholeshaperows > 0) {
+    if (plan.armholeshaperows > 0) {
       pattout(e, kCont, "with");
       numthen(j, j.neckdivsts, "sts remaining.");
     }
-    if (is(p.shoulder, "R") && !is(p.neckline, "V")) {
+    if (israglan(p) && !isvneck(p)) {
       pattout(e, kCont, "Then shape neckline as follows, continuing raglan");
       pattout(e, kCont, "shaping AT THE SAME TIME.");
     }
   }
-  if (s.neckrows == armrows(s)) pattout(e, kCont, "AT THE SAME TIME,");
+  if (plan.neckrows == armrows(plan)) pattout(e, kCont, "AT THE SAME TIME,");
 }
 
 // The stitches on the needle when the neck begins: the top width once the
@@ -165,36 +165,38 @@ void frontarmhole(PrintJob& j) {
 // shaping of the division row.
 void neckdivcounts(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
-  j.armtoneckrows = s.bodyrows - s.rowstoarmhole - s.neckrows;
-  j.neckdivsts = s.fronttopsts;
+  const PiecePlan& plan = j.plan;
+  j.armtoneckrows = plan.bodyrows - plan.rowstoarmhole - plan.neckrows;
+  j.neckdivsts = plan.fronttopsts;
   if (j.armtoneckrows < 0) {
     // The neck starts below the armhole: nothing of the armhole is shaped
     // yet, so the whole width of the piece is on the needle (for a pullover
     // the back's stitch count).
-    j.neckdivsts = s.frontsts;
+    j.neckdivsts = plan.frontsts;
     return;
   }
-  if (j.armtoneckrows >= s.armholeshaperows) return;
-  if (is(p.sleeve, "C")) {
+  if (j.armtoneckrows >= plan.armholeshaperows) return;
+  if (iscapsleeve(p)) {
     // The cap cast-on is done, then one stitch more at each armhole end of
     // every alternate row.
-    CapShape c = capshape(s);
+    CapShape c = capshape(plan);
     int16_t incs = std::min<int16_t>(j.armtoneckrows / 2, c.incs);
-    j.neckdivsts = iscardigan(p) ? s.frontsts + c.first + incs : s.frontsts + 2 * (c.first + incs);
+    j.neckdivsts =
+        iscardigan(p) ? plan.frontsts + c.first + incs : plan.frontsts + 2 * (c.first + incs);
   } else if (iscardigan(p)) {
-    j.neckdivsts = (s.armholeshaperows - j.armtoneckrows - 2) / 2 + s.fronttopsts;
+    j.neckdivsts = (plan.armholeshaperows - j.armtoneckrows - 2) / 2 + plan.fronttopsts;
   } else {
-    j.neckdivsts = s.fronttopsts + s.armholeshaperows - j.armtoneckrows - 2;
+    j.neckdivsts = plan.fronttopsts + plan.armholeshaperows - j.armtoneckrows - 2;
   }
 }
 
 // The raglan decreases still to come in the neckevenrows straight rows at
 // the top, where the raglan runs every row, then every 2nd, then every 3rd
 // row, plus the 2 stitches cast off at the top.
-int16_t ragneckleft(const PiecePlan& s) {
-  int16_t n = s.neckevenrows;
-  if (n <= s.ragevery1) return n + 2;
-  if (2 * s.ragevery2 + s.ragevery1 >= n) return (n - s.ragevery1) / 2 + s.ragevery1 + 2;
-  return s.ragevery1 + s.ragevery2 + (n - s.ragevery1 - 2 * s.ragevery2) / 3 + 2;
+int16_t ragneckleft(const PiecePlan& plan) {
+  int16_t n = plan.neckevenrows;
+  if (n <= plan.ragevery1) return n + 2;
+  if (2 * plan.ragevery2 + plan.ragevery1 >= n)
+    return (n - plan.ragevery1) / 2 + plan.ragevery1 + 2;
+  return plan.ragevery1 + plan.ragevery2 + (n - plan.ragevery1 - 2 * plan.ragevery2) / 3 + 2;
 }

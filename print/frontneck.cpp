@@ -22,22 +22,21 @@ int16_t sidests(const PrintJob& j) {
 
 void continuenote(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   if (j.vneckstart != 'S' && j.vneckstart != ' ') return;
-  if (neckbelowarmhole(s)) return;  // the armhole has not begun
-  int16_t a = 2 * s.shldsteps + s.armholerows - s.armholeshaperows;
-  if (is(p.sleeve, "C") && is(p.shoulder, "S") && s.neckrows > a) {
+  if (neckbelowarmhole(plan)) return;  // the armhole has not begun
+  int16_t a = 2 * plan.shldsteps + plan.armholerows - plan.armholeshaperows;
+  if (iscapsleeve(p) && issetin(p) && plan.neckrows > a) {
     pattout(e, kCont, "Continue cap sleeve shaping.  AT THE SAME TIME,");
-  } else if (is(p.shoulder, "R") ||
-             ((is(p.shoulder, "S") || is(p.sleeve, "I")) && s.neckrows > a)) {
+  } else if (israglan(p) || (shapedarmhole(p) && plan.neckrows > a)) {
     pattout(e, kCont, "Continue armhole shaping.");
-    if (!is(p.neckline, "Q")) pattout(e, kCont, "AT THE SAME TIME,");
+    if (!issquareneck(p)) pattout(e, kCont, "AT THE SAME TIME,");
   }
 }
 
 void vneckdivide(PrintJob& j, int16_t endsts) {
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   if (!iscardigan(j.patt)) {
     neckdivcounts(j);
@@ -46,14 +45,14 @@ void vneckdivide(PrintJob& j, int16_t endsts) {
     if (j.byhand) {
       pattout(e, kCont, "Work both sides at the same time.  Work %2d sts.", each);
       pattout(e, kCont, "With a second ball of yarn,");
-      if (s.frontcentrests > 0) {
-        pattout(e, kCont, "cast off center %2d sts, and", s.frontcentrests);
+      if (plan.frontcentrests > 0) {
+        pattout(e, kCont, "cast off center %2d sts, and", plan.frontcentrests);
       }
       pattout(e, kCont, "work remaining %2d sts.", each);
     } else {
-      if (s.frontcentrests > 0) {
+      if (plan.frontcentrests > 0) {
         pattout(e, kCont, "Cast off center");
-        numthen(j, s.frontcentrests, "sts.");
+        numthen(j, plan.frontcentrests, "sts.");
       }
       pattout(e, kCont, "%2d sts each side.", each);
       pattout(e, kCont, "Place LH needles in HP, to work right neck.");
@@ -64,15 +63,15 @@ void vneckdivide(PrintJob& j, int16_t endsts) {
 }
 
 void vneckshape(PrintJob& j, int16_t endsts) {
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Shape neck.", stepnext(j));
   pattout(e, kCont, "Dec 1 st at neck edge");
   neckedgeside(j);
   pattout(e, kCont, "next and every following");
-  phraserow(e, s.vneckevery);
-  numthen(j, s.neckdecs - 1, "times");
-  if (neckbelowarmhole(s)) {
+  phraserow(e, plan.vneckevery);
+  numthen(j, plan.neckdecs - 1, "times");
+  if (neckbelowarmhole(plan)) {
     pattout(e, kCont, "more.");  // finished after the armhole step
   } else {
     pattout(e, kCont, "more, until %2d sts remain.", endsts);
@@ -81,7 +80,7 @@ void vneckshape(PrintJob& j, int16_t endsts) {
 
 void neckdivide(PrintJob& j, int16_t endsts) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   neckdivcounts(j);
   int16_t each = sidests(j);
@@ -90,41 +89,41 @@ void neckdivide(PrintJob& j, int16_t endsts) {
     if (iscardigan(p)) {
       // One front: every stitch but the neck stitches at the end of the row.
       pattout(e, kCont, "Wrong side of work facing.");
-      pattout(e, kCont, "Work %2d sts.", j.neckdivsts - s.frontcentrests);
-      pattout(e, kCont, "Slip last %2d sts to holder.  Next row.", s.frontcentrests);
+      pattout(e, kCont, "Work %2d sts.", j.neckdivsts - plan.frontcentrests);
+      pattout(e, kCont, "Slip last %2d sts to holder.  Next row.", plan.frontcentrests);
     } else {
       pattout(e, kCont, "Work both sides at the same time.");
       pattout(e, kCont, "Work %2d sts.", each);
-      pattout(e, kCont, "Slip the next %2d sts to a holder.", s.frontcentrests);
+      pattout(e, kCont, "Slip the next %2d sts to a holder.", plan.frontcentrests);
       pattout(e, kCont, "With a second ball of yarn, work remaining %2d sts.", each);
     }
   } else {
     pattout(e, kCont, "COR. Thread");
     pattout(e, kCont, "%s", iscardigan(p) ? "left" : "centre");
-    numthen(j, s.frontcentrests, "sts to WY.");
+    numthen(j, plan.frontcentrests, "sts to WY.");
     if (!iscardigan(p)) {
       numthen(j, each, "sts each side.");
       pattout(e, kNewLine, "%1d. Right neck.  LH needles in HP.", stepnext(j));
     }
   }
   continuenote(j);
-  if (!is(p.neckline, "Q")) neckdecstep(j, endsts);
+  if (!issquareneck(p)) neckdecstep(j, endsts);
 }
 
 void neckdecstep(PrintJob& j, int16_t endsts) {
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   pattout(e, kCont, "Dec 1 st at neck edge");
   neckedgeside(j);
   pattout(e, kCont, "every row");
-  if (is(j.patt.neckline, "S")) {
-    phrasenum(e, s.scoopdecs1);
+  if (isscoopneck(j.patt)) {
+    phrasenum(e, plan.scoopdecs1);
     pattout(e, kCont, "times, then dec 1 st at neck edge every other row");
-    phrasenum(e, s.scoopdecs2);
+    phrasenum(e, plan.scoopdecs2);
   } else {
-    phrasenum(e, s.neckdecs);
+    phrasenum(e, plan.neckdecs);
   }
-  if (neckbelowarmhole(s)) {
+  if (neckbelowarmhole(plan)) {
     pattout(e, kCont, "times.");  // finished after the armhole step
   } else {
     pattout(e, kCont, "times, until %2d sts remain.", endsts);
@@ -142,15 +141,15 @@ void neckclose(PrintJob& j, int16_t endsts) {
     pattout(e, kCont, "Complete neckline shaping until %2d sts remain.", endsts);
   }
   pattout(e, kNewLine, "%1d. Work even", stepnext(j));
-  if (is(p.shoulder, "R")) {
+  if (israglan(p)) {
     pattout(e, kCont, "at neck edge, continuing armhole decreases to last 2 sts.  Cast off.");
     return;
   }
   pattout(e, kCont, "until armhole measures");
   phraselen(e, j.plan.armholerows / p.rowsperunit);
   pattout(e, kCont, "(%3d rows).", j.plan.armholerows);
-  if (is(p.shoulder, "D"))
+  if (isdropshoulder(p))
     pattout(e, kCont, "Cast off shoulder sts loosely.");
-  else if (is(p.shoulder, "S"))
+  else if (issetin(p))
     pattout(e, kNewLine, "   Shoulder shaping.  Cast off as for back step %1d.", j.backshldstep);
 }

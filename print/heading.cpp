@@ -11,9 +11,9 @@ namespace {
 
 // The needle size as the heading names it, in the pattern's sizing system.
 void needletext(char (&text)[32], const Pattern& p, float size) {
-  if (is(p.needletype, "M"))
+  if (metricneedles(p))
     std::snprintf(text, sizeof text, "%5.2f mm", size);
-  else if (is(p.needletype, "C"))
+  else if (canadianneedles(p))
     std::snprintf(text, sizeof text, "# %3.0f Can", size);
   else
     std::snprintf(text, sizeof text, "# %4.1f US", size);
@@ -24,9 +24,9 @@ void describegarment(PageEngine& e, const Pattern& p) {
   std::snprintf(neck, sizeof neck, "%s neck %s length %s", p.necklinename, p.garmlengthname,
                 p.garmstylename);
   std::snprintf(shoulder, sizeof shoulder, "with %s shoulder", p.shouldername);
-  if (is(p.sleeve, "I"))
+  if (isinset(p))
     std::snprintf(sleeve, sizeof sleeve, "Sleeveless (inset)");
-  else if (is(p.sleeve, "C") || is(p.sleeve, "S"))
+  else if (iscapsleeve(p) || isshortsleeve(p))
     std::snprintf(sleeve, sizeof sleeve, "%s sleeves", p.sleevename);
   else
     std::snprintf(sleeve, sizeof sleeve, "%s length sleeves", p.sleevename);
@@ -53,7 +53,7 @@ void measurementtable(PageEngine& e, const Pattern& p) {
     pattout(e, kCont, "  Front neck width:%5.1f", p.frontneckwidth);
   pattout(e, kCont, "  Armhole:        %5.1f", p.armhole);
 
-  if (is(p.shoulder, "S") || is(p.sleeve, "I"))
+  if (shapedarmhole(p))
     pattout(e, kNewLine, "  Back width:     %5.1f", p.backwidth);
   else
     blanks(e, kNewLine, 23);
@@ -61,16 +61,16 @@ void measurementtable(PageEngine& e, const Pattern& p) {
     blanks(e, kCont, 24);
   else
     pattout(e, kCont, "  Front neck depth:%5.1f", p.frontneckdepth);
-  if (!is(p.shoulder, "D") && !nosleeve) pattout(e, kCont, "  Sleeve top:     %5.1f", p.sleevetop);
+  if (!isdropshoulder(p) && !nosleeve) pattout(e, kCont, "  Sleeve top:     %5.1f", p.sleevetop);
 
   pattout(e, kNewLine, "  Body length:    %5.1f", p.bodylength);
-  if (is(p.neckline, "A"))
+  if (isoverlapboat(p))
     blanks(e, kCont, 24);
   else
     pattout(e, kCont, "  Back neck width: %5.1f", p.backneck);
-  if (is(p.sleeve, "I"))
+  if (isinset(p))
     pattout(e, kCont, "  Ribbing depth:  %5.1f", p.sleeveribdepth);
-  else if (!is(p.sleeve, "C"))
+  else if (!iscapsleeve(p))
     pattout(e, kCont, "  Sleeve bottom:  %5.1f", p.sleevebottom);
 
   pattout(e, kNewLine, "  include ribbing:%5.1f", p.bodyribdepth);
@@ -78,7 +78,7 @@ void measurementtable(PageEngine& e, const Pattern& p) {
   pattout(e, kCont, "  Ribbing width:  %5.1f", p.sleeverib);
 
   blanks(e, kNewLine, 48);
-  if (!is(p.sleeve, "I")) {
+  if (!isinset(p)) {
     pattout(e, kCont, "  Sleeve length:  %5.1f", p.sleevelength);
     blanks(e, kNewLine, 48);
     pattout(e, kCont, "  include ribbing:%5.1f", p.sleeveribdepth);
@@ -112,7 +112,7 @@ void printheading(PrintJob& j) {
     tensionphrase(j, kMainSetting);
   }
   pattout(e, kNewLine, "     Ribbing knitted by");
-  if (is(p.ribmethod, "M")) {
+  if (ribbingbymachine(p)) {
     pattout(e, kCont, "%s on", p.brandname);
     tensionphrase(j, kRibSetting);
   } else {

@@ -65,11 +65,4 @@ struct PrintJob {
   char secondside[6] = "right";
   char firstsidecaps[6] = "LEFT";
   char secondsidecaps[6] = "RIGHT";
-
-  // The shawl collar's short rows. set: shawlshaping and shortrowsplit
-  // (shawl.cpp). read: abruptwarning and shawlshortrows (shawl.cpp).
-  int16_t shawlturns = 0;
-  int16_t shawlsidests = 0;
-  int16_t shawlbacksts = 0;
-  int16_t turnsts = 0, turnreps = 0, turnsts2 = 0, turnreps2 = 0;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "pattern/saturate.h"
+#include "pattern/styles.h"
 #include "print/engine.h"
 
 void sizephrase(PageEngine& e, float size) {
@@ -33,7 +34,7 @@ void incphrase(PageEngine& e, int16_t from, int16_t to, const char* stitches) {
 
 void needlephrase(PrintJob& j, int16_t circular, float size) {
   PageEngine& e = j.page;
-  if (is(j.patt.needletype, "M")) {
+  if (metricneedles(j.patt)) {
     if (size < 10)
       pattout(e, kCont, "%4.2f", size);
     else

@@ -1,58 +1,59 @@
 // The lists of where a collar's stitches are picked up (by hand) or rehung
 // (by machine); each count is followed by the edge it comes from.
-#include "print/collar.h"
+#include "pattern/styles.h"
+#include "print/collarsteps.h"
 #include "print/steps.h"
 
 namespace {
 
 // Raglan sleeve tops join the neck, less a seam stitch at each side.
 int16_t sleevetop(const PrintJob& j) {
-  return is(j.patt.shoulder, "R") && j.plan.captopsts > 2 ? j.plan.captopsts - 2 : 0;
+  return israglan(j.patt) && j.plan.captopsts > 2 ? j.plan.captopsts - 2 : 0;
 }
 
 }  // namespace
 
 void pickupround(PrintJob& j) {
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   const int16_t sleeve = sleevetop(j);
-  numthen(j, s.backnecksts, "sts from back neck holder,");
+  numthen(j, plan.backnecksts, "sts from back neck holder,");
   if (sleeve > 0) {
     numthen(j, sleeve, "sts from %s sleeve,", j.firstside);
-    numthen(j, s.neckedgests, "sts from %s front neck edge,", j.firstside);
-    if (s.frontcentrests > 0) numthen(j, s.frontcentrests, "sts from front neck holder,");
-    numthen(j, s.neckedgests, "sts from %s front neck edge, and", j.secondside);
+    numthen(j, plan.neckedgests, "sts from %s front neck edge,", j.firstside);
+    if (plan.frontcentrests > 0) numthen(j, plan.frontcentrests, "sts from front neck holder,");
+    numthen(j, plan.neckedgests, "sts from %s front neck edge, and", j.secondside);
     numthen(j, sleeve, "sts from %s sleeve.", j.secondside);
     return;
   }
-  numthen(j, s.neckedgests, "sts from %s front neck edge,", j.firstside);
-  if (s.frontcentrests > 0) numthen(j, s.frontcentrests, "sts from front neck holder, and");
-  numthen(j, s.neckedgests, "sts from %s front neck edge.", j.secondside);
+  numthen(j, plan.neckedgests, "sts from %s front neck edge,", j.firstside);
+  if (plan.frontcentrests > 0) numthen(j, plan.frontcentrests, "sts from front neck holder, and");
+  numthen(j, plan.neckedgests, "sts from %s front neck edge.", j.secondside);
 }
 
 void pickuphalf(PrintJob& j) {
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   const int16_t sleeve = sleevetop(j);
   pattout(j.page, kCont, "(starting at bottom of front neck),");
-  numthen(j, s.neckedgests, "sts from right front neck edge,");
+  numthen(j, plan.neckedgests, "sts from right front neck edge,");
   if (sleeve > 0) numthen(j, sleeve, "sts from right sleeve,");
   pattout(j.page, kCont, "and");
-  numthen(j, s.backnecksts / 2, "sts from back neck edge to center.");
+  numthen(j, plan.backnecksts / 2, "sts from back neck edge to center.");
 }
 
 void pickupfronts(PrintJob& j) {
-  const PiecePlan& s = j.plan;
-  const bool shawl = is(j.patt.collar, "S");
+  const PiecePlan& plan = j.plan;
+  const bool shawl = isshawl(j.patt);
   const int16_t sleeve = sleevetop(j);
-  if (!shawl) numthen(j, s.frontcentrests, "sts from right front neck holder,");
-  numthen(j, s.neckedgests, "sts from right front neck edge,");
+  if (!shawl) numthen(j, plan.frontcentrests, "sts from right front neck holder,");
+  numthen(j, plan.neckedgests, "sts from right front neck edge,");
   if (sleeve > 0) numthen(j, sleeve, "sts from right sleeve,");
-  numthen(j, s.backnecksts, "sts from back neck holder,");
+  numthen(j, plan.backnecksts, "sts from back neck holder,");
   if (sleeve > 0) numthen(j, sleeve, "sts from left sleeve,");
-  numthen(j, s.neckedgests, "sts from left front neck");
+  numthen(j, plan.neckedgests, "sts from left front neck");
   if (shawl) {
     pattout(j.page, kCont, "edge.");
   } else {
     pattout(j.page, kCont, "edge, and");
-    numthen(j, s.frontcentrests, "sts from left front neck holder.");
+    numthen(j, plan.frontcentrests, "sts from left front neck holder.");
   }
 }

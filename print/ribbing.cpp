@@ -2,6 +2,7 @@
 // on a finished edge, the cast-on of a piece, and the machine setting.
 #include "print/ribbing.h"
 
+#include "pattern/styles.h"
 #include "print/engine.h"
 #include "print/phrases.h"
 
@@ -60,7 +61,7 @@ void machribbing(PrintJob& j, int16_t G, int16_t R, int16_t n) {
 void machcaston(PrintJob& j, int16_t R, int16_t G, int16_t n) {
   PageEngine& e = j.page;
   pattout(e, kNewLine, "1. Cast on");
-  if (is(j.patt.ribfirst, "L")) {
+  if (ribbingdonelast(j.patt)) {
     phrasenum(e, G);
     pattout(e, kCont, "sts in WY, using open edge method and");
     tensionphrase(j, kMainSetting);

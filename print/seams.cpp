@@ -2,7 +2,9 @@
 // collar section, and the boat neck's own ribbing and seams.
 #include <cstring>
 
+#include "pattern/styles.h"
 #include "print/collar.h"
+#include "print/collarsteps.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
@@ -15,7 +17,33 @@ void setside(char* word, char* caps, const char* lower, const char* upper) {
 
 // One seam for the whole neck: cardigans, two-piece collars and the shawl.
 bool bothseams(const PrintJob& j) {
-  return is(j.patt.garmstyle, "C") || j.plan.collar2pieces || is(j.patt.collar, "S");
+  return iscardigan(j.patt) || j.plan.collar2pieces || isshawl(j.patt);
+}
+
+// The sewn shoulder-seam heading and its step.
+void seamstep(PrintJob& j) {
+  PageEngine& e = j.page;
+  const bool raglan = israglan(j.patt);
+  if (bothseams(j)) {
+    pattout(e, kHeading, "SHOULDER SEAMS:");
+    pattout(e, kNewLine, "===============");
+    if (raglan) {
+      pattout(e, kNewLine, "1. Use backstitch to sew sleeves to fronts and back,");
+      pattout(e, kCont, "along raglan armhole seams.");
+    } else {
+      pattout(e, kNewLine, "1. Use backstitch to sew fronts to back along shoulder seams.");
+    }
+    return;
+  }
+  pattout(e, kHeading, "%s SHOULDER SEAM:", j.firstsidecaps);
+  pattout(e, kNewLine, "===================");
+  if (raglan) {
+    pattout(e, kNewLine, "1. Use backstitch to sew %s sleeve to front and back,", j.firstside);
+    pattout(e, kCont, "and %s sleeve to front only, along raglan armhole seams.", j.secondside);
+  } else {
+    pattout(e, kNewLine, "1. Use backstitch to sew front to back along %s shoulder seam.",
+            j.firstside);
+  }
 }
 
 }  // namespace
@@ -23,11 +51,9 @@ bool bothseams(const PrintJob& j) {
 void collarstate(PrintJob& j) {
   const Pattern& p = j.patt;
   j.collarratio = 1.17f;
-  j.collarbyhand =
-      is(p.ribmethod, "H") && (j.byhand || !(is(p.collar, "R") || is(p.collar, "C"))) ? 1 : 0;
+  j.collarbyhand = ribbingbyhand(p) && (j.byhand || !collarlikebody(p)) ? 1 : 0;
   // The collar seam lies at the second side, sewn after the collar is knitted.
-  const bool rightfirst =
-      (j.collarbyhand && is(p.collar, "C")) || (!j.collarbyhand && is(p.collar, "R"));
+  const bool rightfirst = (j.collarbyhand && iscowl(p)) || (!j.collarbyhand && isrollededge(p));
   if (rightfirst) {
     setside(j.firstside, j.firstsidecaps, "right", "RIGHT");
     setside(j.secondside, j.secondsidecaps, "left", "LEFT");
@@ -59,39 +85,14 @@ void shoulderseams(PrintJob& j, int16_t form) {
   pattout(e, kNewLine, "====================");
 }
 
-void seamstep(PrintJob& j) {
-  PageEngine& e = j.page;
-  const bool raglan = is(j.patt.shoulder, "R");
-  if (bothseams(j)) {
-    pattout(e, kHeading, "SHOULDER SEAMS:");
-    pattout(e, kNewLine, "===============");
-    if (raglan) {
-      pattout(e, kNewLine, "1. Use backstitch to sew sleeves to fronts and back,");
-      pattout(e, kCont, "along raglan armhole seams.");
-    } else {
-      pattout(e, kNewLine, "1. Use backstitch to sew fronts to back along shoulder seams.");
-    }
-    return;
-  }
-  pattout(e, kHeading, "%s SHOULDER SEAM:", j.firstsidecaps);
-  pattout(e, kNewLine, "===================");
-  if (raglan) {
-    pattout(e, kNewLine, "1. Use backstitch to sew %s sleeve to front and back,", j.firstside);
-    pattout(e, kCont, "and %s sleeve to front only, along raglan armhole seams.", j.secondside);
-  } else {
-    pattout(e, kNewLine, "1. Use backstitch to sew front to back along %s shoulder seam.",
-            j.firstside);
-  }
-}
-
 // Printed by the driver right after the back section: the band is knitted
 // on the top of each piece, then the shoulders are joined.
 void boatneck(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Boat neck ribbing.", stepnext(j));
-  if (is(p.ribmethod, "H")) {
+  if (ribbingbyhand(p)) {
     if (!j.byhand) {
       pattout(e, kCont, "Work 6 rows in WY.  Remove sts from machine.");
       pattout(e, kCont, "Using slightly larger needles than for other ribbing,");
@@ -99,18 +100,18 @@ void boatneck(PrintJob& j) {
     }
     pattout(e, kCont, "Work");
     phraselen(e, p.collarlength);
-    pattout(e, kCont, "(%2d rows) in K1P1 ribbing.", s.collarrows);
+    pattout(e, kCont, "(%2d rows) in K1P1 ribbing.", plan.collarrows);
     pattout(e, kCont, "Cast off loosely in ribbing.");
   } else {
     pattout(e, kCont, "Thread every other st onto WY and push empty needles to NWP.  Change to");
     tensionphrase(j, kRibSetting);
     pattout(e, kCont, ".  Knit");
-    numthen(j, s.collarrows, "rows.  Convert to 1x1 rib.  Cast off using backstitch.");
+    numthen(j, plan.collarrows, "rows.  Convert to 1x1 rib.  Cast off using backstitch.");
   }
   pattout(e, kHeading, "SHOULDER SEAMS:");
   pattout(e, kNewLine, "===============");
   j.stepno = 1;
-  if (is(p.neckline, "B")) {
+  if (isbuttedboat(p)) {
     pattout(e, kNewLine, "%1d. Leave center", stepnext(j));
     phraselen(e, p.backneck);
     pattout(e, kCont, "open for neck.  Use backstitch to sew front to back along");

@@ -6,43 +6,15 @@
 #include <cstdlib>
 
 #include "calc/calc.h"
-#include "print/collar.h"
+#include "print/collarsteps.h"
 #include "print/phrases.h"
 #include "print/ribbing.h"
 #include "print/steps.h"
 
 namespace {
 
-// Plans the short rows; false when the collar is knitted without them (the
-// front neck is as wide as the collar is long, or too nearly so to turn).
-bool shawlshaping(PrintJob& j, int16_t ns, int16_t nb) {
-  const Pattern& p = j.patt;
-  if (!(p.frontneckwidth < p.collarlength)) return false;
-  const int16_t total = j.collarbyhand ? ns : static_cast<int16_t>(2 * ns);
-  const int16_t frontrows = roundeven(p.frontneckwidth * p.rowsperunit);
-  j.shawlturns = static_cast<int16_t>(j.plan.collarrows - frontrows);
-  if (j.shawlturns <= 0) {
-    j.shawlturns = 0;
-    return false;
-  }
-  const int16_t half = static_cast<int16_t>((total - nb) / 2);
-  int16_t k = static_cast<int16_t>(std::abs(half - j.shawlturns) / 3);
-  // Far more turns than neckline stitches would make the first short row
-  // wider than the collar and leave a negative count at each side: the back
-  // part is limited to the whole collar, which leaves no short rows to work.
-  if (k > half) k = half > 0 ? half : 0;
-  j.shawlbacksts = static_cast<int16_t>(2 * k + nb);
-  j.shawlsidests = static_cast<int16_t>((total - j.shawlbacksts) / 2);
-  if (j.shawlsidests <= 0) {
-    j.shawlsidests = 0;
-    return false;  // no neckline stitches left to bring in
-  }
-  shortrowsplit(j);
-  return true;
-}
-
-void abruptwarning(PrintJob& j) {
-  if (j.shawlturns <= j.shawlsidests) return;
+void abruptwarning(PrintJob& j, const ShawlShortRows& r) {
+  if (r.turns <= r.sidests) return;
   pattout(j.page, kNewLine,
           "   WARNING.  Collar shaping is very abrupt.  You may want to decrease");
   pattout(j.page, kCont,
@@ -50,88 +22,118 @@ void abruptwarning(PrintJob& j) {
                          : "collar length or increase front neck width.");
 }
 
+// The short-row step, in hand or machine wording.
+void shawlshortrows(PrintJob& j, const ShawlShortRows& r) {
+  PageEngine& e = j.page;
+  if (j.collarbyhand) {
+    pattout(e, kNewLine, "%1d. Break yarn.  With right side of garment facing, slip the first",
+            stepnext(j));
+    phrasenum(e, r.sidests);
+    pattout(e, kCont, "sts of the right neckline onto the right needle.");
+    pattout(e, kCont, "Join the yarn and work the next");
+    numthen(j, r.backsts, "sts in pattern across the back neckline.  *(Turn the work.");
+    pattout(e, kCont, "Work in pattern across the previous row, then a further");
+    numthen(j, r.turnsts, "sts.)*  Repeat");
+    phrasenum(e, r.turnreps - 1);
+    if (r.turnsts2 > 0) {
+      pattout(e, kCont, "times.  Repeat this procedure, adding");
+      numthen(j, r.turnsts2, "sts at the end of the row");
+      phrasenum(e, r.turnreps2);
+    }
+  } else {
+    // Each repeat covers two rows, one turn at each end: the counts halve.
+    pattout(e, kNewLine, "%1d. Place LH", stepnext(j));
+    numthen(j, r.sidests, "needles in HP.  Work 2 rows. *(At LH end put next");
+    numthen(j, r.turnsts, "needles in WP.  Work 1 row.  Wrap yarn around next LH needle.");
+    pattout(e, kCont, "Work 1 row.)*  Repeat");
+    // A first run of a single turn has no repeat on this side: 0, not -1.
+    phrasenum(e, r.turnreps >= 2 ? r.turnreps / 2 - 1 : 0);
+    if (r.turnsts2 > 0) {
+      pattout(e, kCont, "times.  Repeat this procedure, putting");
+      numthen(j, r.turnsts2, "LH needles into WP");
+      phrasenum(e, (r.turnreps2 + 1) / 2);
+    }
+  }
+  pattout(e, kCont, "times, until all neckline sts are being worked.");
+}
+
 }  // namespace
+
+// No short rows when the front neck is as wide as the collar is long, or too
+// nearly so to turn.
+ShawlShortRows planshortrows(const PrintJob& j) {
+  const Pattern& p = j.patt;
+  ShawlShortRows r;
+  if (!(p.frontneckwidth < p.collarlength)) return r;
+  const int16_t ns = roundeven(j.plan.collarsts / j.collarratio);
+  const int16_t nb = roundeven(j.plan.backnecksts / j.collarratio);
+  const int16_t total = j.collarbyhand ? ns : static_cast<int16_t>(2 * ns);
+  const int16_t frontrows = roundeven(p.frontneckwidth * p.rowsperunit);
+  r.turns = static_cast<int16_t>(j.plan.collarrows - frontrows);
+  if (r.turns <= 0) {
+    r.turns = 0;
+    return r;
+  }
+  const int16_t half = static_cast<int16_t>((total - nb) / 2);
+  int16_t k = static_cast<int16_t>(std::abs(half - r.turns) / 3);
+  // Far more turns than neckline stitches would make the first short row
+  // wider than the collar and leave a negative count at each side: the back
+  // part is limited to the whole collar, which leaves no short rows to work.
+  if (k > half) k = half > 0 ? half : 0;
+  r.backsts = static_cast<int16_t>(2 * k + nb);
+  r.sidests = static_cast<int16_t>((total - r.backsts) / 2);
+  if (r.sidests <= 0) {
+    r.sidests = 0;
+    return r;  // no neckline stitches left to bring in
+  }
+  shortrowsplit(r);
+  r.worked = true;
+  return r;
+}
 
 void shawlcollar(PrintJob& j) {
   const Pattern& p = j.patt;
-  const PiecePlan& s = j.plan;
+  const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
-  j.shawlturns = 0;
-  j.shawlsidests = 0;
-  const int16_t ns = roundeven(s.collarsts / j.collarratio);
-  const int16_t nb = roundeven(s.backnecksts / j.collarratio);
-  const bool shaped = shawlshaping(j, ns, nb);
+  const int16_t ns = roundeven(plan.collarsts / j.collarratio);
+  const ShawlShortRows r = planshortrows(j);
   if (j.collarbyhand) {
     pattout(e, kCont, "Total");
-    numthen(j, s.collarsts, "sts.");
-    if (ns < s.collarsts) evenly(j, s.collarsts, ns, "P");
-    abruptwarning(j);
+    numthen(j, plan.collarsts, "sts.");
+    if (ns < plan.collarsts) evenly(j, plan.collarsts, ns, "P");
+    abruptwarning(j, r);
     pattout(e, kNewLine, "   MOSS ST PATTERN.  (Even number of sts).");
     pattout(e, kCont, "Row 1: *K1 P1*, repeat to end.  Row 2: *P1 K1*, repeat to end.");
     pattout(e, kCont, "Repeat these two rows.");
-    if (shaped) shawlshortrows(j);
+    if (r.worked) shawlshortrows(j, r);
     pattout(e, kNewLine, "%1d. Work even in pattern until back of collar measures", stepnext(j));
     phraselen(e, p.collarlength);
-    pattout(e, kCont, "(%2d rows).  Cast off loosely in pattern.", s.collarrows);
+    pattout(e, kCont, "(%2d rows).  Cast off loosely in pattern.", plan.collarrows);
     return;
   }
   pattout(e, kCont, "Hang hem.  Push needles to FWP, latches open.  Use");
   tensionphrase(j, kMainSetting);
   pattout(e, kCont, "with COL.  Carefully work the first row. COR.");
-  abruptwarning(j);
-  if (shaped) shawlshortrows(j);
+  abruptwarning(j, r);
+  if (r.worked) shawlshortrows(j, r);
   pattout(e, kNewLine, "%1d. Work all sts to total", stepnext(j));
-  numthen(j, s.collarrows, "rows.  Convert to moss (seed) st.  Cast off using backstitch.");
+  numthen(j, plan.collarrows, "rows.  Convert to moss (seed) st.  Cast off using backstitch.");
 }
 
 // The smaller additions come first, the larger ones last:
 // turnreps = m - (a mod m), turnreps2 = a mod m.
-void shortrowsplit(PrintJob& j) {
-  const int16_t a = static_cast<int16_t>(2 * j.shawlsidests);
-  const int16_t m = j.shawlturns;
-  j.turnsts = static_cast<int16_t>(a / m);
-  const int16_t left = static_cast<int16_t>(a - j.turnsts * m);
+void shortrowsplit(ShawlShortRows& r) {
+  const int16_t a = static_cast<int16_t>(2 * r.sidests);
+  const int16_t m = r.turns;
+  r.turnsts = static_cast<int16_t>(a / m);
+  const int16_t left = static_cast<int16_t>(a - r.turnsts * m);
   if (left == 0) {
-    j.turnreps = m;
-    j.turnsts2 = 0;
-    j.turnreps2 = 0;
+    r.turnreps = m;
+    r.turnsts2 = 0;
+    r.turnreps2 = 0;
     return;
   }
-  j.turnsts2 = static_cast<int16_t>(j.turnsts + 1);
-  j.turnreps = static_cast<int16_t>(m - left);
-  j.turnreps2 = left;
-}
-
-void shawlshortrows(PrintJob& j) {
-  PageEngine& e = j.page;
-  if (j.collarbyhand) {
-    pattout(e, kNewLine, "%1d. Break yarn.  With right side of garment facing, slip the first",
-            stepnext(j));
-    phrasenum(e, j.shawlsidests);
-    pattout(e, kCont, "sts of the right neckline onto the right needle.");
-    pattout(e, kCont, "Join the yarn and work the next");
-    numthen(j, j.shawlbacksts, "sts in pattern across the back neckline.  *(Turn the work.");
-    pattout(e, kCont, "Work in pattern across the previous row, then a further");
-    numthen(j, j.turnsts, "sts.)*  Repeat");
-    phrasenum(e, j.turnreps - 1);
-    if (j.turnsts2 > 0) {
-      pattout(e, kCont, "times.  Repeat this procedure, adding");
-      numthen(j, j.turnsts2, "sts at the end of the row");
-      phrasenum(e, j.turnreps2);
-    }
-  } else {
-    // Each repeat covers two rows, one turn at each end: the counts halve.
-    pattout(e, kNewLine, "%1d. Place LH", stepnext(j));
-    numthen(j, j.shawlsidests, "needles in HP.  Work 2 rows. *(At LH end put next");
-    numthen(j, j.turnsts, "needles in WP.  Work 1 row.  Wrap yarn around next LH needle.");
-    pattout(e, kCont, "Work 1 row.)*  Repeat");
-    // A first run of a single turn has no repeat on this side: 0, not -1.
-    phrasenum(e, j.turnreps >= 2 ? j.turnreps / 2 - 1 : 0);
-    if (j.turnsts2 > 0) {
-      pattout(e, kCont, "times.  Repeat this procedure, putting");
-      numthen(j, j.turnsts2, "LH needles into WP");
-      phrasenum(e, (j.turnreps2 + 1) / 2);
-    }
-  }
-  pattout(e, kCont, "times, until all neckline sts are being worked.");
+  r.turnsts2 = static_cast<int16_t>(r.turnsts + 1);
+  r.turnreps = static_cast<int16_t>(m - left);
+  r.turnreps2 = left;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pattern/fatal.h"
+#include "pattern/styles.h"
 #include "pattern/textnumber.h"
 
 namespace {
@@ -112,7 +113,7 @@ int16_t isstdneedle(const Pattern& p, float size, const char* path) {
 }
 
 float largerneedle(const Pattern& p, const char* path) {
-  const bool canadian = is(p.needletype, "C");  // Canadian numbers grow as needles thin
+  const bool canadian = canadianneedles(p);  // Canadian numbers grow as needles thin
   std::vector<float> inuse;
   std::size_t found = 0;  // the end of the file first counts as row 0
   for (const NeedleRow& row : readneedles(path)) {

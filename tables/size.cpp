@@ -78,41 +78,191 @@ double absd(float x) {
 }
 
 float easestyle(const Pattern& p) {
-  if (is(p.ease, "S")) return -0.75f;
-  if (is(p.ease, "T")) return 0.75f;
-  if (is(p.ease, "M")) return 1.75f;
-  if (is(p.ease, "C")) return 3.0f;
+  if (isskintightfit(p)) return -0.75f;
+  if (istightfit(p)) return 0.75f;
+  if (ismoderatefit(p)) return 1.75f;
+  if (iscomfortablefit(p)) return 3.0f;
   return 4.5f;  // "O", and any code not in the table
 }
 
 float collardepth(const Pattern& p, const SizeRow& s) {
   float c;
-  if (is(p.collar, "D")) {
-    c = is(p.neckline, "S") ? s.szbanddepth * 1.5 : s.szbanddepth * 2.0;
-  } else if (is(p.collar, "R")) {
+  if (isdoubleband(p)) {
+    c = isscoopneck(p) ? s.szbanddepth * 1.5 : s.szbanddepth * 2.0;
+  } else if (isrollededge(p)) {
     c = s.szribdepth;
-  } else if (is(p.collar, "S") || is(p.collar, "T")) {
+  } else if (isshawl(p) || isturtleneck(p)) {
     c = s.szribdepth * 2.0;
-  } else if (is(p.collar, "C")) {
+  } else if (iscowl(p)) {
     c = s.szribdepth * 4.5;
   } else if (isboatneck(p)) {  // single band
     c = s.szribdepth;
   } else {
-    c = is(p.neckline, "S") ? s.szbanddepth * 0.75 : s.szbanddepth;
+    c = isscoopneck(p) ? s.szbanddepth * 0.75 : s.szbanddepth;
   }
   return c;
 }
 
 // Body length factor by length style.
 float lengthfactor(const Pattern& p) {
-  if (is(p.garmlength, "W")) return 1.0f;
-  if (is(p.garmlength, "R")) return 1.25f;
-  if (is(p.garmlength, "H")) return is(p.sex, "C") ? 1.51f : 1.55f;
+  if (iswaistlength(p)) return 1.0f;
+  if (isregularlength(p)) return 1.25f;
+  if (ishiplength(p)) return forchild(p) ? 1.51f : 1.55f;
   return 1.8f;  // coat
 }
 
 bool hiporcoat(const Pattern& p) {
-  return is(p.garmlength, "H") || is(p.garmlength, "C");
+  return ishiplength(p) || iscoatlength(p);
+}
+
+// What every part of the defaults reads besides the pattern: the size row,
+// the unit and the ease. Each part reads the measurements the parts before
+// it have set, so they run in the order body, sleeve, armhole, neck.
+struct Sizing {
+  const SizeRow& row;
+  bool cm;         // a centimetre pattern
+  float size;      // the standard size in the pattern's unit
+  float style;     // the ease style's factor of the row's ease scale
+  float widening;  // how much the widths that grow with the ease grow: 1 and more
+
+  float round(float x) const { return roundmeasure(x, cm); }
+};
+
+// Sets p.easeamt and gives what the parts read.
+Sizing sizing(Pattern& p, const SizeRow& row) {
+  const bool cm = ismetric(p);
+  float size = p.stdsize;
+  if (cm) size = trunc16(p.stdsize * p.unitfactor) + (p.stdsize < 26 ? 1 : 0);
+  const float style = easestyle(p);
+  p.easeamt = row.szeasescale * style;
+  const float widening = absd(p.easeamt) / size + 1.0;
+  return Sizing{row, cm, size, style, widening};
+}
+
+// The body ribbing depth, the body length, chest, bottom ribbing and back
+// width.
+void bodydefaults(Pattern& p, const Sizing& z) {
+  const SizeRow& row = z.row;
+  p.bodyribdepth = z.round(row.szribdepth);
+  p.bodylength =
+      z.round(absd(p.easeamt / 4) + lengthfactor(p) * row.szwaistlen + row.szribdepth * 0.5);
+  float chest = z.size + p.easeamt;
+  if (hiporcoat(p) && row.szhip + p.easeamt > chest) chest = row.szhip + p.easeamt;
+  p.chest = z.round(chest);
+
+  // Bottom ribbing: at the waist, at the hip, or between them for a regular
+  // length by how far below the waist it ends.
+  float rib;
+  if (iswaistlength(p)) {
+    rib = row.szwaist;
+  } else if (hiporcoat(p)) {
+    rib = row.szhip;
+  } else {
+    float belowwaist = p.bodylength - absd(p.easeamt / 4) - row.szwaistlen;
+    float waisttohip = row.szwaistlen * (forchild(p) ? 0.51 : 0.55);
+    rib = row.szwaist + (row.szhip - row.szwaist) * belowwaist / waisttohip;
+  }
+  rib = rib + p.easeamt / 4;
+  if (rib > p.chest) rib = p.chest - 0.05;
+  p.bodyrib = z.round(rib);
+
+  p.backwidth = z.round(row.szbackwidth * z.widening);
+}
+
+// The sleeve ribbing depth, the sleeve length and widths.
+void sleevedefaults(Pattern& p, const Sizing& z) {
+  const SizeRow& row = z.row;
+  if (isfullsleeve(p) || isthreequartersleeve(p))
+    p.sleeveribdepth = z.round(p.bodyribdepth - 0.5 * p.unitfactor);
+  else
+    p.sleeveribdepth = z.round(row.szbanddepth);
+
+  // A skintight or tight fit takes half the length allowance, a comfortable
+  // or oversized one half again.
+  float allowance = row.szsleeveadd;
+  if (z.style < 1.0)
+    allowance = allowance / 2;
+  else if (z.style > 2.0)
+    allowance = allowance * 1.5;
+  float length = row.szsleeve + allowance;
+  if (isthreequartersleeve(p)) length = length * 0.75;
+  if (isshortsleeve(p)) length = length * 0.3;
+  if (iscapsleeve(p)) length = row.szbanddepth;
+  if (isinset(p)) length = 0;
+  p.sleevelength = z.round(length);
+
+  float top = row.szupperarm + p.easeamt;
+  float wrist = row.szwrist * 1.2;
+  if (isthreequartersleeve(p)) wrist = (row.szupperarm - wrist) * 0.25 + wrist;
+  float bottom = absd(p.easeamt) / 2 + wrist;
+  if (isshortsleeve(p)) bottom = top * 0.9;
+  if (top < bottom) top = bottom + 0.05;
+  p.sleevetop = z.round(top);
+  p.sleevebottom = z.round(bottom);
+  p.sleeverib = z.round(bottom * 0.9);
+}
+
+// The armhole, the sleeve top no wider than it, and the band widths of
+// sleeveless and cap-sleeved garments. Gives the armhole depth the neck
+// depths are measured from.
+float armholedefaults(Pattern& p, const Sizing& z, int16_t lastcapsteps) {
+  float ease = absd(p.easeamt) / 4;
+  if (droparmhole(p) || israglan(p)) ease = ease * 2;
+  float armdepth = z.row.szarmdepth + ease;
+  p.armhole = z.round(armdepth * 2);
+  if (p.sleevetop > p.armhole) p.sleevetop = p.armhole;
+  if (isinset(p)) {
+    p.sleeverib = z.round((armdepth * 2 + p.sleeveribdepth * 4) * 0.9);
+  } else if (iscapsleeve(p)) {
+    if (lastcapsteps != 0)
+      p.sleeverib = z.round((armdepth * 2 - 2 * p.stsperunit / p.rowsperunit) * 0.9);
+    else
+      p.sleeverib = z.round(armdepth * 2 * 0.9);
+  }
+  return armdepth;
+}
+
+// The collar length, the back neck and the front neck width and depth. A
+// square, scoop or V neck goes down a share of the armhole depth, of the
+// shoulder steps above it and of an armhole band.
+void neckdefaults(Pattern& p, const Sizing& z, float armdepth) {
+  const SizeRow& row = z.row;
+  p.collarlength = z.round(collardepth(p, row));
+
+  float back = 0, front = 0, depth = 0;
+  if (isoverlapboat(p)) {
+    back = 0;
+  } else if (isbuttedboat(p)) {
+    back = p.backwidth * 0.7;
+  } else if (issquareneck(p)) {
+    back = p.backwidth * 0.5;
+    front = back;
+  } else if (isscoopneck(p)) {
+    back = p.backwidth * 0.6;
+    front = back / 3;
+  } else {
+    back = row.szbackneck * z.widening;
+    if (isvneck(p)) {
+      if (iscardigan(p))
+        front = 0;
+      else
+        front = isshawl(p) ? back / 2 : row.szbanddepth;
+    } else {
+      front = back / 2;
+      depth = row.szneckdepth;
+    }
+  }
+  p.backneck = z.round(back);
+  p.frontneckwidth = z.round(front);
+  p.frontneckdepth = z.round(depth);
+
+  // The shoulder steps counted from the measurements: mode 1 reads no plan.
+  float reach = armdepth;
+  if (issetin(p)) reach = reach + 2 * shouldersteps(p, PiecePlan{}, 1) / p.rowsperunit;
+  if (isinset(p)) reach = reach + row.szbanddepth;
+  if (issquareneck(p)) p.frontneckdepth = isshawl(p) ? z.round(reach * 0.8) : z.round(reach * 0.7);
+  if (isscoopneck(p)) p.frontneckdepth = z.round(reach * 0.6);
+  if (isvneck(p)) p.frontneckdepth = z.round(reach);
 }
 
 }  // namespace
@@ -125,7 +275,7 @@ int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg, const ch
   SizeRow r;
   while (readrow(f.get(), sex, size, r)) {
     if (sex != p.sex[0] || size != p.stdsize) continue;
-    if (is(p.units, "M"))
+    if (ismetric(p))
       for (float* v : reals(r)) *v = *v * p.unitfactor;
     row = r;
     return 1;
@@ -138,126 +288,19 @@ int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg, const ch
   return 0;
 }
 
-int16_t dfltmeasure(Pattern& p, const PiecePlan& plan, SizeRow& row, const MsgFn& msg,
+Pattern defaultmeasurements(const Pattern& p, const SizeRow& row, int16_t lastcapsteps) {
+  Pattern d = p;
+  const Sizing z = sizing(d, row);
+  bodydefaults(d, z);
+  sleevedefaults(d, z);
+  const float armdepth = armholedefaults(d, z, lastcapsteps);
+  neckdefaults(d, z, armdepth);
+  return d;
+}
+
+int16_t dfltmeasure(Pattern& p, int16_t lastcapsteps, SizeRow& row, const MsgFn& msg,
                     const char* path) {
   if (readsizetable(p, row, msg, path) == 0) return 0;
-  const SizeRow& s = row;
-  const bool cm = is(p.units, "M");
-  auto R = [cm](float x) { return roundmeasure(x, cm); };
-
-  // The size in the pattern's unit, and the ease.
-  float Z = p.stdsize;
-  if (cm) Z = trunc16(p.stdsize * p.unitfactor) + (p.stdsize < 26 ? 1 : 0);
-  float e = easestyle(p);
-  p.easeamt = s.szeasescale * e;
-  float G = absd(p.easeamt) / Z + 1.0;  // widening of the widths that grow with the ease
-
-  // Ribbing and collar depths.
-  p.bodyribdepth = R(s.szribdepth);
-  if (is(p.sleeve, "F") || is(p.sleeve, "T"))
-    p.sleeveribdepth = R(p.bodyribdepth - 0.5 * p.unitfactor);
-  else
-    p.sleeveribdepth = R(s.szbanddepth);
-  p.collarlength = R(collardepth(p, s));
-
-  // Body length and width.
-  float k = lengthfactor(p);
-  p.bodylength = R(absd(p.easeamt / 4) + k * s.szwaistlen + s.szribdepth * 0.5);
-  float t = Z + p.easeamt;
-  if (hiporcoat(p) && s.szhip + p.easeamt > t) t = s.szhip + p.easeamt;
-  p.chest = R(t);
-
-  // Bottom ribbing: at the waist, at the hip, or between them for a regular
-  // length by how far below the waist it ends.
-  float w;
-  if (is(p.garmlength, "W")) {
-    w = s.szwaist;
-  } else if (hiporcoat(p)) {
-    w = s.szhip;
-  } else {
-    float a = p.bodylength - absd(p.easeamt / 4) - s.szwaistlen;
-    float b = s.szwaistlen * (is(p.sex, "C") ? 0.51 : 0.55);
-    w = s.szwaist + (s.szhip - s.szwaist) * a / b;
-  }
-  w = w + p.easeamt / 4;
-  if (w > p.chest) w = p.chest - 0.05;
-  p.bodyrib = R(w);
-
-  p.backwidth = R(s.szbackwidth * G);
-
-  // Sleeve length.
-  float add = s.szsleeveadd;
-  if (e < 1.0)
-    add = add / 2;
-  else if (e > 2.0)
-    add = add * 1.5;
-  t = s.szsleeve + add;
-  if (is(p.sleeve, "T")) t = t * 0.75;
-  if (is(p.sleeve, "S")) t = t * 0.3;
-  if (is(p.sleeve, "C")) t = s.szbanddepth;
-  if (is(p.sleeve, "I")) t = 0;
-  p.sleevelength = R(t);
-
-  // Sleeve widths.
-  float top = s.szupperarm + p.easeamt;
-  w = s.szwrist * 1.2;
-  if (is(p.sleeve, "T")) w = (s.szupperarm - w) * 0.25 + w;
-  float bottom = absd(p.easeamt) / 2 + w;
-  if (is(p.sleeve, "S")) bottom = top * 0.9;
-  if (top < bottom) top = bottom + 0.05;
-  p.sleevetop = R(top);
-  p.sleevebottom = R(bottom);
-  p.sleeverib = R(bottom * 0.9);
-
-  // Neck.
-  float back = 0, front = 0, depth = 0;
-  if (is(p.neckline, "A")) {
-    back = 0;
-  } else if (is(p.neckline, "B")) {
-    back = p.backwidth * 0.7;
-  } else if (is(p.neckline, "Q")) {
-    back = p.backwidth * 0.5;
-    front = back;
-  } else if (is(p.neckline, "S")) {
-    back = p.backwidth * 0.6;
-    front = back / 3;
-  } else {
-    back = s.szbackneck * G;
-    if (is(p.neckline, "V")) {
-      if (is(p.garmstyle, "C"))
-        front = 0;
-      else
-        front = is(p.collar, "S") ? back / 2 : s.szbanddepth;
-    } else {
-      front = back / 2;
-      depth = s.szneckdepth;
-    }
-  }
-  p.backneck = R(back);
-  p.frontneckwidth = R(front);
-  p.frontneckdepth = R(depth);
-
-  // Armhole, and the band widths of sleeveless and cap-sleeved garments.
-  float a = absd(p.easeamt) / 4;
-  if ((is(p.shoulder, "D") && !is(p.sleeve, "I")) || is(p.shoulder, "R")) a = a * 2;
-  float armdepth = s.szarmdepth + a;
-  p.armhole = R(armdepth * 2);
-  if (p.sleevetop > p.armhole) p.sleevetop = p.armhole;
-  if (is(p.sleeve, "I")) {
-    p.sleeverib = R((armdepth * 2 + p.sleeveribdepth * 4) * 0.9);
-  } else if (is(p.sleeve, "C")) {
-    if (plan.capsteps != 0)
-      p.sleeverib = R((armdepth * 2 - 2 * p.stsperunit / p.rowsperunit) * 0.9);
-    else
-      p.sleeverib = R(armdepth * 2 * 0.9);
-  }
-
-  // Neck depths measured from the armhole.
-  float x = armdepth;
-  if (is(p.shoulder, "S")) x = x + 2 * shouldersteps(p, plan, 1) / p.rowsperunit;
-  if (is(p.sleeve, "I")) x = x + s.szbanddepth;
-  if (is(p.neckline, "Q")) p.frontneckdepth = is(p.collar, "S") ? R(x * 0.8) : R(x * 0.7);
-  if (is(p.neckline, "S")) p.frontneckdepth = R(x * 0.6);
-  if (is(p.neckline, "V")) p.frontneckdepth = R(x);
+  p = defaultmeasurements(p, row, lastcapsteps);
   return 1;
 }

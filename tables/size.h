@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "calc/plan.h"
 #include "pattern/message.h"
 #include "pattern/pattern.h"
 
@@ -40,10 +39,14 @@ struct SizeRow {
 int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg,
                       const char* path = sizefile);
 
-// Reads the size row and sets p.easeamt and the fifteen finished
-// measurements from it, the ease style and the style choices: 1. On 0 (the
-// row was not found, the message has gone to msg) nothing is changed. plan
-// is the piece plan of the last calculation, whose capsteps a cap sleeve's
-// band width depends on.
-int16_t dfltmeasure(Pattern& p, const PiecePlan& plan, SizeRow& row, const MsgFn& msg,
+// The default finished measurements of p for its size row: p with easeamt
+// and the fifteen finished measurements set from row, the ease style and the
+// style choices. lastcapsteps is the capsteps of the last calculation's
+// piece plan (0 when there was none): after one with cap steps a cap
+// sleeve's band is narrower.
+Pattern defaultmeasurements(const Pattern& p, const SizeRow& row, int16_t lastcapsteps);
+
+// Reads the size row into row and sets p to its default measurements: 1. On
+// 0 (the row was not found, the message has gone to msg) nothing is changed.
+int16_t dfltmeasure(Pattern& p, int16_t lastcapsteps, SizeRow& row, const MsgFn& msg,
                     const char* path = sizefile);

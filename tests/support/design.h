@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/plan.h"
 #include "pattern/options.h"
 #include "pattern/pattern.h"
 #include "pattern/patternops.h"
@@ -334,9 +333,8 @@ inline bool build(const Choice& c, const char* name, Pattern& p) {
   applydesignercodes(p);
   showcodes(p);
   setgauge(p);
-  PiecePlan none;
   SizeRow row;
-  return dfltmeasure(p, none, row, {}, sizetable()) == 1;
+  return dfltmeasure(p, 0, row, {}, sizetable()) == 1;
 }
 
 }  // namespace design

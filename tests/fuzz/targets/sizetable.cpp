@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/plan.h"
 #include "pattern/fatal.h"
 #include "pattern/pattern.h"
 #include "pattern/patternops.h"
@@ -76,9 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         set(q.sleeve, s.sleeve);
         set(q.neckline, s.neckline);
         set(q.collar, s.collar);
-        PiecePlan plan;
-        plan.capsteps = s.capsteps;
-        if (dfltmeasure(q, plan, row, quiet, file.path()) == 1) check(q);
+        if (dfltmeasure(q, s.capsteps, row, quiet, file.path()) == 1) check(q);
       }
     }
   }

@@ -180,7 +180,7 @@ TEST_F(Identification, SchemeNoneRedrawsTheMainWindowOnAcceptance) {
   std::strcpy(patt.designer, "MEREL              ");
   EntryContext ec = entrycontext(sh);
   press(term, "<Down><Enter><Up><Enter><PgUp>");
-  EXPECT_EQ(inpdefaults(ec, 1), 1);
+  EXPECT_EQ(inpdefaults(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(frame(0).attr(0, 0), 0x52);  // while the screen is open: still Magenta
   EXPECT_EQ(kit.windows.size(), 1u);
   EXPECT_EQ(screen().attr(0, 0), 0x70);

@@ -48,7 +48,7 @@ TEST_F(EnterPattern, NewPatternTakesTheDefaultNeedlesAndEveryScreen) {
   patt.bodyneedle = 9.9f;
   patt.ribneedle = 9.9f;
   press("<PgDn><Enter><PgDn><Enter><PgDn><Enter><PgDn><Enter>");
-  EXPECT_EQ(enterpattern(sh, 1), 1);
+  EXPECT_EQ(enterpattern(sh, EntryMode::newpattern), 1);
   EXPECT_EQ(shown(), std::vector<std::string>(std::begin(kScreens), std::end(kScreens)));
   // Lines 1 and 2 of the needle table, metric column; the yarn screen
   // showed them already.
@@ -65,7 +65,7 @@ TEST_F(EnterPattern, ChangedPatternKeepsItsNeedles) {
   patt.dfltmeas = 0;
   patt.chest = 38.0f;
   press("<PgDn><Enter><PgDn><Enter><PgDn><Enter><Esc><Enter>");
-  EXPECT_EQ(enterpattern(sh, 2), 0);
+  EXPECT_EQ(enterpattern(sh, EntryMode::changepattern), 0);
   EXPECT_EQ(shown(), std::vector<std::string>(std::begin(kScreens), std::end(kScreens)));
   EXPECT_EQ(patt.bodyneedle, 5.0f);
   EXPECT_EQ(patt.ribneedle, 4.0f);
@@ -81,7 +81,7 @@ TEST_F(EnterPattern, EscOnAnyScreenAbandonsTheRest) {
     std::string keys;
     for (std::size_t i = 0; i < k; ++i) keys += "<PgDn><Enter>";
     press(keys + "<Esc><Enter>");
-    EXPECT_EQ(enterpattern(sh, 1), 0);
+    EXPECT_EQ(enterpattern(sh, EntryMode::newpattern), 0);
     EXPECT_EQ(shown(), std::vector<std::string>(kScreens, kScreens + k + 1));
     EXPECT_EQ(term.keys_left(), 0u);
   }

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/plan.h"
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
 #include "print/driver.h"
@@ -127,7 +126,7 @@ TEST(FuzzReplaySize, DamagedSizeTables) {
       int16_t got = 0;
       try {
         got = dfltmeasure(
-            p, PiecePlan{}, row, [](const char*) {}, c.c_str());
+            p, 0, row, [](const char*) {}, c.c_str());
       } catch (const FatalError& e) {
         ADD_FAILURE() << what << ": " << e.what();  // the file is there and readable
       }

@@ -261,9 +261,8 @@ TEST_F(PrintPattern, ThePrintingNoticeReachesTheTerminalBeforeThePrintFile) {
 }  // namespace
 
 // A hand-knitted shawl collar on a machine-knitted body takes its needle
-// from the needle table of the directory the program runs in; the plan the
-// calculation left stays with the shell for the default measurements.
-TEST_F(PrintPattern, ReadsTheNeedleTableAndKeepsThePlanOfTheCalculation) {
+// from the needle table of the directory the program runs in.
+TEST_F(PrintPattern, ReadsTheNeedleTable) {
   fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_ndl.dat", dir / "vns_ndl.dat");
   design::Choice c;
   c.neckline = "V";
@@ -274,10 +273,22 @@ TEST_F(PrintPattern, ReadsTheNeedleTableAndKeepsThePlanOfTheCalculation) {
   press(term, "<Enter>aa");
   ASSERT_EQ(printpattern(sh, 1, nullptr), 1);
   EXPECT_NE(printfile().find("circular"), std::string::npos);
+}
+
+// The capsteps the calculation left stay with the shell, and reach the
+// entry screens, for the default measurements of the next design.
+TEST_F(PrintPattern, KeepsTheCapStepsOfTheCalculation) {
+  design::Choice c;  // set-in shoulders
+  c.size = 34;
+  c.sleeve = "C";
+  ASSERT_TRUE(design::build(c, "Merel-Nov 91", patt));
+  patt.sleevelength = 3.5f;  // a cap deep enough for cast-on steps above its band
+  press(term, "<Enter>aa");
+  ASSERT_EQ(printpattern(sh, 1, nullptr), 1);
 
   PiecePlan plan;
   ASSERT_EQ(calcpattern(patt, plan, nullptr), 1);
-  ASSERT_GT(plan.backsts, 0);
-  EXPECT_EQ(sh.lastplan, plan);
-  EXPECT_EQ(entrycontext(sh).lastplan, &sh.lastplan);
+  ASSERT_GT(plan.capsteps, 0);
+  EXPECT_EQ(sh.lastcapsteps, plan.capsteps);
+  EXPECT_EQ(entrycontext(sh).lastcapsteps, &sh.lastcapsteps);
 }

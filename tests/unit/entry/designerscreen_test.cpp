@@ -54,7 +54,7 @@ struct DesignerScreen : ::testing::Test {
 
 TEST_F(DesignerScreen, DefaultsModeForMachineKnitting) {
   press(kQuit);
-  EXPECT_EQ(inpdefaults(ec, 0), 0);
+  EXPECT_EQ(inpdefaults(ec, EntryMode::defaults), ScreenResult::quit);
   const Screen& s = frame(0);
   EXPECT_TRUE(screens::shows(
       s,
@@ -127,7 +127,7 @@ TEST_F(DesignerScreen, FieldsPresentForEachMethodPair) {
     reset();
     methods(c.body, c.rib);
     press(kQuit);
-    EXPECT_EQ(inpdefaults(ec, 1), 0);
+    EXPECT_EQ(inpdefaults(ec, EntryMode::newpattern), ScreenResult::quit);
     EXPECT_EQ(conditional(frame(0)), c.rows) << c.body << c.rib;
   }
 }
@@ -136,7 +136,7 @@ TEST_F(DesignerScreen, HandBodyWithMachineRibbingIsRefusedEveryTime) {
   // Body to Hand, accept: refused (the key after the message goes back to
   // the form); accept again: refused again; then quit.
   press(std::string(kBodyHand) + kAccept + "x" + kAccept + "x" + kQuit);
-  EXPECT_EQ(inpdefaults(ec, 2), 0);
+  EXPECT_EQ(inpdefaults(ec, EntryMode::changepattern), ScreenResult::quit);
   EXPECT_EQ(term.keys_left(), 0u);
   const Screen& refused = frame(7);
   EXPECT_EQ(refused.row_text(24),
@@ -156,7 +156,7 @@ TEST_F(DesignerScreen, MethodChangeShowsTheFormAgainWithItsFields) {
   // Ribbing to Hand and accept: the form comes back with the needles added
   // and the ribbing order gone; accepting it unchanged ends the screen.
   press(std::string(kRibbingHand) + kAccept + kAccept);
-  EXPECT_EQ(inpdefaults(ec, 1), 1);
+  EXPECT_EQ(inpdefaults(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(term.keys_left(), 0u);
   const Screen& again = frame(8);
   EXPECT_TRUE(screens::shows(
@@ -191,7 +191,7 @@ TEST_F(DesignerScreen, MethodChangeShowsTheFormAgainWithItsFields) {
 
 TEST_F(DesignerScreen, BothByHandAfterMachineLeavesOnlyTheNeedles) {
   press(std::string(kBodyHand) + "<Enter>H<Enter>" + kAccept + kAccept);
-  EXPECT_EQ(inpdefaults(ec, 0), 1);
+  EXPECT_EQ(inpdefaults(ec, EntryMode::defaults), ScreenResult::accepted);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_STREQ(p.bodymethod, "H");
   EXPECT_STREQ(p.ribmethod, "H");
@@ -200,13 +200,13 @@ TEST_F(DesignerScreen, BothByHandAfterMachineLeavesOnlyTheNeedles) {
 
 TEST_F(DesignerScreen, PgUpAcceptsWithoutThePrompt) {
   press("<PgUp>");
-  EXPECT_EQ(inpdefaults(ec, 1), 1);
+  EXPECT_EQ(inpdefaults(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(term.frames().size(), 1u);
 
   // With a method changed it shows the form again, as acceptance does.
   reset();
   press(std::string(kRibbingHand) + "<PgUp><PgUp>");
-  EXPECT_EQ(inpdefaults(ec, 1), 1);
+  EXPECT_EQ(inpdefaults(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_STREQ(p.ribfirst, "L");
   EXPECT_EQ(conditional(frame(7)),
@@ -220,23 +220,23 @@ TEST_F(DesignerScreen, PgUpAcceptsWithoutThePrompt) {
 // table (a new design); the size shows in centimetres either way.
 TEST_F(DesignerScreen, UnitChangeConvertsKeptMeasurementsOnly) {
   const struct {
-    int16_t mode;
+    EntryMode mode;
     int16_t dfltmeas;
     float chest;
-  } cases[] = {{2, 0, 101.6f}, {1, 1, 40.0f}};
+  } cases[] = {{EntryMode::changepattern, 0, 101.6f}, {EntryMode::newpattern, 1, 40.0f}};
   for (const auto& c : cases) {
     reset();
     p.chest = 40.0f;
     p.armhole = 8.0f;
     p.dfltmeas = c.dfltmeas;
     press(std::string(kUnitsMetric) + kAccept);
-    EXPECT_EQ(inpdefaults(ec, c.mode), 1);
+    EXPECT_EQ(inpdefaults(ec, c.mode), ScreenResult::accepted);
     EXPECT_STREQ(p.units, "M");
     EXPECT_STREQ(p.unitsname, "cms");
     EXPECT_FLOAT_EQ(p.unitfactor, 2.54f);
     EXPECT_STREQ(p.sizename, "91");
-    EXPECT_EQ(p.chest, c.chest) << c.mode;
-    EXPECT_EQ(p.armhole, c.dfltmeas == 0 ? 8.0f * 2.54f : 8.0f) << c.mode;
+    EXPECT_EQ(p.chest, c.chest) << c.dfltmeas;
+    EXPECT_EQ(p.armhole, c.dfltmeas == 0 ? 8.0f * 2.54f : 8.0f) << c.dfltmeas;
   }
 
   // A unit picked and then quit stays picked, and the pattern follows it as
@@ -251,7 +251,7 @@ TEST_F(DesignerScreen, UnitChangeConvertsKeptMeasurementsOnly) {
     p.chest = 40.0f;
     p.dfltmeas = c.dfltmeas;
     press(std::string(kUnitsMetric) + kQuit);
-    EXPECT_EQ(inpdefaults(ec, 2), 0);
+    EXPECT_EQ(inpdefaults(ec, EntryMode::changepattern), ScreenResult::quit);
     EXPECT_STREQ(p.units, "M");
     EXPECT_FLOAT_EQ(p.unitfactor, 2.54f);
     EXPECT_STREQ(p.sizename, "91");
@@ -262,7 +262,7 @@ TEST_F(DesignerScreen, UnitChangeConvertsKeptMeasurementsOnly) {
   p.chest = 40.0f;
   p.dfltmeas = 0;
   press(kQuit);
-  EXPECT_EQ(inpdefaults(ec, 2), 0);
+  EXPECT_EQ(inpdefaults(ec, EntryMode::changepattern), ScreenResult::quit);
   EXPECT_EQ(p.chest, 40.0f);
   EXPECT_EQ(p.unitfactor, 1.0f);
 }
@@ -271,18 +271,20 @@ TEST_F(DesignerScreen, ColourChangeRedrawsTheMainWindowOnAcceptance) {
   const struct {
     const char* how;
     std::string keys;
-    int16_t result;
+    ScreenResult result;
     const char* scheme;
     int redraws;
   } cases[] = {
-      {"None picked and accepted", std::string(kColourNone) + "<PgUp>", 1, "N", 1},
-      {"the same scheme picked again", std::string(kColourMagenta) + kAccept, 1, "M", 0},
-      {"None picked, then quit", std::string(kColourNone) + kQuit, 0, "N", 0},
+      {"None picked and accepted", std::string(kColourNone) + "<PgUp>", ScreenResult::accepted, "N",
+       1},
+      {"the same scheme picked again", std::string(kColourMagenta) + kAccept,
+       ScreenResult::accepted, "M", 0},
+      {"None picked, then quit", std::string(kColourNone) + kQuit, ScreenResult::quit, "N", 0},
   };
   for (const auto& c : cases) {
     reset();
     press(c.keys);
-    EXPECT_EQ(inpdefaults(ec, 0), c.result) << c.how;
+    EXPECT_EQ(inpdefaults(ec, EntryMode::defaults), c.result) << c.how;
     EXPECT_STREQ(p.scrcolour, c.scheme) << c.how;
     EXPECT_EQ(redraws, c.redraws) << c.how;
   }
@@ -294,7 +296,7 @@ TEST_F(NameScreen, OffersTheNameAndUpperCasesWhatIsTyped) {
   std::strcpy(p.designer, "TOBIN              ");
   // F1 shows the hint until a key; then the typing overwrites the name.
   press("<F1> merel<Enter>");
-  EXPECT_EQ(inpusername(ec), 1);
+  EXPECT_EQ(inpusername(ec), ScreenResult::accepted);
   const Screen& s = frame(0);
   EXPECT_TRUE(screens::shows(s,
                              "\n\n\n\n\n\n\n"
@@ -319,14 +321,14 @@ TEST_F(NameScreen, OffersTheNameAndUpperCasesWhatIsTyped) {
 
 TEST_F(NameScreen, EscGivesUpAtOnceAndABlankNameIsAccepted) {
   press("<Esc>");
-  EXPECT_EQ(inpusername(ec), 0);
+  EXPECT_EQ(inpusername(ec), ScreenResult::quit);
   EXPECT_EQ(term.frames().size(), 1u);  // no Esc question
   EXPECT_EQ(term.bells(), 0);
   EXPECT_TRUE(kit.windows.empty());
 
   reset();
   press("<Enter>");
-  EXPECT_EQ(inpusername(ec), 1);
+  EXPECT_EQ(inpusername(ec), ScreenResult::accepted);
   EXPECT_STREQ(p.designer, std::string(19, ' ').c_str());
 }
 

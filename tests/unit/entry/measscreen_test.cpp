@@ -48,10 +48,10 @@ design::Choice dropshoulder() {
 
 TEST_F(MeasScreen, DefaultMeasurementsOfAWoman36InInches) {
   Pattern initial;  // W 36, moderate, pullover, regular, drop, full, round, single band
-  ASSERT_EQ(dfltmeasure(initial, PiecePlan{}, ec.sizerow, {}, ec.sizetable.c_str()), 1);
+  ASSERT_EQ(dfltmeasure(initial, 0, ec.sizerow, {}, ec.sizetable.c_str()), 1);
   p = initial;
   press("<Esc><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 0);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
   const Screen& s = term.frames().at(0);
   EXPECT_TRUE(screens::shows(s, R"(
 
@@ -103,7 +103,7 @@ TEST_F(MeasScreen, CentimetrePatternWithSetInSleeves) {
   c.units = "M";
   designed(c);
   press("<Esc><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 0);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
   EXPECT_TRUE(screens::shows(term.frames().at(0), R"(
 
 
@@ -140,7 +140,7 @@ TEST_F(MeasScreen, FieldsShownBySleeveAndNeckline) {
   designed(c);
   p.dfltmeas = 0;
   press("<Esc><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 2), 0);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::changepattern), ScreenResult::quit);
   EXPECT_TRUE(screens::shows(term.frames().at(0), R"(
 
 
@@ -174,7 +174,7 @@ TEST_F(MeasScreen, FieldsShownBySleeveAndNeckline) {
   c.garmstyle = "P";
   designed(c);
   press("<Esc><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 0);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
   EXPECT_TRUE(screens::shows(term.frames().at(0), R"(
 
 
@@ -252,7 +252,7 @@ TEST_F(MeasScreen, FieldsRefuseValuesBeyondTheirLimits) {
       if (measshown(p, n)) keys += "<Enter>";
     // The message waits for a key; the same field is edited again.
     press(keys + r.bad + "<Enter> " + r.good + "<Enter><Esc><Enter>");
-    EXPECT_EQ(inpmeasdata(ec, 1), 0);
+    EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
     EXPECT_EQ(messages(), std::vector<std::string>{r.message});
     EXPECT_EQ(measvalue(p, r.n), r.stored);
     EXPECT_EQ(term.keys_left(), 0u);
@@ -267,7 +267,7 @@ TEST_F(MeasScreen, LimitsFixedWhenTheFormIsBuiltAndRecomputedAtTheEnd) {
   p.bodyrib = 36.0f;
   // The chest goes up to 44 in the same pass: the ribbing still stops at 40.
   press("44.0<Enter>42.0<Enter> 40.0<PgDn><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 1);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(messages(), std::vector<std::string>{
                             " ERROR. Body ribbing must be between 1/2 and all of chest meas."});
   EXPECT_EQ(p.chest, 44.0f);
@@ -278,7 +278,7 @@ TEST_F(MeasScreen, LimitsFixedWhenTheFormIsBuiltAndRecomputedAtTheEnd) {
   // with the new ones.
   term = MemoryTerminal();
   press("33.0<PgDn><Enter> <Enter>34.0<Enter> 33.0<PgDn><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 1);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(messages(), (std::vector<std::string>{
                             " ERROR. Body ribbing must be between 1/2 and all of chest meas.",
                             " ERROR. Body ribbing must be between 1/2 and all of chest meas."}));
@@ -297,7 +297,7 @@ TEST_F(MeasScreen, SquareNeckBackNeckCheckedAtTheEnd) {
   p.backneck = 6.0f;
   const std::string toback = "<Enter><Enter><Enter><Enter><Enter><Enter>";
   press(toback + "6.5<PgDn><Enter> " + toback + "6.0<PgDn><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 1);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(messages(), std::vector<std::string>{" ERROR. Back neck width out of range."});
   EXPECT_EQ(p.backneck, 6.0f);
   // The form came back whole over the same window after the message.
@@ -317,7 +317,7 @@ TEST_F(MeasScreen, PgUpGoesBackWithoutTheChecksEscQuits) {
   p.frontneckwidth = 6.0f;
   p.backneck = 6.5f;  // fails the check on acceptance
   press("<Enter><PgUp>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 2);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::back);
   EXPECT_TRUE(messages().empty());
   // The window is gone.
   EXPECT_TRUE(screens::shows(kit_screen(kit), ""));
@@ -325,7 +325,7 @@ TEST_F(MeasScreen, PgUpGoesBackWithoutTheChecksEscQuits) {
   // PgUp from a field out of its limits stays in the field.
   term = MemoryTerminal();
   press("50.0<PgUp> 40.0<PgUp>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 2);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::back);
   EXPECT_EQ(messages(),
             std::vector<std::string>{" ERROR. Chest must be between 0.9 * size and 1.3 * size."});
   EXPECT_EQ(p.chest, 40.0f);
@@ -333,7 +333,7 @@ TEST_F(MeasScreen, PgUpGoesBackWithoutTheChecksEscQuits) {
   // Esc, and any key but Enter, edits on; Esc and Enter quits.
   term = MemoryTerminal();
   press("<Esc> <Esc><Enter>");
-  EXPECT_EQ(inpmeasdata(ec, 1), 0);
+  EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
   EXPECT_EQ(term.keys_left(), 0u);
 }
 

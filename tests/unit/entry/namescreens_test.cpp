@@ -19,7 +19,7 @@ TEST_F(PattName, SaveNewPatternRefusesABlankName) {
   // An empty name, then one typed: accepted as typed, blank-padded.
   press("<Enter><Enter>a");
   press("Merel-Nov 91<Enter><Enter>");
-  EXPECT_EQ(inppattname(ec, 1), 1);
+  EXPECT_EQ(inppattname(ec, NameMode::newpattern), NameAnswer::named);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_STREQ(p.pattname, "Merel-Nov 91   ");
   EXPECT_EQ(messages(), Messages{kBlankName});
@@ -42,23 +42,25 @@ TEST_F(PattName, NamesBlankOrNot) {
   struct Case {
     const char* shown;  // the current name the field starts with
     const char* keys;
-    int16_t result;
+    NameAnswer result;
     const char* stored;
     size_t blankerrors;
   } cases[] = {
-      {"Tobin bear     ", "<Enter><Enter>", 1, "Tobin bear     ", 0},
-      {"", "  Tobin<Enter><Enter>", 1, "  Tobin        ", 0},  // leading blanks kept
+      {"Tobin bear     ", "<Enter><Enter>", NameAnswer::named, "Tobin bear     ", 0},
+      {"", "  Tobin<Enter><Enter>", NameAnswer::named, "  Tobin        ",
+       0},  // leading blanks kept
       {"Tobin bear     ",
-       "<Del><Del><Del><Del><Del><Del><Del><Del><Del><Del><Enter><Enter>a<Esc><Enter>", 0,
-       "               ", 1},
-      {"", "<Esc><Enter>", 0, "               ", 0},         // the field kept, blank-padded
-      {"", "<Enter><Esc><Enter>", 0, "               ", 0},  // Esc at the accept prompt
+       "<Del><Del><Del><Del><Del><Del><Del><Del><Del><Del><Enter><Enter>a<Esc><Enter>",
+       NameAnswer::quit, "               ", 1},
+      {"", "<Esc><Enter>", NameAnswer::quit, "               ", 0},  // the field kept, blank-padded
+      {"", "<Enter><Esc><Enter>", NameAnswer::quit, "               ",
+       0},  // Esc at the accept prompt
   };
   for (const Case& c : cases) {
     term = MemoryTerminal();
     design::set(p.pattname, c.shown);
     press(c.keys);
-    EXPECT_EQ(inppattname(ec, 3), c.result) << c.keys;
+    EXPECT_EQ(inppattname(ec, NameMode::newname), c.result) << c.keys;
     EXPECT_EQ(term.keys_left(), 0u) << c.keys;
     EXPECT_STREQ(p.pattname, c.stored) << c.keys;
     EXPECT_EQ(messages(), Messages(c.blankerrors, kBlankName)) << c.keys;
@@ -69,7 +71,7 @@ TEST_F(PattName, NamesBlankOrNot) {
 TEST_F(PattName, ResaveQuestion) {
   design::set(p.pattname, "Merel-Nov 91   ");
   press("<Enter><Enter>");
-  EXPECT_EQ(inppattname(ec, 2), 2);
+  EXPECT_EQ(inppattname(ec, NameMode::resave), NameAnswer::oldname);
   EXPECT_TRUE(screens::shows(frame(0),
                              "\n\n\n\n\n\n\n"
                              "                 +-----------RESAVE OLD PATTERN DATA-----------+\n"
@@ -92,20 +94,20 @@ TEST_F(PattName, ResaveQuestion) {
 TEST_F(PattName, ResaveAnswersAndTheirMemory) {
   struct Case {
     const char* keys;
-    int16_t result;
+    NameAnswer result;
     const char* stored;  // and shown by the next question
   } cases[] = {
-      {"o<Enter><Enter>", 2, "O"}, {"N<Enter><Enter>", 3, "N"},
-      {"<Enter><Enter>", 3, "N"},  // the last answer stands
-      {"X<Enter><Enter>", 3, "X"}, {" <Enter><Enter>", 3, " "},
-      {"O<Esc><Enter>", 0, "O"},  // quit: the answer typed stays
-      {"<Enter><Enter>", 2, "O"},
+      {"o<Enter><Enter>", NameAnswer::oldname, "O"}, {"N<Enter><Enter>", NameAnswer::newname, "N"},
+      {"<Enter><Enter>", NameAnswer::newname, "N"},  // the last answer stands
+      {"X<Enter><Enter>", NameAnswer::newname, "X"}, {" <Enter><Enter>", NameAnswer::newname, " "},
+      {"O<Esc><Enter>", NameAnswer::quit, "O"},  // quit: the answer typed stays
+      {"<Enter><Enter>", NameAnswer::oldname, "O"},
   };
   std::string shown = "O";
   for (const Case& c : cases) {
     term = MemoryTerminal();
     press(c.keys);
-    EXPECT_EQ(inppattname(ec, 2), c.result) << c.keys;
+    EXPECT_EQ(inppattname(ec, NameMode::resave), c.result) << c.keys;
     EXPECT_EQ(term.keys_left(), 0u) << c.keys;
     EXPECT_STREQ(answers.resave, c.stored) << c.keys;
     EXPECT_EQ(frame(0).text(13, 49, 1), shown) << c.keys;

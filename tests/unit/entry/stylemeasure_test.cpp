@@ -38,7 +38,7 @@ TEST_F(StyleMeasure, NewPatternBackToTheStyleAndNewDefaults) {
   press("<PgUp>");         // measurements: back
   press("<Down><Down><Down><Down><Down><Down><Down><Enter>V<Enter><PgDn><Enter>");  // V neck
   press("<PgDn><Enter>");  // measurements accepted
-  EXPECT_EQ(stylemeasure(ec, 1), 1);
+  EXPECT_EQ(stylemeasure(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(shown(), (std::vector<std::string>{kStyleTitle, kMeasTitle, kStyleTitle, kMeasTitle}));
   EXPECT_TRUE(messages().empty());
   EXPECT_STREQ(p.neckline, "V");
@@ -60,7 +60,7 @@ TEST_F(StyleMeasure, StoredMeasurementsStayAcrossTheStyleScreen) {
   press("44.0<PgUp>");     // chest edited, then back
   press("<PgDn><Enter>");  // style unchanged again
   press("<Esc><Enter>");   // quit the measurements
-  EXPECT_EQ(stylemeasure(ec, 2), 0);
+  EXPECT_EQ(stylemeasure(ec, EntryMode::changepattern), ScreenResult::quit);
   EXPECT_EQ(shown(), (std::vector<std::string>{kStyleTitle, kMeasTitle, kStyleTitle, kMeasTitle}));
   EXPECT_EQ(p.chest, 44.0f);
   EXPECT_EQ(p.bodylength, 24.0f);
@@ -87,7 +87,7 @@ TEST_F(StyleMeasure, SizeWithoutARowGoesBackToTheStyleScreen) {
     p.dfltmeas = dflt;
     p.chest = 12.5f;
     press("<PgDn><Enter> <Esc><Enter>");
-    EXPECT_EQ(stylemeasure(ec, 1), 0);
+    EXPECT_EQ(stylemeasure(ec, EntryMode::newpattern), ScreenResult::quit);
     EXPECT_EQ(messages(),
               std::vector<std::string>{"ERROR.  Sex, size combination not found on size table."});
     EXPECT_EQ(shown(), std::vector<std::string>{kStyleTitle});
@@ -98,7 +98,7 @@ TEST_F(StyleMeasure, SizeWithoutARowGoesBackToTheStyleScreen) {
 
 TEST_F(StyleMeasure, EscOnTheStyleScreenQuits) {
   press("<Esc><Enter>");
-  EXPECT_EQ(stylemeasure(ec, 1), 0);
+  EXPECT_EQ(stylemeasure(ec, EntryMode::newpattern), ScreenResult::quit);
   EXPECT_EQ(shown(), std::vector<std::string>{kStyleTitle});
   EXPECT_EQ(term.keys_left(), 0u);
 }

@@ -34,7 +34,7 @@ using StyleScreen = EntryTest;
 
 TEST_F(StyleScreen, NewPatternWithItsNineChoices) {
   press("<PgDn><Enter>");
-  EXPECT_EQ(inpstyledata(ec, 1), 1);
+  EXPECT_EQ(inpstyledata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_TRUE(screens::shows(
       frame(0),
       "\n\n\n\n"
@@ -67,7 +67,7 @@ TEST_F(StyleScreen, NewPatternWithItsNineChoices) {
 TEST_F(StyleScreen, TitleNamesTheGarmentAndTheMode) {
   design::set(p.garmtypename, "Vest");
   press("<Esc><Enter>");
-  EXPECT_EQ(inpstyledata(ec, 2), 0);
+  EXPECT_EQ(inpstyledata(ec, EntryMode::changepattern), ScreenResult::quit);
   EXPECT_EQ(frame(0).text(4, 5, 70),  // centred on the border
             "+------------------VEST STYLE DATA: CHANGE PATTERN-------------------+");
 }
@@ -187,7 +187,9 @@ TEST_F(StyleScreen, ChecksInOrderWithEveryMessage) {
     press("<PgDn><Enter>");
     for (size_t m = 0; m < c.messages.size(); ++m) press("a");
     if (!c.accepted) press("<Esc><Enter>");
-    EXPECT_EQ(inpstyledata(ec, 1), c.accepted ? 1 : 0) << c.what;
+    EXPECT_EQ(inpstyledata(ec, EntryMode::newpattern),
+              c.accepted ? ScreenResult::accepted : ScreenResult::quit)
+        << c.what;
     EXPECT_EQ(term.keys_left(), 0u) << c.what;
     EXPECT_EQ(messages(), c.messages) << c.what;
   }
@@ -201,7 +203,7 @@ TEST_F(StyleScreen, ErrorsShowTheFormAgainUntilFixed) {
   press("<PgDn><Enter>a");
   press("<Down><Down><Down><Down><Down><Down><Down><Enter>R<Enter><PgDn><Enter>a");
   press("<Down><Down><Down><Down><Down><Enter>S<Enter><PgDn><Enter>");
-  EXPECT_EQ(inpstyledata(ec, 1), 1);
+  EXPECT_EQ(inpstyledata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(messages(), (Messages{kRaglanNeck, kRaglanSleeve}));
   EXPECT_STREQ(p.neckline, "R");
@@ -222,7 +224,7 @@ TEST_F(StyleScreen, SizeCheckedBeforeTheStyles) {
   press("<Down><Down><Down><Down><Down><Down><Down><Enter>R<Enter><PgDn><Enter>");
   p.stdsize = 30;
   design::set(p.sizename, "30");
-  EXPECT_EQ(inpstyledata(ec, 1), 1);
+  EXPECT_EQ(inpstyledata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(messages(), (Messages{kSize, kTurtleneck}));
   EXPECT_STREQ(p.sexname, "Man");
   EXPECT_EQ(p.stdsize, 36);
@@ -246,7 +248,7 @@ TEST_F(StyleScreen, ChangedChoicesMarkTheMeasurementsForRebuilding) {
     p = Pattern();
     p.dfltmeas = 0;
     press(c.keys);
-    EXPECT_EQ(inpstyledata(ec, 2), 1) << c.what;
+    EXPECT_EQ(inpstyledata(ec, EntryMode::changepattern), ScreenResult::accepted) << c.what;
     EXPECT_EQ(term.keys_left(), 0u) << c.what;
     EXPECT_EQ(p.dfltmeas, c.dfltmeas) << c.what;
   }
@@ -256,7 +258,7 @@ TEST_F(StyleScreen, ChoicesMadeBeforeAQuitStay) {
   // Values stored by the pick lists stay; dfltmeas is left alone on a quit.
   p.dfltmeas = 0;
   press("<Down><Down><Enter>T<Enter><Esc><Enter>");
-  EXPECT_EQ(inpstyledata(ec, 2), 0);
+  EXPECT_EQ(inpstyledata(ec, EntryMode::changepattern), ScreenResult::quit);
   EXPECT_STREQ(p.ease, "T");
   EXPECT_EQ(p.dfltmeas, 0);
 }

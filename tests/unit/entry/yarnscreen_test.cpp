@@ -35,7 +35,7 @@ TEST_F(YarnScreen, HandKnittedNewPattern) {
   p.gaugests = 22;
   p.gaugerows = 30;
   press("<PgDn><Enter>");
-  EXPECT_EQ(inpyarndata(ec, 1), 1);
+  EXPECT_EQ(inpyarndata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_TRUE(screens::shows(
       frame(0),
       "\n\n\n\n"
@@ -76,7 +76,7 @@ TEST_F(YarnScreen, GaugePerCentimetreOverTenCentimetres) {
   p.gaugests = 22;
   p.gaugerows = 30;
   press("<PgDn><Enter>");
-  EXPECT_EQ(inpyarndata(ec, 2), 1);
+  EXPECT_EQ(inpyarndata(ec, EntryMode::changepattern), ScreenResult::accepted);
   EXPECT_EQ(frame(0).row_text(4).find("YARN AND GAUGE DATA: CHANGE PATTERN"), 22u);
   EXPECT_FLOAT_EQ(p.stsperunit, 2.2f);
   EXPECT_FLOAT_EQ(p.rowsperunit, 3.0f);
@@ -109,7 +109,7 @@ TEST_F(YarnScreen, SettingLabelsFollowMethodAndMachine) {
     design::set(p.machbrand, c.brand);
     p.keyplate = c.keyplate;
     press("<Esc><Enter>");
-    EXPECT_EQ(inpyarndata(ec, 1), 0);
+    EXPECT_EQ(inpyarndata(ec, EntryMode::newpattern), ScreenResult::quit);
     // Both labels are 35 wide: the values line up in column 60.
     EXPECT_EQ(frame(0).text(17, 31, 35), c.bodylabel) << c.body << c.rib << c.brand;
     EXPECT_EQ(frame(0).text(18, 31, 35), c.riblabel) << c.body << c.rib << c.brand;
@@ -130,7 +130,9 @@ TEST_F(YarnScreen, GaugeLimitsAreEightAndNinetyNine) {
     // the field, and Esc then quits.
     press(std::string(kToStitches) + "<Del><Del><Del><Del>" + c.typed +
           (c.accepted ? "<PgDn><Enter>" : "<Enter>a<Esc><Enter>"));
-    EXPECT_EQ(inpyarndata(ec, 1), c.accepted ? 1 : 0) << c.typed;
+    EXPECT_EQ(inpyarndata(ec, EntryMode::newpattern),
+              c.accepted ? ScreenResult::accepted : ScreenResult::quit)
+        << c.typed;
     EXPECT_EQ(term.keys_left(), 0u) << c.typed;
     EXPECT_FLOAT_EQ(p.gaugests, c.value) << c.typed;
     EXPECT_EQ(messages(),
@@ -147,7 +149,7 @@ TEST_F(YarnScreen, SettingsRangeZeroToNinetyNine) {
   press(std::string(kToStitches) +
         "<Down><Down><Del><Del><Del><Del><Del>99.50<Enter>a<Del><Del><Del><Del><Del>0"
         "<PgDn><Enter>");
-  EXPECT_EQ(inpyarndata(ec, 1), 1);
+  EXPECT_EQ(inpyarndata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(messages(), std::vector<std::string>{" ERROR. Out of range.  Check and re-enter."});
   EXPECT_FLOAT_EQ(p.bodyneedle, 0.0f);
 }
@@ -180,7 +182,8 @@ TEST_F(YarnScreen, NonStandardNeedleWarnsAndShowsTheFormOnceMore) {
       press("<PgDn><Enter>");
       for (int m = 0; m < c.warnings / c.showings; ++m) press("a");
     }
-    EXPECT_EQ(inpyarndata(ec, 1), 1) << c.bodyneedle << " " << c.ribneedle;
+    EXPECT_EQ(inpyarndata(ec, EntryMode::newpattern), ScreenResult::accepted)
+        << c.bodyneedle << " " << c.ribneedle;
     EXPECT_EQ(term.keys_left(), 0u) << c.bodyneedle << " " << c.ribneedle;
     EXPECT_EQ(messages(), std::vector<std::string>(c.warnings, kNeedleWarning))
         << c.bodyneedle << " " << c.ribneedle;
@@ -193,7 +196,7 @@ TEST_F(YarnScreen, SecondShowingKeepsTheValuesAsEntered) {
   // and the stitches typed before it.
   press(std::string(kToStitches) + "<Del><Del><Del><Del>24<Down><Down>" +
         "<Del><Del><Del><Del><Del>4.1<PgDn><Enter>a<PgDn><Enter>a");
-  EXPECT_EQ(inpyarndata(ec, 1), 1);
+  EXPECT_EQ(inpyarndata(ec, EntryMode::newpattern), ScreenResult::accepted);
   const size_t warned = term.frames().size() - 4;  // the first warning
   EXPECT_EQ(message(warned), kNeedleWarning);
   EXPECT_EQ(frame(warned + 1).text(17, 20, 4), "24  ");
@@ -208,7 +211,7 @@ TEST_F(YarnScreen, SecondShowingKeepsTheValuesAsEntered) {
 // heading shows.
 TEST_F(YarnScreen, QuitKeepsWhatWasTypedAndTheGaugePerUnitFollows) {
   press(std::string("Anna") + kToStitches + "<Del><Del><Del><Del>24<Down><Esc><Enter>");
-  EXPECT_EQ(inpyarndata(ec, 1), 0);
+  EXPECT_EQ(inpyarndata(ec, EntryMode::newpattern), ScreenResult::quit);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_STREQ(p.knitfor, "Anna               ");
   EXPECT_FLOAT_EQ(p.gaugests, 24.0f);

@@ -274,27 +274,46 @@ TEST(VneckStart, AtBelowOrAboveTheArmhole) {
   }
 }
 
+// A design refused by the style rules (before the calculation, as the size
+// and style screen refuses it) or by the calculation prints nothing and
+// never asks for the printer; its one message is the refusal.
 TEST(MakePrintout, RefusedDesignPrintsNothing) {
-  Pattern p = merel();
-  std::snprintf(p.neckline, sizeof p.neckline, "S");  // scoop as wide as the back neck
-  p.frontneckwidth = p.backwidth;
-  std::vector<std::string> msgs;
-  bool asked = false;
-  std::string out = "old";
-  PrintRequest req;
-  req.todaydate = "May 3, 1992       ";
-  EXPECT_EQ(makeprintout(
-                p, req, [&](const char* m) { msgs.push_back(m); },
-                [&] {
-                  asked = true;
-                  return int16_t{1};
-                },
-                out),
-            0);
-  EXPECT_EQ(out, "");
-  EXPECT_FALSE(asked);  // no printer check for a refused design
-  ASSERT_EQ(msgs.size(), 1u);
-  EXPECT_EQ(std::string(msgs[0]).rfind(" ERROR.", 0), 0u);
+  struct Case {
+    const char* neckline;
+    const char* garmstyle;
+    float frontneckwidth;  // 0: as designed
+    const char* refusal;
+  };
+  const float backwidth = merel().backwidth;
+  for (Case c :
+       {Case{"B", "C", 0, " ERROR. Cannot have boat neck on a cardigan."},
+        // a scoop as wide as the back neck
+        Case{"S", "P", backwidth,
+             " ERROR. Not enough difference between front/back neck widths to shape scoop."}}) {
+    Pattern p = merel();
+    std::snprintf(p.neckline, sizeof p.neckline, "%s", c.neckline);
+    std::snprintf(p.garmstyle, sizeof p.garmstyle, "%s", c.garmstyle);
+    if (c.frontneckwidth > 0) p.frontneckwidth = c.frontneckwidth;
+    std::vector<std::string> msgs;
+    bool asked = false;
+    std::string out = "old";
+    PrintRequest req;
+    req.todaydate = "May 3, 1992       ";
+    EXPECT_EQ(makeprintout(
+                  p, req, [&](const char* m) { msgs.push_back(m); },
+                  [&] {
+                    asked = true;
+                    return int16_t{1};
+                  },
+                  out),
+              0);
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(msgs, std::vector<std::string>{c.refusal});
+    // Without a message callback the refusal still prints nothing.
+    EXPECT_EQ(makeprintout(p, req, nullptr, nullptr, out), 0);
+    EXPECT_EQ(out, "");
+  }
 }
 
 TEST(MakePrintout, CancelledCheckPrintsNothingAndTwoRunsGiveTheSameBytes) {

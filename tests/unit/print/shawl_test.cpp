@@ -6,6 +6,7 @@
 
 #include "calc/calc.h"
 #include "print/collar.h"
+#include "print/collarsteps.h"
 #include "tests/support/design.h"
 #include "tests/support/printout.h"
 
@@ -23,18 +24,16 @@ class ShortRowSplit : public testing::TestWithParam<Split> {};
 
 TEST_P(ShortRowSplit, SmallerAdditionsFirstAndAllStitchesUsed) {
   const Split& c = GetParam();
-  Pattern p;
-  PiecePlan s;
-  PrintJob j(p, s);
-  j.shawlsidests = c.sidests;
-  j.shawlturns = c.turns;
-  shortrowsplit(j);
-  EXPECT_EQ(j.turnsts, c.turnsts);
-  EXPECT_EQ(j.turnreps, c.turnreps);
-  EXPECT_EQ(j.turnsts2, c.turnsts2);
-  EXPECT_EQ(j.turnreps2, c.turnreps2);
-  EXPECT_EQ(j.turnsts * j.turnreps + j.turnsts2 * j.turnreps2, 2 * c.sidests);
-  EXPECT_EQ(j.turnreps + j.turnreps2, c.turns);
+  ShawlShortRows r;
+  r.sidests = c.sidests;
+  r.turns = c.turns;
+  shortrowsplit(r);
+  EXPECT_EQ(r.turnsts, c.turnsts);
+  EXPECT_EQ(r.turnreps, c.turnreps);
+  EXPECT_EQ(r.turnsts2, c.turnsts2);
+  EXPECT_EQ(r.turnreps2, c.turnreps2);
+  EXPECT_EQ(r.turnsts * r.turnreps + r.turnsts2 * r.turnreps2, 2 * c.sidests);
+  EXPECT_EQ(r.turnreps + r.turnreps2, c.turns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShortRowSplit,
@@ -63,17 +62,15 @@ Collar collar(int16_t byhand) {
   return c;
 }
 
-std::string shawl(const Collar& c, PrintJob* state = nullptr) {
+// The collar's text; rows, when given, receives the short rows it was
+// printed from.
+std::string shawl(const Collar& c, ShawlShortRows* rows = nullptr) {
   PrintJob j(c.p, c.s);
   j.byhand = c.byhand;
   j.collarbyhand = c.byhand;
   j.stepno = c.byhand ? 2 : 3;
   shawlcollar(j);
-  if (state) {
-    state->shawlturns = j.shawlturns;
-    state->shawlsidests = j.shawlsidests;
-    state->shawlbacksts = j.shawlbacksts;
-  }
+  if (rows) *rows = planshortrows(j);
   return flat(j.page.out);
 }
 
@@ -114,9 +111,10 @@ TEST(ShawlCollar, UnshapedWhenTheFrontNeckIsAsWideOrNoTurnIsLeft) {
     for (int16_t byhand : {1, 0}) {
       Collar c = collar(byhand);
       c.p.frontneckwidth = width;
-      PrintJob state(c.p, c.s);
-      const std::string text = shawl(c, &state);
-      EXPECT_EQ(state.shawlturns, 0);
+      ShawlShortRows rows;
+      const std::string text = shawl(c, &rows);
+      EXPECT_EQ(rows.turns, 0);
+      EXPECT_FALSE(rows.worked);
       EXPECT_NE(text.find(byhand ? "Repeat these two rows. 2. Work even in pattern"
                                  : "first row. COR. 3. Work all sts to total 20 rows."),
                 std::string::npos)
@@ -150,10 +148,10 @@ TEST(ShawlCollar, ByMachineASingleFirstTurnRepeatsNoTimes) {
   c.s.collarsts = 30;    // 26 after the decrease, 52 for both halves
   c.s.backnecksts = 25;  // 22 after the decrease
   c.s.collarrows = 23;   // 9 turns
-  PrintJob state(c.p, c.s);
-  const std::string text = shawl(c, &state);
-  EXPECT_EQ(state.shawlsidests, 13);
-  EXPECT_EQ(state.shawlturns, 9);
+  ShawlShortRows rows;
+  const std::string text = shawl(c, &rows);
+  EXPECT_EQ(rows.sidests, 13);
+  EXPECT_EQ(rows.turns, 9);
   EXPECT_NE(text.find("3. Place LH 13 needles in HP. Work 2 rows. *(At LH end put next 2 needles "
                       "in WP. Work 1 row. Wrap yarn around next LH needle. Work 1 row.)* Repeat "
                       "0 times. Repeat this procedure, putting 3 LH needles into WP 4 times,"),
@@ -167,9 +165,10 @@ TEST(ShawlCollar, TooManyTurnsForTheNecklineLeavesTheCollarUnshaped) {
   for (int16_t byhand : {1, 0}) {
     Collar c = collar(byhand);
     c.s.collarrows = 200;
-    PrintJob state(c.p, c.s);
-    const std::string text = shawl(c, &state);
-    EXPECT_EQ(state.shawlsidests, 0);
+    ShawlShortRows rows;
+    const std::string text = shawl(c, &rows);
+    EXPECT_EQ(rows.sidests, 0);
+    EXPECT_FALSE(rows.worked);
     EXPECT_NE(text.find("WARNING. Collar shaping is very abrupt."), std::string::npos) << text;
     EXPECT_EQ(text.find(byhand ? "Break yarn" : "Place LH"), std::string::npos) << text;
     EXPECT_EQ(text.find('-'), std::string::npos) << text;
@@ -191,12 +190,13 @@ TEST(ShawlCollar, WholeCollarSectionAddsUp) {
     shoulderseams(j, 2);
     const std::string text = flat(j.page.out);
     SCOPED_TRACE(text);
-    ASSERT_GT(j.shawlturns, 0);
+    const ShawlShortRows rows = planshortrows(j);
+    ASSERT_GT(rows.turns, 0);
     const int16_t ns = roundeven(s.collarsts / 1.17f);
     const int total = is(method, "H") ? ns : 2 * ns;
-    EXPECT_GE(j.shawlsidests, 0);
-    EXPECT_LE(total - (j.shawlbacksts + 2 * j.shawlsidests), 1);
-    EXPECT_GE(total - (j.shawlbacksts + 2 * j.shawlsidests), 0);
+    EXPECT_GE(rows.sidests, 0);
+    EXPECT_LE(total - (rows.backsts + 2 * rows.sidests), 1);
+    EXPECT_GE(total - (rows.backsts + 2 * rows.sidests), 0);
     if (is(method, "H")) {
       EXPECT_EQ(countof(text, "Dec to (\\d+) by"), ns);
       EXPECT_EQ(stepnumbers(j.page.out), (std::vector<int>{1, 1, 2, 3, 4}));

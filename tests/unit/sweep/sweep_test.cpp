@@ -16,8 +16,8 @@
 
 #include "calc/calc.h"
 #include "entry/measlimits.h"
-#include "entry/stylecheck.h"
 #include "pattern/patternops.h"
+#include "pattern/stylecheck.h"
 #include "pattern/styles.h"
 #include "print/driver.h"
 #include "store/recordcheck.h"

@@ -37,7 +37,7 @@ class SizeTable : public ::testing::Test {
                      std::to_string(getpid()) + ".dat";
   std::vector<std::string> messages;
   MsgFn msg = [this](const char* m) { messages.emplace_back(m); };
-  PiecePlan plan;
+  int16_t capsteps = 0;  // of the last calculation
   SizeRow row;
 
   void SetUp() override { write(kTable); }
@@ -65,7 +65,7 @@ void expectdefaults(const Case& c, int16_t result, const Pattern& p) {
 
 TEST_F(SizeTable, WomanThirtySixInInches) {
   Pattern p;  // W 36, moderate ease, pullover, regular, drop, full, round, single band
-  ASSERT_EQ(dfltmeasure(p, plan, row, msg, path.c_str()), 1);
+  ASSERT_EQ(dfltmeasure(p, capsteps, row, msg, path.c_str()), 1);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(p.easeamt, 3.5f);  // 1.75 x the row's ease scale 2
   EXPECT_EQ(p.chest, 39.5f);
@@ -88,7 +88,7 @@ TEST_F(SizeTable, WomanThirtySixInInches) {
 
 TEST_F(SizeTable, WomanThirtySixInCentimetres) {
   Pattern p = design::metricgauge(Pattern{});
-  ASSERT_EQ(dfltmeasure(p, plan, row, msg, path.c_str()), 1);
+  ASSERT_EQ(dfltmeasure(p, capsteps, row, msg, path.c_str()), 1);
   EXPECT_FLOAT_EQ(row.szwaistlen, 40.64f);  // the row is converted
   EXPECT_FLOAT_EQ(p.easeamt, 8.89f);
   EXPECT_EQ(p.chest, 100.0f);  // 91 + 8.89: the size is 91 cm, not 91.44
@@ -113,7 +113,7 @@ TEST_F(SizeTable, ChildSizesBelowTwentySixGainACentimetre) {
     Pattern p = design::metricgauge(Pattern{});
     set(p.sex, "C");
     p.stdsize = static_cast<int16_t>(size);
-    ASSERT_EQ(dfltmeasure(p, plan, row, msg, path.c_str()), 1);
+    ASSERT_EQ(dfltmeasure(p, capsteps, row, msg, path.c_str()), 1);
     EXPECT_FLOAT_EQ(p.easeamt, 4.445f);
     EXPECT_EQ(p.chest, chest) << size;  // 61 + 4.445 for 24; 66 + 4.445 for 26
   }
@@ -160,7 +160,7 @@ TEST_F(SizeTable, EaseAndLengthStyles) {
   for (const Case& c : cases) {
     Pattern p;
     c.setup(p);
-    expectdefaults(c, dfltmeasure(p, plan, row, msg, path.c_str()), p);
+    expectdefaults(c, dfltmeasure(p, capsteps, row, msg, path.c_str()), p);
   }
 }
 
@@ -200,16 +200,22 @@ TEST_F(SizeTable, SleeveStyles) {
   for (const Case& c : cases) {
     Pattern p;
     c.setup(p);
-    expectdefaults(c, dfltmeasure(p, plan, row, msg, path.c_str()), p);
+    expectdefaults(c, dfltmeasure(p, capsteps, row, msg, path.c_str()), p);
   }
 }
 
+// The defaults are a function of the pattern, the row and the last capsteps
+// alone: the same row read once gives both bands, and the pattern handed in
+// is left as it was.
 TEST_F(SizeTable, CapSleeveBandNarrowsAfterACalculationWithCapSteps) {
   Pattern p;
   set(p.sleeve, "C");
-  plan.capsteps = 1;
-  ASSERT_EQ(dfltmeasure(p, plan, row, msg, path.c_str()), 1);
-  EXPECT_EQ(p.sleeverib, 14.5f);  // (17.5 - 2 x 5 / 7) x 0.9
+  ASSERT_EQ(readsizetable(p, row, msg, path.c_str()), 1);
+  EXPECT_EQ(defaultmeasurements(p, row, 1).sleeverib, 14.5f);  // (17.5 - 2 x 5 / 7) x 0.9
+  EXPECT_EQ(defaultmeasurements(p, row, 0).sleeverib, 15.8f);  // 17.5 x 0.9 = 15.75
+  EXPECT_EQ(defaultmeasurements(p, row, 0).armhole, 17.5f);
+  EXPECT_EQ(p.sleeverib, 0.0f);
+  EXPECT_EQ(p.easeamt, 0.0f);
 }
 
 TEST_F(SizeTable, Necklines) {
@@ -262,7 +268,7 @@ TEST_F(SizeTable, Necklines) {
   for (const Case& c : cases) {
     Pattern p;
     c.setup(p);
-    expectdefaults(c, dfltmeasure(p, plan, row, msg, path.c_str()), p);
+    expectdefaults(c, dfltmeasure(p, capsteps, row, msg, path.c_str()), p);
   }
 }
 
@@ -271,7 +277,7 @@ TEST_F(SizeTable, MissingRowChangesNothing) {
   p.stdsize = 37;
   p.chest = 12.0f;
   row.szhip = 99.0f;
-  EXPECT_EQ(dfltmeasure(p, plan, row, msg, path.c_str()), 0);
+  EXPECT_EQ(dfltmeasure(p, capsteps, row, msg, path.c_str()), 0);
   EXPECT_EQ(p.chest, 12.0f);
   EXPECT_EQ(p.easeamt, 0.0f);
   EXPECT_EQ(row.szhip, 99.0f);
@@ -312,10 +318,9 @@ TEST(ShippedSizeTable, EverySizeGivesSensibleDefaults) {
         p.unitfactor = is(units, "M") ? 2.54f : 1.0f;
         std::strcpy(p.sex, r.sex);
         p.stdsize = static_cast<int16_t>(size);
-        PiecePlan plan;
         SizeRow row;
         std::string where = std::string(units) + " " + r.sex + std::to_string(size);
-        ASSERT_EQ(dfltmeasure(p, plan, row, nullptr, shipped.c_str()), 1) << where;
+        ASSERT_EQ(dfltmeasure(p, 0, row, nullptr, shipped.c_str()), 1) << where;
         EXPECT_GT(p.easeamt, 0.0f) << where;
         EXPECT_GT(p.chest, lastchest) << where;
         EXPECT_GE(p.bodylength, lastlength) << where;

@@ -1,4 +1,4 @@
-#include "entry/stylecheck.h"
+#include "pattern/stylecheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,23 +1,14 @@
-#include "entry/stylecheck.h"
+#include "pattern/stylecheck.h"
 
-#include <cstring>
 #include <functional>
 
 #include "pattern/styles.h"
 
-namespace {
-
-bool oneof(const char* code, const char* codes) {
-  return code[0] != '\0' && code[1] == '\0' && std::strchr(codes, code[0]) != nullptr;
-}
-
-}  // namespace
-
 bool sizevalid(const Pattern& p) {
   int lo = 0, hi = -1;
-  if (is(p.sex, "W")) lo = 30, hi = 48;
-  if (is(p.sex, "M")) lo = 32, hi = 52;
-  if (is(p.sex, "C")) lo = 20, hi = 32;
+  if (forwoman(p)) lo = 30, hi = 48;
+  if (forman(p)) lo = 32, hi = 52;
+  if (forchild(p)) lo = 20, hi = 32;
   return p.stdsize >= lo && p.stdsize <= hi;
 }
 
@@ -38,25 +29,26 @@ void runchecks(const Pattern& p, const std::function<bool(const char*, bool)>& f
   const bool cardigan = iscardigan(p);
   const bool raglan = israglan(p);
   const bool boat = isboatneck(p);
+  const bool notroundorv = issquareneck(p) || isscoopneck(p) || boat;
   check(cardigan && boat, " ERROR. Cannot have boat neck on a cardigan.", true);
-  check(raglan && oneof(p.neckline, "QSAB"),
+  check(raglan && notroundorv,
         " ERROR. Cannot have scoop, square, or boat neck with raglan shaping.", true);
-  check(raglan && !oneof(p.neckline, "QSAB") && nosleeves(p),
+  check(raglan && !notroundorv && nosleeves(p),
         " ERROR. Cannot have cap or inset sleeve with raglan shaping.", true);
-  check(oneof(p.collar, "CT") && p.stdsize < 28,
+  check((iscowl(p) || isturtleneck(p)) && p.stdsize < 28,
         " ERROR. Cannot have cowl or turtleneck on a small child.", true);
-  check(cardigan && !oneof(p.collar, "BD"),
+  check(cardigan && !isbandcollar(p),
         " ERROR. Cardigans can only have single or double band collar.", true);
-  check(is(p.collar, "T") && !is(p.neckline, "R"),
+  check(isturtleneck(p) && !isroundneck(p),
         " ERROR. Turtleneck collar can only be on a round neckline.", true);
-  check(is(p.collar, "S") && !oneof(p.neckline, "VQ"),
+  check(isshawl(p) && !(isvneck(p) || issquareneck(p)),
         " ERROR. Shawl collar can only be on V or square neck.", true);
-  check(boat && !is(p.collar, "B"), " ERROR. Boat neck can have single band collar only.", true);
-  check(is(p.neckline, "V") && cardigan && !is(p.collar, "B"),
+  check(boat && !issingleband(p), " ERROR. Boat neck can have single band collar only.", true);
+  check(isvneck(p) && cardigan && !issingleband(p),
         " ERROR. V neck cardigan can have single band collar only.", true);
-  check(is(p.neckline, "R") && p.stdsize < 28 && is(p.garmstyle, "P"),
+  check(isroundneck(p) && p.stdsize < 28 && ispullover(p),
         " WARNING. Neck opening may not be big enough.  Check measurements.", false);
-  check(is(p.neckline, "A") && (is(p.shoulder, "D") || is(p.sleeve, "C")),
+  check(isoverlapboat(p) && (isdropshoulder(p) || iscapsleeve(p)),
         " WARNING. Overlap boat neck may not be suitable for drop or cap.", false);
 }
 

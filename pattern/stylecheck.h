@@ -1,6 +1,6 @@
-// The checks of the size and style screen: a size outside its sex's range,
-// style combinations the instructions cannot be written for (errors) and
-// doubtful ones (warnings).
+// The size and style rules, applied by the size and style screen and by the
+// printout: a size outside its sex's range, style combinations the
+// instructions cannot be written for (errors) and doubtful ones (warnings).
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,8 @@ bool sizevalid(const Pattern& p);
 int16_t stylecheck(const Pattern& p, const MsgFn& msg);
 
 // The first error of those checks (warnings pass), or nullptr when the size
-// and styles can be written for. A print refuses a pattern that has one: a
-// choice made on the size and style screen and then quitted, or a record
-// changed outside the program, never went through the screen's checks.
+// and styles can be written for. The printout (makeprintout) refuses a
+// pattern that has one: a choice made on the size and style screen and then
+// quitted, or a record changed outside the program, never went through the
+// screen's checks.
 const char* styleerror(const Pattern& p);
