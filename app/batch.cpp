@@ -1,9 +1,13 @@
 // The batch print: the printout the interactive print writes, for a stored
 // pattern named on the command line, without any screen. Standard I/O only:
-// no terminal set-up, no streams, no locale.
+// no terminal set-up, no streams; the locale is asked only which characters
+// the terminal schematic may use.
 #include "app/batch.h"
 
+#include <langinfo.h>
+
 #include <cerrno>
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +111,16 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
   return kDone;
 }
 
+// Whether the user's locale encodes characters in UTF-8, so that the
+// terminal schematic may use box-drawing characters; the program's own
+// locale stays "C".
+bool utf8locale() {
+  if (!std::setlocale(LC_CTYPE, "")) return false;
+  bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  std::setlocale(LC_CTYPE, "C");
+  return utf8;
+}
+
 void today(char (&todaydate)[20]) {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
@@ -181,7 +195,7 @@ int batchprint(int argc, char** argv) {
     return kFileTrouble;
   }
   if (a.form == Form::html) out = htmlprintout(p, copy, todaydate);
-  if (a.form == Form::schematic) out = textschematics(p, schematics(p, copy.plan));
+  if (a.form == Form::schematic) out = textschematics(p, schematics(p, copy.plan), !utf8locale());
   return writeout(a, p, out);
 }
 

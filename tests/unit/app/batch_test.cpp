@@ -411,6 +411,22 @@ TEST_F(BatchPrint, HtmlPrintoutAndSchematics) {
   EXPECT_EQ(out.rfind("Schematics of Merel-Nov 91, drawn to scale", 0), 0u) << out;
   for (const char* piece : {"BACK", "FRONT", "SLEEVE", "width at hem", "cap height"})
     EXPECT_NE(out.find(piece), std::string::npos) << piece;
+  // Box drawing where the locale's characters are UTF-8, else plain ASCII.
+  const struct {
+    const char* locale;
+    bool utf8;
+  } locales[] = {{"LC_ALL=C.UTF-8", true},
+                 {"LC_ALL=C", false},
+                 {"LC_ALL= LC_CTYPE= LANG=", false},
+                 {"LC_ALL= LC_CTYPE=C.UTF-8 LANG=C", true}};
+  for (const auto& l : locales) {
+    ASSERT_EQ(run("'Merel-Nov 91' --schematic", std::string("env ") + l.locale), 0) << err;
+    bool ascii = std::all_of(out.begin(), out.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    EXPECT_EQ(ascii, !l.utf8) << l.locale;
+    EXPECT_EQ(out.find("│") != std::string::npos, l.utf8) << l.locale;
+    EXPECT_EQ(out.find(" |") != std::string::npos, !l.utf8) << l.locale;
+  }
 
   const struct {
     const char* args;
