@@ -35,10 +35,16 @@ ol.steps li { margin: .35em 0; padding-left: 2.4em; text-indent: -2.4em;
 ol.steps .no { display: inline-block; min-width: 2.4em; text-indent: 0; font-weight: bold; }
 ol.steps .more { display: block; text-indent: 0; margin-top: .15em; }
 .stars { text-align: center; letter-spacing: .2em; margin: 1em 0; }
-.schematics .figures { display: flex; flex-wrap: wrap; gap: .6em 1.2em; align-items: flex-end; }
+.schematics .figures { display: flex; flex-wrap: wrap; gap: .8em 1.2em; align-items: flex-start; }
 .schematics figure { margin: 0; break-inside: avoid; page-break-inside: avoid; }
 .schematics figcaption { font-family: "DejaVu Sans", Arial, sans-serif; font-size: .8em;
   font-weight: bold; text-align: center; }
+table.dims { font-family: "DejaVu Sans", Arial, sans-serif; font-size: .64em;
+  border-collapse: collapse; margin: .1em auto 0; }
+table.dims th, table.dims td { padding: 0 .35em; text-align: left; font-weight: normal;
+  border-bottom: 1px solid #ddd; }
+table.dims thead th { font-weight: bold; border-bottom: 1px solid #999; }
+table.dims td:nth-child(2) { text-align: right; white-space: nowrap; }
 .schematics .legend { font-size: .85em; color: #444; }
 svg.piece { max-width: 100%; height: auto; }
 svg .outline { fill: #f3eee4; stroke: #222; stroke-width: 1.4; stroke-linejoin: round; }
@@ -157,6 +163,18 @@ std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, s
   return out;
 }
 
+// The dimensions of a figure as text: what the drawing shows, for a
+// reader who cannot see it and for anyone who wants the numbers.
+std::string dimensiontable(const Sketch& k) {
+  std::string out =
+      "<table class=\"dims\">\n<thead><tr><th scope=\"col\">Measure</th>"
+      "<th scope=\"col\">Length</th><th scope=\"col\">Knitted over</th></tr></thead>\n<tbody>\n";
+  for (const Dimension& d : k.dims)
+    out += "<tr><th scope=\"row\">" + htmlescape(measurename(d.what)) + "</th><td>" +
+           htmlescape(d.label) + "</td><td>" + htmlescape(d.counts) + "</td></tr>\n";
+  return out + "</tbody>\n</table>\n";
+}
+
 std::string schematicsection(const Pattern& p, const PrintCopy& c) {
   std::vector<Sketch> pieces = schematics(p, c.plan);
   // One scale for every piece, so that they compare; the first two side by side.
@@ -169,9 +187,13 @@ std::string schematicsection(const Pattern& p, const PrintCopy& c) {
   scale = std::min(scale, 14.0f / p.unitfactor);
   std::string out =
       "<section class=\"schematics\">\n<h2>SCHEMATICS</h2>\n<div class=\"figures\">\n";
-  for (const Sketch& k : pieces)
-    out += "<figure>\n<figcaption>" + htmlescape(k.name) + "</figcaption>\n" + sketchsvg(k, scale) +
-           "</figure>\n";
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Sketch& k = pieces[i];
+    std::string id = "piece" + std::to_string(i + 1);
+    out += "<figure aria-labelledby=\"" + id + "\">\n<figcaption id=\"" + id + "\">" +
+           htmlescape(k.name) + "</figcaption>\n" + sketchsvg(k, scale, id + "-svg") +
+           dimensiontable(k) + "</figure>\n";
+  }
   out +=
       "</div>\n<p class=\"legend\">Drawn to scale from the stitch and row counts of this "
       "pattern. Widths are between the seams: the edge stitch at each seamed edge goes into "

@@ -84,8 +84,9 @@ const char* measurename(Measure m);
 // or "44.5 cm".
 std::string lengthlabel(const Pattern& p, float length);
 
-// Renders: an inline SVG figure of one piece, at scale pixels per unit
-// (svg.cpp); the pieces as a line drawing 80 columns wide, in box-drawing
-// characters or, with ascii, in plain ASCII (textschematic.cpp).
-std::string sketchsvg(const Sketch& s, float scale);
+// Renders: an inline SVG figure of one piece, at scale pixels per unit,
+// its title and description with ids made from id (svg.cpp); the pieces
+// as a line drawing 80 columns wide, in box-drawing characters or, with
+// ascii, in plain ASCII (textschematic.cpp).
+std::string sketchsvg(const Sketch& s, float scale, const std::string& id);
 std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces, bool ascii = false);

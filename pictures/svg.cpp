@@ -5,6 +5,7 @@
 // the piece where there is room, else outside the piece, joined to its
 // line by a leader.
 #include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -420,7 +421,7 @@ void vertical(Layout& L, const Dimension& d) {
 
 }  // namespace
 
-std::string sketchsvg(const Sketch& k, float scale) {
+std::string sketchsvg(const Sketch& k, float scale, const std::string& id) {
   Layout L{k, scale, {}, {}, {}, {}, {0, 0, 0, 0}, {}};
   std::string outline;
   for (std::size_t i = 0; i < k.outline.size(); ++i) {
@@ -464,8 +465,14 @@ std::string sketchsvg(const Sketch& k, float scale) {
   float w = e.x1 - e.x0, h = e.y1 - e.y0;
   std::string svg = "<svg class=\"piece\" viewBox=\"" + num(e.x0) + " " + num(e.y0) + " " + num(w) +
                     " " + num(h) + "\" width=\"" + num(w) + "\" height=\"" + num(h) +
-                    "\" role=\"img\">\n";
-  svg += "<title>" + htmlescape(k.name) + "</title>\n";
+                    "\" role=\"img\" aria-labelledby=\"" + id + "-title " + id + "-desc\">\n";
+  std::string name = k.name;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  svg += "<title id=\"" + id + "-title\">" + htmlescape(k.name) + "</title>\n";
+  svg +=
+      "<desc id=\"" + id + "-desc\">The outline of the " + htmlescape(name) +
+      ", drawn to scale, with " + std::to_string(k.dims.size()) +
+      " dimension lines; the table below gives each length and what it is knitted over.</desc>\n";
   svg += "<path class=\"outline\" d=\"" + outline + "\"/>\n" + shaping;
   for (std::size_t i = 0; i < k.dims.size(); ++i) {
     svg += "<g class=\"dim\" data-measure=\"" + std::string(measurekey(k.dims[i].what)) +

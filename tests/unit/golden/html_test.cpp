@@ -329,6 +329,52 @@ TEST_P(HtmlPrintout, SchematicOutlinesClose) {
   }
 }
 
+// What a screen reader gives of each figure: the caption naming the piece,
+// the SVG's title and description, and a table of every dimension with
+// its length and counts, in the order of the drawing's list.
+TEST_P(HtmlPrintout, FiguresSayWhatTheyShowInText) {
+  Printed r = print(GetParam());
+  std::vector<Sketch> pieces = schematics(r.p, r.copy.plan);
+  std::vector<std::string> figures = all(r.html, "(<figure[^]*?</figure>)");
+  ASSERT_EQ(figures.size(), pieces.size());
+  std::vector<std::string> ids;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Sketch& k = pieces[i];
+    const std::string& f = figures[i];
+    SCOPED_TRACE(k.name);
+    std::vector<std::string> caption = all(f, "<figcaption id=\"([^\"]+)\">");
+    ASSERT_EQ(caption.size(), 1u);
+    EXPECT_NE(f.find("<figure aria-labelledby=\"" + caption[0] + "\">"), std::string::npos);
+    EXPECT_EQ(all(f, "<figcaption[^>]*>([^<]*)</figcaption>"), std::vector<std::string>{k.name});
+    std::vector<std::string> labelled = all(f, "<svg [^>]*aria-labelledby=\"([^\"]+)\"");
+    ASSERT_EQ(labelled.size(), 1u);
+    std::istringstream refs(labelled[0]);
+    std::vector<std::string> parts;
+    for (std::string id; refs >> id;) parts.push_back(id);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(all(f, "<title id=\"" + parts[0] + "\">([^<]*)</title>"),
+              std::vector<std::string>{k.name});
+    std::vector<std::string> desc = all(f, "<desc id=\"" + parts[1] + "\">([^<]*)</desc>");
+    ASSERT_EQ(desc.size(), 1u);
+    EXPECT_NE(desc[0].find(std::to_string(k.dims.size()) + " dimension"), std::string::npos);
+    for (const std::string& id : {caption[0], parts[0], parts[1]}) ids.push_back(id);
+    std::vector<std::string> rows;
+    for (const Dimension& d : k.dims)
+      rows.push_back(std::string(measurename(d.what)) + "|" + d.label + "|" + d.counts);
+    std::vector<std::string> got;
+    std::regex row("<tr><th scope=\"row\">([^<]*)</th><td>([^<]*)</td><td>([^<]*)</td></tr>");
+    for (std::sregex_iterator it(f.begin(), f.end(), row), end; it != end; ++it)
+      got.push_back((*it)[1].str() + "|" + (*it)[2].str() + "|" + (*it)[3].str());
+    EXPECT_EQ(got, rows);
+    EXPECT_NE(f.find("<th scope=\"col\">Length</th>"), std::string::npos);
+  }
+  // Ids are the page's own: none given twice.
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+  for (const std::string& id : all(r.html, " id=\"([^\"]+)\""))
+    EXPECT_EQ(all(r.html, "( id=\"" + id + "\")").size(), 1u) << id;
+}
+
 TEST_P(HtmlPrintout, TextSchematicFitsEightyColumns) {
   Printed r = print(GetParam());
   std::vector<Sketch> pieces = schematics(r.p, r.copy.plan);
