@@ -9,26 +9,43 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "pictures/schematic.h"
 
 namespace {
 
+// The page's colours are variables: light on paper and by default, dark
+// where the reader's system asks for it on a screen.
 constexpr const char* kStyle = R"(
-:root { color-scheme: light; }
-body { font-family: "DejaVu Serif", Georgia, serif; color: #111; background: #fff;
-  max-width: 46em; margin: 1.5em auto; padding: 0 1em; line-height: 1.45; }
-header { border-bottom: 2px solid #333; margin-bottom: 1em; padding-bottom: .4em; }
-header .program { display: flex; justify-content: space-between; font-size: .85em;
-  letter-spacing: .06em; }
+:root { color-scheme: light dark; --ink: #111; --paper: #fff; --muted: #444; --rule: #999;
+  --faint: #d8d8d8; --piece: #f3eee4; --edge: #222; --shape: #777; --dim: #1b4f8a;
+  --count: #555; }
+@media screen and (prefers-color-scheme: dark) {
+  :root { --ink: #e9e6e1; --paper: #15171a; --muted: #bdb8b0; --rule: #737880;
+    --faint: #3a3d42; --piece: #2d2b27; --edge: #efebe4; --shape: #96928b; --dim: #93c2f2;
+    --count: #c4bfb7; }
+}
+body { font-family: "DejaVu Serif", Georgia, serif; color: var(--ink); background: var(--paper);
+  max-width: 46em; margin: 1.5em auto; padding: 0 1em; line-height: 1.45;
+  overflow-wrap: break-word; }
+header { border-bottom: 2px solid var(--rule); margin-bottom: 1em; padding-bottom: .4em; }
+header .program { display: flex; flex-wrap: wrap; justify-content: space-between; gap: 0 1em;
+  font-size: .85em; letter-spacing: .06em; }
 h1 { font-size: 1.6em; margin: .15em 0; }
 header p { margin: .15em 0; }
-h2 { font-size: 1.02em; letter-spacing: .03em; border-bottom: 1px solid #999;
+h2 { font-size: 1.02em; letter-spacing: .03em; border-bottom: 1px solid var(--rule);
   margin: 1.3em 0 .4em; break-after: avoid; page-break-after: avoid; }
 h2 .more { font-weight: normal; letter-spacing: 0; }
-pre { font-family: "DejaVu Sans Mono", Menlo, Consolas, monospace; font-size: .82em;
-  white-space: pre-wrap; margin: .3em 0; break-inside: avoid; }
 section > p { margin: .35em 0; }
+.fields { display: flex; flex-wrap: wrap; gap: 0 2.2em; margin: .3em 0; }
+.fields dl { margin: 0; flex: 1 1 12em; max-width: 17em; }
+.fields dl div { display: flex; justify-content: space-between; gap: 1em;
+  border-bottom: 1px dotted var(--faint); }
+.fields dt, .fields dd { margin: 0; }
+.fields dd { font-variant-numeric: tabular-nums; }
+.fields .sub dt { padding-left: 1em; }
+ul.yarn { list-style: none; padding: 0; margin: .3em 0; columns: 2 14em; column-gap: 2.2em; }
 ol.steps { list-style: none; padding: 0; margin: .2em 0; }
 ol.steps li { margin: .35em 0; padding-left: 2.4em; text-indent: -2.4em;
   break-inside: avoid; page-break-inside: avoid; }
@@ -36,31 +53,46 @@ ol.steps .no { display: inline-block; min-width: 2.4em; text-indent: 0; font-wei
 ol.steps .more { display: block; text-indent: 0; margin-top: .15em; }
 .stars { text-align: center; letter-spacing: .2em; margin: 1em 0; }
 .schematics .figures { display: flex; flex-wrap: wrap; gap: .8em 1.2em; align-items: flex-start; }
-.schematics figure { margin: 0; break-inside: avoid; page-break-inside: avoid; }
+.schematics figure { margin: 0; max-width: 100%; break-inside: avoid; page-break-inside: avoid; }
 .schematics figcaption { font-family: "DejaVu Sans", Arial, sans-serif; font-size: .8em;
   font-weight: bold; text-align: center; }
 table.dims { font-family: "DejaVu Sans", Arial, sans-serif; font-size: .64em;
   border-collapse: collapse; margin: .1em auto 0; }
 table.dims th, table.dims td { padding: 0 .35em; text-align: left; font-weight: normal;
-  border-bottom: 1px solid #ddd; }
-table.dims thead th { font-weight: bold; border-bottom: 1px solid #999; }
+  border-bottom: 1px solid var(--faint); }
+table.dims thead th { font-weight: bold; border-bottom: 1px solid var(--rule); }
 table.dims td:nth-child(2) { text-align: right; white-space: nowrap; }
-.schematics .legend { font-size: .85em; color: #444; }
+.schematics .legend { font-size: .85em; color: var(--muted); break-after: avoid; }
 svg.piece { max-width: 100%; height: auto; }
-svg .outline { fill: #f3eee4; stroke: #222; stroke-width: 1.4; stroke-linejoin: round; }
-svg .shaping { fill: none; stroke: #777; stroke-width: .8; stroke-dasharray: 4 3; }
-svg .dimline { fill: none; stroke: #1b4f8a; stroke-width: .8; }
+svg .outline { fill: var(--piece); stroke: var(--edge); stroke-width: 1.4;
+  stroke-linejoin: round; }
+svg .shaping { fill: none; stroke: var(--shape); stroke-width: .8; stroke-dasharray: 4 3; }
+svg .dimline { fill: none; stroke: var(--dim); stroke-width: .8; }
 svg text { font-family: "DejaVu Sans", Arial, sans-serif; paint-order: stroke;
-  stroke: #fff; stroke-width: 3px; stroke-linejoin: round; }
-svg .len { font-size: 11px; fill: #1b4f8a; }
-svg .cnt { font-size: 8.5px; fill: #555; }
+  stroke: var(--paper); stroke-width: 3px; stroke-linejoin: round; }
+svg text.in { stroke: var(--piece); }
+svg .len { font-size: 11px; fill: var(--dim); }
+svg .cnt { font-size: 8.5px; fill: var(--count); }
+.ruled div { height: 1.7em; border-bottom: 1px solid var(--rule); }
+@media (max-width: 30em) {
+  body { margin: .8em auto; padding: 0 .7em; }
+  h1 { font-size: 1.35em; }
+  ol.steps li { padding-left: 2em; text-indent: -2em; }
+  ol.steps .no { min-width: 2em; }
+}
 @page { margin: 15mm 14mm; }
 @media print {
+  :root { color-scheme: light; }
   body { max-width: none; margin: 0; padding: 0; font-size: 10pt; }
-  .schematics { break-inside: avoid; page-break-inside: avoid; }
+  section.notes { break-inside: avoid; page-break-inside: avoid; break-before: avoid;
+    page-break-before: avoid; }
+  /* On paper the figures' own labels say it all, and smaller figures fit
+     three to a row and the first of them on the first page. */
+  table.dims { display: none; }
+  .schematics svg.piece { zoom: .72; }
+  .schematics .legend { break-inside: avoid; }
 }
 )";
-
 // Widest a row of schematics may be, in CSS pixels: the text column of an
 // A4 or Letter page.
 constexpr float kFiguresWidth = 660;
@@ -125,22 +157,113 @@ std::string stepitem(const std::string& text) {
          htmlescape(text.substr(0, n)) + "</span> " + htmlescape(trimmed(text.substr(n)));
 }
 
-// The lines of one section, after its heading: as preformatted text when
-// the section has no numbered step, else as paragraphs and a list of steps.
+// One "Label: value" entry of a line laid out in columns, and the column
+// where its label starts.
+struct Field {
+  std::string label, value;
+  std::size_t at = 0;
+};
+
+// The entries of a line that holds nothing else ("Ribbing width:   34.8
+// Front neck width:  1.0"); false for any other line. A value runs to two
+// blanks or the end of the line.
+bool fieldsof(const std::string& line, std::vector<Field>& out) {
+  std::size_t i = 0, n = line.size();
+  std::vector<Field> found;
+  for (;;) {
+    while (i < n && line[i] == ' ') ++i;
+    if (i == n) break;
+    std::size_t colon = line.find(':', i);
+    if (colon == std::string::npos || colon == i) return false;
+    for (std::size_t k = i; k < colon; ++k)
+      if (!std::isalpha(static_cast<unsigned char>(line[k])) && !std::strchr(" ()", line[k]))
+        return false;
+    Field f{trimmed(line.substr(i, colon - i)), "", i};
+    i = colon + 1;
+    while (i < n && line[i] == ' ') ++i;
+    std::size_t v = i;
+    while (i < n && !(line[i] == ' ' && i + 1 < n && line[i + 1] == ' ')) ++i;
+    f.value = trimmed(line.substr(v, i - v));
+    found.push_back(f);
+  }
+  out.insert(out.end(), found.begin(), found.end());
+  return !found.empty();
+}
+
+// Entries as definition lists, one for each column of the printed table
+// (body, neck and sleeve), so that they read down each column and the
+// columns wrap under one another on a narrow screen. A label in lower case
+// ("include ribbing") belongs to the one above it.
+std::string fieldlists(const std::vector<Field>& fields) {
+  std::vector<std::size_t> starts;
+  for (const Field& f : fields) starts.push_back(f.at);
+  std::sort(starts.begin(), starts.end());
+  std::vector<std::size_t> columns;  // where each column starts
+  for (std::size_t at : starts)
+    if (columns.empty() || at > columns.back() + 8) columns.push_back(at);
+  std::string out = "<div class=\"fields\">\n";
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    out += "<dl>\n";
+    for (const Field& f : fields) {
+      std::size_t col = 0;
+      while (col + 1 < columns.size() && f.at >= columns[col + 1]) ++col;
+      if (col != c) continue;
+      bool sub = std::islower(static_cast<unsigned char>(f.label[0]));
+      out += std::string(sub ? "<div class=\"sub\">" : "<div>") + "<dt>" + htmlescape(f.label) +
+             "</dt><dd>" + htmlescape(f.value) + "</dd></div>\n";
+    }
+    out += "</dl>\n";
+  }
+  return out + "</div>\n";
+}
+
+// The yarn's name, content, colour and washing, printed in two columns of
+// which the second starts at column 38: as a list, down each column.
+std::string yarnlist(const std::vector<std::string>& texts) {
+  constexpr std::size_t kSecond = 38;
+  std::vector<std::string> items;
+  for (std::size_t half : {0, 1})
+    for (const std::string& t : texts) {
+      std::string cell = half == 0            ? t.substr(0, kSecond)
+                         : t.size() > kSecond ? t.substr(kSecond)
+                                              : "";
+      if (!blank(cell)) items.push_back(trimmed(cell));
+    }
+  std::string out = "<ul class=\"yarn\">\n";
+  for (const std::string& i : items) out += "<li>" + htmlescape(i) + "</li>\n";
+  return out + "</ul>\n";
+}
+
+// The lines of a section without numbered steps: entries as definition
+// lists, the yarn as a list, anything else a paragraph a line, which wraps
+// at any width.
+std::string plainbody(const std::vector<std::string>& texts, const std::string& title) {
+  if (title.rfind("YARN DESCRIPTION", 0) == 0) return yarnlist(texts);
+  // Two lines at least: a line alone ("NOTE: More detailed ...") is a
+  // sentence, not a table.
+  std::vector<Field> fields;
+  bool table = texts.size() >= 2;
+  for (const std::string& t : texts) table = table && fieldsof(t, fields);
+  if (table) return fieldlists(fields);
+  std::string out;
+  for (const std::string& t : texts) out += "<p>" + htmlescape(trimmed(t)) + "</p>\n";
+  return out;
+}
+
+// The lines of one section, after its heading (and lead, a heading that
+// does not name a section, as its first line): a list of steps when it
+// has numbered steps, else as plainbody() lays them out.
 std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, std::size_t to,
-                        bool pre, const std::string& lead) {
+                        const std::string& lead, const std::string& title = "") {
   bool steps = false;
   for (std::size_t i = from; i < to; ++i) steps = steps || stepline(lines[i]);
   std::string out;
-  if (pre || !steps) {
-    std::string text = lead;
-    for (std::size_t i = from; i < to; ++i) {
-      if (rule(lines[i])) continue;
-      if (!text.empty()) text += "\n";
-      text += lines[i].text;
-    }
-    if (!blank(text)) out += "<pre>" + htmlescape(text) + "</pre>\n";
-    return out;
+  if (!steps) {
+    std::vector<std::string> texts;
+    if (!blank(lead)) texts.push_back(lead);
+    for (std::size_t i = from; i < to; ++i)
+      if (!rule(lines[i]) && !blank(lines[i].text)) texts.push_back(lines[i].text);
+    return plainbody(texts, title);
   }
   if (!blank(lead)) out += "<p>" + htmlescape(trimmed(lead)) + "</p>\n";
   bool inlist = false, initem = false;
@@ -186,7 +309,10 @@ std::string schematicsection(const Pattern& p, const PrintCopy& c) {
   float scale = units > 0 ? (kFiguresWidth - fixed) / units : 10;
   scale = std::min(scale, 14.0f / p.unitfactor);
   std::string out =
-      "<section class=\"schematics\">\n<h2>SCHEMATICS</h2>\n<div class=\"figures\">\n";
+      "<section class=\"schematics\">\n<h2>SCHEMATICS</h2>\n<p class=\"legend\">Drawn to scale "
+      "from the stitch and row counts of this pattern. Widths are between the seams: the edge "
+      "stitch at each seamed edge goes into the seam. The small figures are the stitches or rows "
+      "each length is knitted over.</p>\n<div class=\"figures\">\n";
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Sketch& k = pieces[i];
     std::string id = "piece" + std::to_string(i + 1);
@@ -194,11 +320,7 @@ std::string schematicsection(const Pattern& p, const PrintCopy& c) {
            htmlescape(k.name) + "</figcaption>\n" + sketchsvg(k, scale, id + "-svg") +
            dimensiontable(k) + "</figure>\n";
   }
-  out +=
-      "</div>\n<p class=\"legend\">Drawn to scale from the stitch and row counts of this "
-      "pattern. Widths are between the seams: the edge stitch at each seamed edge goes into "
-      "the seam. The small figures are the stitches or rows each length is knitted over.</p>\n"
-      "</section>\n";
+  out += "</div>\n</section>\n";
   return out;
 }
 
@@ -282,20 +404,29 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
     while (end < lines.size() && lines[end].kind != kHeading) ++end;
     const PrintLine& head = lines[i];
     if (head.kind != kHeading) {
-      out += "<section>\n" + sectionbody(lines, i, end, !afterstars, "") + "</section>\n";
+      out += "<section>\n" + sectionbody(lines, i, end, "") + "</section>\n";
     } else if (starsheading(head)) {
       out += "<p class=\"stars\">" + htmlescape(trimmed(head.text)) + "</p>\n";
-      out += sectionbody(lines, i + 1, end, true, "");
+      out += sectionbody(lines, i + 1, end, "");
       afterstars = true;
     } else if (sectionheading(lines, i)) {
       if (afterstars && !schematicdone) {
         out += schematicsection(p, c);
         schematicdone = true;
       }
-      out += "<section>\n" + heading2(head.text) + sectionbody(lines, i + 1, end, !afterstars, "") +
-             "</section>\n";
+      std::string title = trimmed(head.text);
+      bool notes = title == "NOTES:" && end == i + 2;
+      out += std::string(notes ? "<section class=\"notes\">\n" : "<section>\n") +
+             heading2(head.text) + sectionbody(lines, i + 1, end, "", title);
+      // Room to write in, ruled as the printed page is.
+      if (notes) {
+        out += "<div class=\"ruled\" aria-hidden=\"true\">";
+        for (int line = 0; line < 8; ++line) out += "<div></div>";
+        out += "</div>\n";
+      }
+      out += "</section>\n";
     } else {
-      out += "<section>\n" + sectionbody(lines, i + 1, end, true, head.text) + "</section>\n";
+      out += "<section>\n" + sectionbody(lines, i + 1, end, head.text) + "</section>\n";
     }
     i = end;
   }

@@ -235,6 +235,16 @@ struct Layout {
     return -1;
   }
 
+  // Whether a point lies inside the outline (an odd number of its sides
+  // cross a ray from the point to the right).
+  bool within(float x, float y) const {
+    bool in = false;
+    for (const Seg& s : outline)
+      if ((s.y0 > y) != (s.y1 > y) && x < s.x0 + (y - s.y0) * (s.x1 - s.x0) / (s.y1 - s.y0))
+        in = !in;
+    return in;
+  }
+
   void place(const Block& b, const Spot& at) {
     std::vector<Box> bs = boxes(b, at);
     std::size_t i = 0;
@@ -242,9 +252,11 @@ struct Layout {
       if (l.text.empty()) continue;
       const Box& box = bs[i++];
       float baseline = box.y0 + kAscent * l.type.size;
-      out += "<text class=\"" + std::string(l.type.cls) + "\" x=\"" + num(at.x) + "\" y=\"" +
-             num(baseline) + "\" text-anchor=\"" + at.anchor + "\">" + htmlescape(l.text) +
-             "</text>\n";
+      // A label on the piece has its halo in the piece's colour.
+      bool in = within((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
+      out += "<text class=\"" + std::string(l.type.cls) + (in ? " in" : "") + "\" x=\"" +
+             num(at.x) + "\" y=\"" + num(baseline) + "\" text-anchor=\"" + at.anchor + "\">" +
+             htmlescape(l.text) + "</text>\n";
       labels.push_back(box);
       grow(box.x0, box.y0);
       grow(box.x1, box.y1);

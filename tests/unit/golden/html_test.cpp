@@ -77,6 +77,23 @@ std::string words(const std::string& text) {
   return out;
 }
 
+// The words of a text in sorted order, colons left out.
+std::vector<std::string> sortedwords(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), ':'), text.end());
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string nospace(std::string text) {
+  text.erase(std::remove_if(text.begin(), text.end(),
+                            [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+             text.end());
+  return text;
+}
+
 // The text a reader of the page sees in its instructions: the markup, the
 // document header and the schematics taken away, the entities decoded.
 std::string instructiontext(const std::string& html) {
@@ -114,7 +131,17 @@ TEST_P(HtmlPrintout, HoldsTheInstructionsOfThePrintFile) {
   ASSERT_EQ(makeprintout(r.p, req, nullptr, nullptr, plain), 1);
   EXPECT_EQ(plain, r.prn);
 
-  EXPECT_EQ(words(instructiontext(r.html)), words(withoutheaders(r.prn)));
+  // Up to the row of stars the page lays the heading tables out as lists
+  // that read down each printed column, without the colons after the
+  // labels: the same words, in another order. From there on, the same text
+  // in the same order, blanks aside.
+  std::string page = words(instructiontext(r.html)), printed = words(withoutheaders(r.prn));
+  const std::string stars = "* * * * *";
+  std::size_t pagestars = page.find(stars), printedstars = printed.find(stars);
+  ASSERT_NE(pagestars, std::string::npos);
+  ASSERT_NE(printedstars, std::string::npos);
+  EXPECT_EQ(sortedwords(page.substr(0, pagestars)), sortedwords(printed.substr(0, printedstars)));
+  EXPECT_EQ(nospace(page.substr(pagestars)), nospace(printed.substr(printedstars)));
 
   // The underlined headings of the print file are the section headings.
   std::vector<std::string> underlined;
@@ -131,6 +158,33 @@ TEST_P(HtmlPrintout, HoldsTheInstructionsOfThePrintFile) {
     EXPECT_GT(std::atoi(item.c_str()), 0);
   }
   EXPECT_EQ(all(r.html, "(<li )").size(), all(r.prn, "\n\r  (\\d+[.-])").size());
+}
+
+// The table of finished measurements: every entry of the print file's
+// columns a term and its value in a definition list; no text laid out in
+// columns of blanks, which would not wrap on a narrow screen.
+TEST_P(HtmlPrintout, HeadingTablesAreListsThatWrap) {
+  Printed r = print(GetParam());
+  std::size_t from = r.prn.find("FINISHED MEASUREMENTS"), to = r.prn.find("NOTE:", from);
+  ASSERT_NE(to, std::string::npos);
+  from = r.prn.find('\n', from);
+  std::string table = r.prn.substr(from, to - from);
+  std::vector<std::string> printed, listed;
+  std::regex entry("([A-Za-z][A-Za-z ()]*?): *([0-9.]+)");
+  for (std::sregex_iterator it(table.begin(), table.end(), entry), end; it != end; ++it)
+    printed.push_back((*it)[1].str() + "=" + (*it)[2].str());
+  std::size_t h = r.html.find("<h2>FINISHED MEASUREMENTS");
+  std::string section = r.html.substr(h, r.html.find("</section>", h) - h);
+  std::regex item("<dt>([^<]*)</dt><dd>([^<]*)</dd>");
+  for (std::sregex_iterator it(section.begin(), section.end(), item), end; it != end; ++it)
+    listed.push_back((*it)[1].str() + "=" + (*it)[2].str());
+  std::sort(printed.begin(), printed.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_GE(printed.size(), 8u);
+  EXPECT_EQ(listed, printed);
+  EXPECT_EQ(all(section, "(<dl>)").size(), 3u);  // body, neck and sleeve
+  EXPECT_EQ(r.html.find("<pre"), std::string::npos);
+  EXPECT_EQ(r.html.find("white-space: pre"), std::string::npos);
 }
 
 TEST_P(HtmlPrintout, NeedsNothingElse) {
@@ -322,7 +376,8 @@ TEST_P(HtmlPrintout, SchematicOutlinesClose) {
     }
     EXPECT_GT(std::fabs(area), 1000.0f);
     // Each dimension of the piece is labelled in the figure.
-    std::vector<std::string> labels = all(svgs[i], "<text class=\"len\"[^>]*>([^<]*)</text>");
+    std::vector<std::string> labels =
+        all(svgs[i], "<text class=\"len(?: in)?\"[^>]*>([^<]*)</text>");
     std::vector<std::string> want;
     for (const Dimension& d : pieces[i].dims) want.push_back(d.label);
     EXPECT_EQ(labels, want);
@@ -440,7 +495,7 @@ TEST_P(HtmlPrintout, SchematicLabelsClearTheOutlines) {
   std::vector<std::string> svgs = all(r.html, "(<svg class=\"piece\"[^]*?</svg>)");
   ASSERT_EQ(svgs.size(), pieces.size());
   std::regex textre(
-      "<text class=\"(\\w+)\" x=\"([-\\d.]+)\" y=\"([-\\d.]+)\" "
+      "<text class=\"(\\w+)(?: in)?\" x=\"([-\\d.]+)\" y=\"([-\\d.]+)\" "
       "text-anchor=\"(\\w+)\">([^<]*)</text>");
   for (std::size_t i = 0; i < svgs.size(); ++i) {
     SCOPED_TRACE(pieces[i].name);
