@@ -13,7 +13,7 @@ FUZZDIR  := build/fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_MERGE   ?= 0
 
-.PHONY: run test fuzz bench deps testdeps build format clean
+.PHONY: run test fuzz bench deps testdeps browserdeps build format clean
 
 # Install what a fresh Debian machine lacks; without root, name the command.
 define install
@@ -37,6 +37,15 @@ deps:
 # The tests also render the HTML printout in a headless browser.
 testdeps:
 	$(call install,$(PACKAGES) $(TESTPACKAGES))
+
+# The browser checks of the HTML printout (tests/browser/pagecheck.mjs):
+# Debian's Chromium and Node.js, and the npm modules at the versions of
+# tests/browser/package-lock.json. make test runs the checks when these are
+# there and skips them, saying what is missing, when they are not.
+browserdeps:
+	$(call install,chromium nodejs)
+	@command -v npm >/dev/null || { echo "npm is missing: install the Debian package npm"; exit 1; }
+	npm ci --prefix tests/browser --no-audit --no-fund
 
 build: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DTOLVANIK_TESTS=OFF >/dev/null
