@@ -1,19 +1,22 @@
 # Quick start: `make run` builds and starts the program in run/; `make test`
-# builds with sanitizers and runs every test.
+# builds with sanitizers and runs every test; `make check` builds the release
+# tree with g++, runs the tests there and checks the format (CI runs both).
 
 # clang builds the sanitizer tree: only its undefined-behaviour checks catch a
 # float converted to an integer that cannot hold it.
 PACKAGES := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev \
             libbenchmark-dev tmux groff-base clang libclang-rt-dev
-TESTPACKAGES := chromium
+# Wanted but not needed: without chromium the browser tests skip.
+BROWSER  := chromium
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE  := build/release
 TESTDIR  := build/asan
+CHECKDIR := build/gcc
 FUZZDIR  := build/fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_MERGE   ?= 0
 
-.PHONY: run test fuzz bench deps testdeps browserdeps build format clean
+.PHONY: run test check format-check fuzz bench deps browserdeps build format clean
 
 # Install what a fresh Debian machine lacks; without root, name the command.
 define install
@@ -31,19 +34,30 @@ define install
 	fi
 endef
 
+# The tests render the HTML printout in a headless browser when there is one,
+# and check it there with the npm modules of tests/browser when they are in.
+define browsernote
+	@command -v $(BROWSER) >/dev/null 2>&1 || \
+	  echo "No $(BROWSER) here: the browser tests were skipped (apt-get install -y $(BROWSER) runs them)."
+	@[ -d tests/browser/node_modules/puppeteer-core ] || \
+	  echo "No npm modules in tests/browser: the browser checks were skipped (make browserdeps runs them)."
+endef
+
 deps:
 	$(call install,$(PACKAGES))
 
-# The tests also render the HTML printout in a headless browser.
-testdeps:
-	$(call install,$(PACKAGES) $(TESTPACKAGES))
+# A tree configured with another compiler than $(2) is set up afresh.
+define freshtree
+	@if [ -f $(1)/CMakeCache.txt ] && \
+	    ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?$(2)$$' $(1)/CMakeCache.txt; then \
+	  rm -rf $(1); fi
+endef
 
 # The browser checks of the HTML printout (tests/browser/pagecheck.mjs):
 # Debian's Chromium and Node.js, and the npm modules at the versions of
-# tests/browser/package-lock.json. make test runs the checks when these are
-# there and skips them, saying what is missing, when they are not.
+# tests/browser/package-lock.json.
 browserdeps:
-	$(call install,chromium nodejs)
+	$(call install,$(BROWSER) nodejs)
 	@command -v npm >/dev/null || { echo "npm is missing: install the Debian package npm"; exit 1; }
 	npm ci --prefix tests/browser --no-audit --no-fund
 
@@ -57,15 +71,34 @@ run: build
 	@for f in data/*; do [ -e run/$$(basename $$f) ] || cp $$f run/; done
 	cd run && ../$(RELEASE)/tolvanik
 
-test: testdeps
-	@# A tree configured with another compiler is set up afresh.
-	@if [ -f $(TESTDIR)/CMakeCache.txt ] && \
-	    ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' $(TESTDIR)/CMakeCache.txt; then \
-	  rm -rf $(TESTDIR); fi
+test: deps
+	$(call freshtree,$(TESTDIR),clang++)
 	cmake -S . -B $(TESTDIR) -DCMAKE_BUILD_TYPE=Debug -DTOLVANIK_SANITIZE=ON -DTOLVANIK_WERROR=ON \
 	  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	cmake --build $(TESTDIR) -j $(JOBS)
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
+	$(call browsernote)
+
+# What CI runs besides make test: the format check, then the release tree
+# as the program ships (g++, optimised, linked statically) with warnings as
+# errors, its tests built and run against it.
+check: format-check deps
+	$(call freshtree,$(CHECKDIR),g++)
+	cmake -S . -B $(CHECKDIR) -DCMAKE_BUILD_TYPE=Release -DTOLVANIK_WERROR=ON \
+	  -DCMAKE_CXX_COMPILER=g++ >/dev/null
+	cmake --build $(CHECKDIR) -j $(JOBS)
+	cd $(CHECKDIR) && ctest --output-on-failure -j $(JOBS)
+	$(call browsernote)
+
+# Every tracked source in the project's clang-format style: lists the files
+# out of format and fails; make format mends them.
+format-check:
+	$(call install,clang-format)
+	@bad=$$(for f in $$(git ls-files '*.cpp' '*.h'); do \
+	  clang-format --style=file "$$f" | cmp -s - "$$f" || echo "$$f"; done); \
+	if [ -n "$$bad" ]; then \
+	  echo "Out of format (make format mends them):"; echo "$$bad" | sed 's/^/  /'; exit 1; \
+	fi; echo "Format: every source as clang-format gives it."
 
 # Every fuzz target for FUZZ_SECONDS, all at once; fails on a crash, a leak
 # or a hang. FUZZ_MERGE=1 adds what the run found to tests/fuzz/corpora.

@@ -121,7 +121,7 @@ bool utf8locale() {
   return utf8;
 }
 
-void today(char (&todaydate)[20]) {
+void today(DateText& todaydate) {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
@@ -179,7 +179,7 @@ int batchprint(int argc, char** argv) {
     return kBadUse;
   }
 
-  char todaydate[20];
+  DateText todaydate;
   today(todaydate);
   a.req.todaydate = todaydate;
   a.req.needlepath = needlefile;  // beside the pattern file, in the current directory

@@ -8,7 +8,7 @@ constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
                                    "September", "October",  "November", "December"};
 }
 
-void makedate(char (&todaydate)[20], int year, int month, int day) {
+void makedate(DateText& todaydate, int year, int month, int day) {
   const char* name = month >= 1 && month <= 12 ? kMonths[month - 1] : "";
   char text[64];
   std::snprintf(text, sizeof text, "%s %d, %d", name, day, year);

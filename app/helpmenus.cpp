@@ -132,6 +132,10 @@ void helpinit(Shell& sh, const std::string& prefix) {
 }
 
 void showhelp(Shell& sh, const std::string& key) {
+  // The window opens in the scheme in force, which "Change designer
+  // defaults" may have changed since helpinit.
+  sh.help.atrib = sh.colours.popatrib;
+  sh.help.batrib = sh.colours.popbatrib;
   ::showhelp(sh.help, key);
 }
 

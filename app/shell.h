@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "app/date.h"
 #include "entry/colours.h"
 #include "entry/screens.h"
 #include "kit/kit.h"
@@ -24,7 +25,7 @@ struct Shell {
   Pattern& patt;              // the current pattern
   Window* mainwin = nullptr;  // the main background window, open from start-up to exit
   int16_t havepattern = 0;    // a design or change was chosen in this run
-  char todaydate[20] = "";    // today's date, always 18 characters
+  DateText todaydate = "";    // today's date, always 18 characters
   Accent accent;              // colours A and B of the scheme in force
   Colours colours;            // mainatrib, mainbatrib, popatrib, popbatrib, fldatrib
   char printsource[2] = "C";  // the previous answer of the print-source prompt

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/menus.h"
 #include "app/notices.h"
 #include "pattern/fatal.h"
 #include "pattern/styles.h"
 #include "pattern/version.h"  // kVersionText, on the title and main windows
+#include "text/utf8.h"
 
 namespace {
 
@@ -42,9 +44,9 @@ void checkdisplay(Shell& sh) {
 // The title window's banner, version and prompt, until a key is pressed.
 void intro_screen(Shell& sh, Window* w) {
   for (int r = 0; r < 5; ++r) {
-    std::string row(kBanner[r]);
-    for (char& c : row) c = c == '#' ? static_cast<char>(kFullBlock) : ' ';
-    wn_puts(w, 2 + r, 8, row.c_str());
+    const std::string_view banner(kBanner[r]);
+    for (std::size_t c = 0; c < banner.size(); ++c)
+      wn_fill(w, 2 + r, 8 + static_cast<int>(c), 1, banner[c] == '#' ? kFullBlock : U' ', w->atrib);
   }
   wn_putsa(w, 8, 24, " S W E A T E R   D E S I G N ", 0x78);
   wn_puts(w, 10, 38, kVersionText);
@@ -99,9 +101,10 @@ void setmainwindow(Shell& sh, int16_t reopen) {
 
 void showpattname(Shell& sh, int16_t show) {
   if (!sh.mainwin) return;
-  char text[kPattnameLen + 1];
-  std::snprintf(text, sizeof text, "%-15.15s", show == 1 ? sh.patt.pattname : "");
-  wn_puts(sh.mainwin, 1, 20, text);
+  // Fifteen characters, whatever bytes the name's letters take, so that a
+  // longer name shown before is blanked out.
+  const std::string text = fitchars(show == 1 ? sh.patt.pattname : "", kPattnameLen);
+  wn_puts(sh.mainwin, 1, 20, text.c_str());
 }
 
 int runshell(Shell& sh, const Date& today) {

@@ -151,9 +151,12 @@ int16_t loadpattern(Shell& sh) {
       message(sh, " ERROR.  " + why);
       continue;
     }
-    // The designer-defaults values a record does not hold (colour scheme,
-    // reserved defaults) come from the defaults record read last.
-    loadrecord(sh.store.recbuf, defextras(sh.defaults.buf), sh.patt);
+    // The designer-defaults values a record does not hold (the reserved
+    // defaults) come from the defaults record read last; the colour scheme
+    // stays the one in force, which the designer data screen then names.
+    DefaultsExtras extras = defextras(sh.defaults.buf);
+    std::snprintf(extras.scrcolour, sizeof extras.scrcolour, "%s", sh.patt.scrcolour);
+    loadrecord(sh.store.recbuf, extras, sh.patt);
     return 1;
   }
 }

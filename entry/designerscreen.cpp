@@ -104,8 +104,10 @@ const char* methodcode(const char* name) {
 ScreenResult inpdefaults(EntryContext& ec, EntryMode mode) {
   Pattern& p = ec.patt;
   char colourbefore[sizeof p.scrcolour];
+  char colournamebefore[sizeof p.colourname];
   char unitsbefore[sizeof p.units];
   std::snprintf(colourbefore, sizeof colourbefore, "%s", p.scrcolour);
+  std::snprintf(colournamebefore, sizeof colournamebefore, "%s", p.colourname);
   std::snprintf(unitsbefore, sizeof unitsbefore, "%s", p.units);
 
   Window* w =
@@ -117,6 +119,10 @@ ScreenResult inpdefaults(EntryContext& ec, EntryMode mode) {
     if (showform(ec, w, mode) == FormResult::quit) {
       wn_close(w);
       followunits(p, unitsbefore);
+      // A scheme picked and then abandoned is never put in force: the
+      // pattern goes on naming the one the screen shows.
+      std::snprintf(p.scrcolour, sizeof p.scrcolour, "%s", colourbefore);
+      std::snprintf(p.colourname, sizeof p.colourname, "%s", colournamebefore);
       return ScreenResult::quit;
     }
     // accepted, nextscreen and prevscreen all accept the screen.

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -19,6 +20,7 @@
 
 #include "kit/escseq.h"
 #include "kit/keys.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -184,11 +186,15 @@ struct CursesTerminal::State {
   short next_pair = 1;
   std::array<chtype, 256> attrs{};  // curses attributes of each PC attribute, once made
   std::array<bool, 256> attr_made{};
-  Screen last;  // what the terminal shows (or will show once large enough)
-  Screen want;  // the screen last asked for
+  Screen last;  // what the terminal shows, cells and cursor
+  // The screen last asked for while it could not be drawn (the terminal too
+  // small), or to draw afresh; wanted says it is that rather than last.
+  Screen want;
+  bool wanted = false;
   // Input read ahead while an escape sequence was decoded: bytes and
   // curses key codes, in the order they came.
   std::deque<int> pending;
+  char32_t lastchar = 0;  // of the last kKeyUnicode read
 };
 
 namespace {
@@ -293,11 +299,16 @@ void CursesTerminal::bell() {
 
 void CursesTerminal::flushkeys() {
   flushinp();
+  st_->pending.clear();
+}
+
+char32_t CursesTerminal::lastchar() const {
+  return st_->lastchar;
 }
 
 namespace {
 
-chtype curses_char(unsigned char ch) {
+chtype curses_char(char32_t ch) {
   switch (ch) {
     case kBoxTopLeft:
       return ACS_ULCORNER;
@@ -356,29 +367,14 @@ void drawspan_acs(CursesTerminal::State& st, const Screen& screen, int r, int fi
   mvaddchnstr(r, first, line.data(), last - first + 1);
 }
 
-wchar_t unicode_char(unsigned char ch) {
-  switch (ch) {
-    case kBoxTopLeft:
-      return L'\u250C';
-    case kBoxTopRight:
-      return L'\u2510';
-    case kBoxBottomLeft:
-      return L'\u2514';
-    case kBoxBottomRight:
-      return L'\u2518';
-    case kBoxHorizontal:
-      return L'\u2500';
-    case kBoxVertical:
-      return L'\u2502';
-    case kFullBlock:
-      return L'\u2588';
-  }
-  if (ch < 32 || ch > 126) return L'?';
-  return ch;
+// A character beyond ASCII on a UTF-8 terminal: itself, when printable and
+// of single width.
+wchar_t unicode_char(char32_t ch) {
+  return static_cast<wchar_t>(shownchar(ch));
 }
 
 // The same for a UTF-8 terminal: plain characters as in any locale, the
-// borders and the full block as Unicode characters. This also avoids
+// borders, the full block and every other character as Unicode characters. This also avoids
 // switching in and out of the line-drawing set, which costs more than the
 // characters themselves.
 void drawspan_utf8(CursesTerminal::State& st, const Screen& screen, int r, int first, int last) {
@@ -421,8 +417,9 @@ void show_small_message() {
 
 void CursesTerminal::draw(const Screen& screen) {
   State& st = *st_;
-  st.want = screen;
   if (too_small()) {
+    if (&screen != &st.want) st.want = screen;
+    st.wanted = true;
     if (!st.small) show_small_message();
     st.small = true;
     return;
@@ -433,6 +430,9 @@ void CursesTerminal::draw(const Screen& screen) {
     st.full = false;
   }
   for (int r = 0; r < kScreenRows; ++r) {
+    // Most rows are as they were: compared whole first (a cell has no
+    // padding, so equal bytes are equal cells).
+    if (std::memcmp(&screen.at(r, 0), &st.last.at(r, 0), sizeof(Cell) * kScreenCols) == 0) continue;
     int first = 0, last = kScreenCols - 1;
     while (first <= last && screen.at(r, first) == st.last.at(r, first)) ++first;
     if (first > last) continue;
@@ -441,8 +441,13 @@ void CursesTerminal::draw(const Screen& screen) {
       drawspan_utf8(st, screen, r, first, last);
     else
       drawspan_acs(st, screen, r, first, last);
+    // Only what changed is copied: a keystroke changes a few cells.
+    std::copy(&screen.at(r, first), &screen.at(r, last) + 1, &st.last.at(r, first));
   }
-  st.last.cells = screen.cells;
+  st.last.cursor_visible = screen.cursor_visible;
+  st.last.cursor_row = screen.cursor_row;
+  st.last.cursor_col = screen.cursor_col;
+  st.wanted = false;
   const int vis = screen.cursor_visible ? 1 : 0;
   if (vis != st.cursor) {
     curs_set(vis);
@@ -580,6 +585,26 @@ uint16_t readsequence(CursesTerminal::State& st) {
   }
 }
 
+// After the first byte of a UTF-8 character: the bytes that complete it,
+// which come with it. kKeyUnicode with the character kept for lastchar, or
+// 0 when the bytes make no character (they are dropped). A byte that cannot
+// continue the character is kept for the next key.
+uint16_t readutf8(CursesTerminal::State& st, int first) {
+  std::string bytes(1, static_cast<char>(first));
+  const std::size_t len = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+  while (bytes.size() < len) {
+    const int c = nextinput(st, kEscWaitMs);
+    if (c < 0x80 || c > 0xBF) {
+      if (c != ERR) st.pending.push_front(c);
+      break;
+    }
+    bytes += static_cast<char>(c);
+  }
+  if (bytes.size() != len || !isutf8(bytes)) return 0;
+  st.lastchar = decodetext(bytes).front();
+  return kKeyUnicode;
+}
+
 // After Ctrl-Z and fg: curses' picture of the terminal is stale, so the
 // attributes, the keypad mode, the cursor and every cell are set again.
 void resume(CursesTerminal::State& st) {
@@ -595,11 +620,20 @@ void resume(CursesTerminal::State& st) {
 
 uint16_t CursesTerminal::readkey() {
   State& st = *st_;
+  // The screen drawn afresh: the one last asked for, which is the one shown
+  // unless the terminal was too small for it.
+  auto redraw = [&st, this] {
+    if (!st.wanted) {
+      st.want = st.last;
+      st.wanted = true;
+    }
+    draw(st.want);
+  };
   int errors = 0;
   for (;;) {
     if (g_restore.resumed) {
       resume(st);
-      draw(st.want);
+      redraw();
     }
     const int ch = nextinput(st, -1);
     if (ch == ERR) {
@@ -617,11 +651,15 @@ uint16_t CursesTerminal::readkey() {
         st.small = false;
         st.full = true;
         st.cursor = -1;
-        draw(st.want);
+        redraw();
       }
       continue;
     }
-    const uint16_t key = ch == 27 ? readsequence(st) : translate(ch);
+    // A UTF-8 terminal sends a character beyond ASCII as several bytes;
+    // any other sends one, a PC character's key word.
+    const uint16_t key = ch == 27                              ? readsequence(st)
+                         : st.utf8 && ch >= 0x80 && ch <= 0xFF ? readutf8(st, ch)
+                                                               : translate(ch);
     if (st.small) {
       if (key == kKeyEsc)
         throw QuitRequest{

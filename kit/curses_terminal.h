@@ -29,6 +29,9 @@ class CursesTerminal : public Terminal {
   // QuitRequest when the terminal has gone, or at Esc while the terminal is
   // too small.
   uint16_t readkey() override;
+  // Under a UTF-8 locale the bytes of a character beyond ASCII come as one
+  // kKeyUnicode; under any other, a byte above 127 is a PC character.
+  char32_t lastchar() const override;
   void bell() override;
   void flushkeys() override;
   bool has_colours() const override;

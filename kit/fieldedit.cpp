@@ -1,13 +1,13 @@
 // The field editor of text, integer and decimal fields, and the number check
 // made when a number field is left.
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstring>
 
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -15,21 +15,40 @@ bool isnumber(const Field& f) {
   return f.kind == FieldKind::integer || f.kind == FieldKind::decimal;
 }
 
-bool digit(char c) {
-  return c >= '0' && c <= '9';
+bool digit(char32_t c) {
+  return c >= U'0' && c <= U'9';
 }
-bool sign(char c) {
-  return c == '+' || c == '-';
+bool sign(char32_t c) {
+  return c == U'+' || c == U'-';
 }
 
-// The editing state of one visit to a field.
+// The bytes a value area's text takes in its target: every character up to
+// the last one that is not a blank (the blanks after it are padding).
+std::size_t textbytes(std::u32string_view cells) {
+  std::size_t end = cells.size();
+  while (end > 0 && cells[end - 1] == U' ') --end;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < end; ++i) n += utf8len(cells[i]);
+  return n;
+}
+
+// The editing state of one visit to a field. The value area is edited as
+// characters, one a position, and written back to the field's buffer.
 struct Editor {
   Window* w;
   Field& f;
+  std::u32string cells;
   int cur = 0;        // cursor in the value area
   bool full = false;  // a character was written at the last position
   bool dot = false;   // "." was typed in this visit
   int last() const { return f.width - 1; }
+  char32_t& at(int i) { return cells[static_cast<size_t>(i)]; }
+  // A text field's value must fit its target in bytes (the width is the
+  // field's width in the pattern file); a number is ASCII and always fits.
+  bool fits(std::u32string_view v) const {
+    return isnumber(f) || textbytes(v) <= static_cast<std::size_t>(f.width);
+  }
+  void sync() { f.buffer = encodetext(cells); }
 };
 
 void refuse(Kit& kit) {
@@ -42,8 +61,8 @@ void putvalue(Window* w, const Field& f) {
 }
 
 // Writes ch at the cursor, or (write false) only moves the cursor on.
-void advance(Editor& e, char ch, bool write) {
-  if (write) e.f.buffer[static_cast<size_t>(e.cur)] = ch;
+void advance(Editor& e, char32_t ch, bool write) {
+  if (write) e.at(e.cur) = ch;
   if (e.cur == e.last())
     e.full = true;
   else
@@ -56,11 +75,11 @@ void advance(Editor& e, char ch, bool write) {
 bool decimalpoint(Editor& e) {
   const int point = e.f.pointpos();
   if (e.dot || e.cur > point) return false;
-  std::string& b = e.f.buffer;
-  const std::string before = b.substr(0, static_cast<size_t>(e.cur));
-  std::fill(b.begin(), b.begin() + point, ' ');
+  std::u32string& b = e.cells;
+  const std::u32string before = b.substr(0, static_cast<size_t>(e.cur));
+  std::fill(b.begin(), b.begin() + point, U' ');
   std::copy(before.begin(), before.end(), b.begin() + (point - e.cur));
-  b[static_cast<size_t>(point)] = '.';
+  b[static_cast<size_t>(point)] = U'.';
   e.dot = true;
   e.cur = point + 1;
   if (e.cur > e.last()) {
@@ -70,20 +89,27 @@ bool decimalpoint(Editor& e) {
   return true;
 }
 
+// A character in a text field: any printable character of single width (a
+// screen cell holds one), capitalised by the upper-case picture, that fits
+// whole in the bytes the field has left. False when refused.
+bool typedtext(Editor& e, char32_t ch) {
+  if (e.f.kind == FieldKind::uppertext) ch = upperchar(ch);
+  if (charwidth(ch) != 1) return false;
+  std::u32string next = e.cells;
+  next[static_cast<size_t>(e.cur)] = ch;
+  if (!e.fits(next)) return false;
+  advance(e, ch, true);
+  return true;
+}
+
 // A character key: written, skipped over or refused as the field's kind
 // says. False when refused.
-bool typed(Editor& e, char ch) {
+bool typed(Editor& e, char32_t ch) {
   if (e.full) return false;
-  const auto uc = static_cast<unsigned char>(ch);
-  if (!isnumber(e.f)) {
-    if (uc < 32 || uc > 126) return false;
-    if (e.f.kind == FieldKind::uppertext) ch = static_cast<char>(std::toupper(uc));
-    advance(e, ch, true);
-    return true;
-  }
-  const auto before = e.f.buffer.begin() + e.cur;
-  const bool digitbefore = std::any_of(e.f.buffer.begin(), before, digit);
-  const bool signbefore = std::any_of(e.f.buffer.begin(), before, sign);
+  if (!isnumber(e.f)) return typedtext(e, ch);
+  const auto before = e.cells.begin() + e.cur;
+  const bool digitbefore = std::any_of(e.cells.begin(), before, digit);
+  const bool signbefore = std::any_of(e.cells.begin(), before, sign);
   if (digit(ch)) {
     advance(e, ch, true);
     return true;
@@ -93,12 +119,12 @@ bool typed(Editor& e, char ch) {
     advance(e, ch, true);
     return true;
   }
-  if (ch == ' ') {
+  if (ch == U' ') {
     if (digitbefore) return false;
     advance(e, ch, false);
     return true;
   }
-  if (ch == '.' && e.f.kind == FieldKind::decimal) return decimalpoint(e);
+  if (ch == U'.' && e.f.kind == FieldKind::decimal) return decimalpoint(e);
   return false;
 }
 
@@ -122,9 +148,11 @@ bool leaves(uint16_t key) {
 // Edits until a key leaves the field; answers that key.
 uint16_t editkeys(Window* w, Field& f) {
   Kit& kit = *w->kit;
-  Editor e{w, f};
-  std::string& b = f.buffer;
+  Editor e{w, f, decodetext(f.buffer)};
+  e.cells.resize(static_cast<size_t>(f.width), U' ');
+  std::u32string& b = e.cells;
   for (;;) {
+    e.sync();
     putvalue(w, f);
     wn_locate(w, f.row, f.valuecol() + e.cur);
     wn_sync(w);
@@ -150,22 +178,32 @@ uint16_t editkeys(Window* w, Field& f) {
         // After a character written at the last position the cursor stands
         // on that character: Backspace takes it back.
         if (e.full)
-          b[static_cast<size_t>(e.cur)] = ' ';
+          e.at(e.cur) = U' ';
         else if (e.cur > 0)
-          b[static_cast<size_t>(--e.cur)] = ' ';
+          e.at(--e.cur) = U' ';
         break;
       case kKeyDel:
         b.erase(static_cast<size_t>(e.cur), 1);
-        b.push_back(' ');
+        b.push_back(U' ');
         break;
-      case kKeyIns:
-        b.insert(static_cast<size_t>(e.cur), 1, ' ');
-        b.pop_back();
+      case kKeyIns: {
+        // The blank takes a byte: refused when the text would no longer fit.
+        std::u32string next = b;
+        next.insert(static_cast<size_t>(e.cur), 1, U' ');
+        next.pop_back();
+        if (!e.fits(next)) {
+          refuse(kit);
+          continue;
+        }
+        b = next;
         break;
-      default:
-        if (keychar(key) == 0) continue;  // a function key the editor does not use
-        if (!typed(e, keychar(key))) refuse(kit);
+      }
+      default: {
+        const char32_t ch = typedchar(kit, key);
+        if (ch == 0) continue;  // a function key the editor does not use
+        if (!typed(e, ch)) refuse(kit);
         continue;
+      }
     }
     e.full = false;
   }
@@ -239,8 +277,10 @@ uint16_t editfield(Window* w, Field& f) {
   for (;;) {
     const uint16_t key = editkeys(w, f);
     if (!isnumber(f)) {
-      std::memcpy(f.text, f.buffer.data(), f.buffer.size());
-      f.text[f.buffer.size()] = '\0';
+      // UTF-8, blank-padded to the field's width in bytes.
+      const std::string stored = fitbytes(f.buffer, static_cast<std::size_t>(f.width));
+      std::memcpy(f.text, stored.data(), stored.size());
+      f.text[stored.size()] = '\0';
       return key;
     }
     f.unchecked = key == kKeyEsc;
@@ -256,6 +296,10 @@ uint16_t editfield(Window* w, Field& f) {
 bool checkunchecked(Window* w, Field& f) {
   if (!f.unchecked) return true;
   if (!storenumber(f)) {
+    // The message is shown with the cursor where editing takes up again:
+    // in the field it names, not in the one the form had gone on to.
+    wn_locate(w, f.row, f.valuecol());
+    wn_sync(w);
     msgline(*w->kit, f.error.c_str());
     return false;
   }

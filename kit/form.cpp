@@ -1,20 +1,19 @@
 // Form definitions and the form run.
 #include "kit/form.h"
 
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
 #include "kit/keys.h"
 #include "kit/msgline.h"
+#include "text/utf8.h"
 
 namespace {
 
-// The value area's starting text: init cut or blank-padded to the width.
+// The value area's starting text: init cut or blank-padded to the width,
+// in characters.
 std::string valuearea(const char* init, std::size_t len, int width) {
-  std::string s(init, std::min(len, static_cast<std::size_t>(width)));
-  s.resize(static_cast<std::size_t>(width), ' ');
-  return s;
+  return fitchars(std::string_view(init, len), width);
 }
 
 Field& addfield(Form& f, FieldKind kind, int row, int col, std::string prompt, int width,

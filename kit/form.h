@@ -12,10 +12,15 @@
 //   switch (wn_frmget(f)) { case FormResult::quit: ... }
 //
 // Fields and their editors:
-// - text and upper-case text: printable characters 32 to 126 (the upper-case
-//   picture turns letters into capitals as they are typed). The value area
-//   starts with the target's text; whenever the field is left (Esc included)
-//   the whole value area, blank-padded to the field's width, is copied back.
+// - text and upper-case text: printable characters of single width, ASCII
+//   and beyond (the upper-case picture turns letters into capitals as they
+//   are typed, as the locale has them); a double-width character is
+//   refused, since a position holds one cell. The target holds UTF-8 and the
+//   field's width is its width in bytes as well as in positions: a
+//   character that would not fit whole in the bytes left is refused (and so
+//   is Ins when its blank would not fit). The value area starts with the
+//   target's text; whenever the field is left (Esc included) the value
+//   area's text, blank-padded to the field's width in bytes, is copied back.
 // - integer: digits; a sign only while no digit or sign stands before the
 //   cursor; a blank there only moves the cursor on. Stored as a 16-bit value.
 // - decimal: as the integer, and one "." that moves the digits before the
@@ -77,7 +82,7 @@ struct Field {
   std::string prompt;    // in the window's own text attribute
   uint8_t atrib = 0x07;  // value colour
   int width = 0;         // of the value area
-  std::string buffer;    // the value area's characters, always `width` long
+  std::string buffer;    // the value area's characters (UTF-8), always `width` of them
   std::string hint;      // F1; empty shows nothing
   std::string error;     // number fields: out of range
   int decimals = 0;      // decimal fields

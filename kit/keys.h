@@ -43,6 +43,13 @@ constexpr char keychar(uint16_t key) {
 // Characters no key produces give the character with scan code 0.
 uint16_t keyword(unsigned char c);
 
+// A character beyond ASCII, as a UTF-8 terminal sends it. No BIOS key word
+// holds such a character: this word has character 0, like a function key,
+// and the terminal keeps the character it stands for (Terminal::lastchar,
+// typedchar in kit/window.h). Where the terminal is not UTF-8, a byte above
+// 127 comes as the BIOS gives a PC character: the byte, scan code 0.
+constexpr uint16_t kKeyUnicode = 0xFF00;
+
 // F11 and F12 as the enhanced keyboard reports them.
 constexpr uint16_t kKeyF11 = 0x8500;
 constexpr uint16_t kKeyF12 = 0x8600;

@@ -2,9 +2,19 @@
 
 #include "kit/keys.h"
 #include "kit/terminal.h"
+#include "text/utf8.h"
 
 void MemoryTerminal::type(std::string_view text) {
-  for (char c : text) script_.push_back(keyword(static_cast<unsigned char>(c)));
+  if (!isutf8(text)) {
+    for (char c : text) key(keyword(static_cast<unsigned char>(c)));
+    return;
+  }
+  for (char32_t c : decodetext(text)) {
+    if (c < 0x80)
+      key(keyword(static_cast<unsigned char>(c)));
+    else
+      script_.push_back({kKeyUnicode, c});
+  }
 }
 
 void MemoryTerminal::draw(const Screen& screen) {
@@ -16,7 +26,8 @@ uint16_t MemoryTerminal::readkey() {
   if (script_.empty())
     throw OutOfKeys("memory terminal: the test's keys ran out; screen was:\n" + shown_.ToString());
   frames_.push_back(shown_);
-  uint16_t k = script_.front();
+  const Key k = script_.front();
   script_.pop_front();
-  return k;
+  if (k.word == kKeyUnicode) lastchar_ = k.ch;
+  return k.word;
 }

@@ -1,8 +1,8 @@
 #include "kit/msgline.h"
 
-#include <cstring>
 
 #include "kit/keys.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ constexpr uint8_t kMsgAttr = 0x70;
 // Shows the text on the bottom row and reads one key into key. False when
 // nothing could be shown (empty, too long, no window).
 bool showmsg(Kit& kit, const char* text, bool beep, uint16_t& key) {
-  const std::size_t n = std::strlen(text);
+  const int n = charcount(text);  // columns: a letter beyond ASCII takes one
   if (n == 0 || n > kScreenCols) return false;
-  Window* w = wn_open_noborder(kit, 0, kMsgRow, 0, static_cast<int>(n), 1, kMsgAttr);
+  Window* w = wn_open_noborder(kit, 0, kMsgRow, 0, n, 1, kMsgAttr);
   if (!w) return false;
   if (beep) bell(kit);
   wn_puts(w, 0, 0, text);

@@ -1,21 +1,38 @@
 #include "kit/screen.h"
 
-char plainchar(unsigned char ch) {
+#include "text/utf8.h"
+
+char32_t shownchar(char32_t ch) {
+  switch (ch) {  // the kit's own, drawn on every frame: known to be single
+    case kBoxTopLeft:
+    case kBoxTopRight:
+    case kBoxBottomLeft:
+    case kBoxBottomRight:
+    case kBoxHorizontal:
+    case kBoxVertical:
+    case kFullBlock:
+      return ch;
+  }
+  return charwidth(ch) == 1 ? ch : U'?';
+}
+
+std::string plainchar(char32_t ch) {
   switch (ch) {
     case kBoxTopLeft:
     case kBoxTopRight:
     case kBoxBottomLeft:
     case kBoxBottomRight:
-      return '+';
+      return "+";
     case kBoxHorizontal:
-      return '-';
+      return "-";
     case kBoxVertical:
-      return '|';
+      return "|";
     case kFullBlock:
-      return '#';
+      return "#";
   }
-  if (ch < 32 || ch > 126) return '?';
-  return static_cast<char>(ch);
+  std::string s;
+  pututf8(s, shownchar(ch));
+  return s;
 }
 
 std::string Screen::text(int row, int col, int len) const {

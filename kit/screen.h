@@ -1,7 +1,8 @@
-// The 80 x 25 text screen: cells of a character (PC character set) and a PC
-// attribute byte (foreground in bits 0-3 with bit 3 the intensity, background
-// in bits 4-6, bit 7 blink). Everything the program shows is drawn here; a
-// terminal backend copies it to the real display.
+// The 80 x 25 text screen: cells of a character (a Unicode character of
+// single width, one a cell) and a PC attribute byte (foreground in bits 0-3
+// with bit 3 the intensity, background in bits 4-6, bit 7 blink). Everything
+// the program shows is drawn here; a terminal backend copies it to the real
+// display.
 #pragma once
 
 #include <array>
@@ -11,14 +12,15 @@
 constexpr int kScreenRows = 25;
 constexpr int kScreenCols = 80;
 
-// Characters of the PC character set the kit draws with.
-constexpr unsigned char kBoxTopLeft = 0xDA;
-constexpr unsigned char kBoxTopRight = 0xBF;
-constexpr unsigned char kBoxBottomLeft = 0xC0;
-constexpr unsigned char kBoxBottomRight = 0xD9;
-constexpr unsigned char kBoxHorizontal = 0xC4;
-constexpr unsigned char kBoxVertical = 0xB3;
-constexpr unsigned char kFullBlock = 0xDB;
+// The line-drawing characters and the full block the kit draws with (those
+// of the PC character set).
+constexpr char32_t kBoxTopLeft = U'\u250C';
+constexpr char32_t kBoxTopRight = U'\u2510';
+constexpr char32_t kBoxBottomLeft = U'\u2514';
+constexpr char32_t kBoxBottomRight = U'\u2518';
+constexpr char32_t kBoxHorizontal = U'\u2500';
+constexpr char32_t kBoxVertical = U'\u2502';
+constexpr char32_t kFullBlock = U'\u2588';
 
 constexpr uint8_t kAttrIntensity = 0x08;
 constexpr uint8_t kAttrBlink = 0x80;
@@ -29,11 +31,14 @@ constexpr uint8_t swapcolours(uint8_t a) {
   return static_cast<uint8_t>(((a & 0x07) << 4) | ((a >> 4) & 0x07) | (a & 0x88));
 }
 
+// Four bytes, as small as a Unicode character (21 bits) and an attribute
+// allow: a frame copies and compares every cell of the screen.
 struct Cell {
-  unsigned char ch = ' ';
+  char32_t ch : 24 = U' ';
   uint8_t attr = 0x07;
   bool operator==(const Cell&) const = default;
 };
+static_assert(sizeof(Cell) == 4);
 
 struct Screen {
   std::array<Cell, kScreenRows * kScreenCols> cells{};
@@ -46,10 +51,11 @@ struct Screen {
   static bool inside(int row, int col) {
     return row >= 0 && row < kScreenRows && col >= 0 && col < kScreenCols;
   }
-  void fill(uint8_t attr, unsigned char ch = ' ') { cells.fill(Cell{ch, attr}); }
+  void fill(uint8_t attr, char32_t ch = U' ') { cells.fill(Cell{ch, attr}); }
 
-  // Readable text for tests and diagnostics: borders as '+', '-' and '|',
-  // the full block as '#', other characters above 127 as '?'.
+  // Readable text for tests and diagnostics, in UTF-8: borders as '+', '-'
+  // and '|', the full block as '#', a character that cannot be shown (see
+  // shownchar) as '?'.
   std::string text(int row, int col, int len) const;
   std::string row_text(int row) const { return text(row, 0, kScreenCols); }
   std::string ToString() const;  // all 25 rows, each ending in '\n'
@@ -57,5 +63,10 @@ struct Screen {
   bool operator==(const Screen&) const = default;
 };
 
-// The plain-text form of one PC character ('+' '-' '|' '#' '?' as above).
-char plainchar(unsigned char ch);
+// What a cell shows: its character when that is printable and one cell
+// wide, otherwise '?'. Text from a file is data: a control character never
+// reaches the terminal, and a wide one never pushes the row out of place.
+char32_t shownchar(char32_t ch);
+
+// The plain-text form of one cell's character ('+' '-' '|' '#' as above).
+std::string plainchar(char32_t ch);

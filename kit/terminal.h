@@ -19,6 +19,8 @@ class Terminal {
   virtual void draw(const Screen& screen) = 0;
   // Wait for a key and return its key word.
   virtual uint16_t readkey() = 0;
+  // The character of the last kKeyUnicode readkey returned.
+  virtual char32_t lastchar() const { return 0; }
   virtual void bell() = 0;
   // Throw away keys typed but not yet read.
   virtual void flushkeys() {}
@@ -50,9 +52,13 @@ class MemoryTerminal : public Terminal {
  public:
   explicit MemoryTerminal(bool colours = true) : colours_(colours) {}
 
-  void keys(std::initializer_list<uint16_t> ks) { script_.insert(script_.end(), ks); }
-  void key(uint16_t k) { script_.push_back(k); }
-  void type(std::string_view text);  // one key word per character
+  void keys(std::initializer_list<uint16_t> ks) {
+    for (uint16_t k : ks) key(k);
+  }
+  void key(uint16_t k) { script_.push_back({k, 0}); }
+  // One key per character of UTF-8 text: ASCII and the bytes of a text that
+  // is not UTF-8 as their key words, characters beyond ASCII as kKeyUnicode.
+  void type(std::string_view text);
   size_t keys_left() const { return script_.size(); }
 
   // The screen as last drawn.
@@ -65,14 +71,20 @@ class MemoryTerminal : public Terminal {
 
   void draw(const Screen& screen) override;
   uint16_t readkey() override;  // throws OutOfKeys when the script is empty
+  char32_t lastchar() const override { return lastchar_; }
   void bell() override { ++bells_; }
   // Typed-ahead keys are the test's script: they are kept.
   bool has_colours() const override { return colours_; }
   void restore() override { restored_ = true; }
 
  private:
+  struct Key {
+    uint16_t word;
+    char32_t ch;  // of kKeyUnicode
+  };
   bool colours_;
-  std::deque<uint16_t> script_;
+  std::deque<Key> script_;
+  char32_t lastchar_ = 0;
   Screen shown_;
   std::vector<Screen> frames_;
   int bells_ = 0;

@@ -2,9 +2,27 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <string>
+
+#include "kit/keys.h"
+#include "text/utf8.h"
 
 namespace {
+
+// The characters of a text to draw (UTF-8, or an old file's PC characters).
+// Most texts are ASCII and are taken byte by byte without a copy.
+template <typename Put>
+void eachchar(const char* text, Put put) {
+  const char* p = text;
+  while (*p != '\0' && static_cast<unsigned char>(*p) < 0x80) ++p;
+  if (*p == '\0') {
+    for (p = text; *p != '\0'; ++p)
+      if (!put(static_cast<char32_t>(*p))) return;
+    return;
+  }
+  for (char32_t ch : decodetext(text))
+    if (!put(ch)) return;
+}
 
 // An open window: a null or closed one takes no drawing.
 bool live(const Window* w) {
@@ -19,6 +37,11 @@ void retire(Kit& kit, std::vector<std::unique_ptr<Window>>::iterator it) {
   kit.closed.push_back(std::move(*it));
   kit.windows.erase(it);
   kit.dirty = true;
+}
+
+bool fullscreen(const Window& w) {
+  return w.row == 0 && w.col == 0 && w.outer_width() == kScreenCols &&
+         w.outer_height() == kScreenRows;
 }
 
 void touch(Window* w) {
@@ -69,8 +92,13 @@ Window* openwindow(Kit& kit, int page, int row, int col, int width, int height, 
 void puttext(Window* w, int row, int col, const char* text, uint8_t atrib) {
   if (row < 0 || row >= w->height || text == nullptr) return;
   const int off = w->border ? 1 : 0;
-  for (int c = col; *text != '\0' && c < w->width; ++c, ++text)
-    if (c >= 0) w->cell(row + off, c + off) = {static_cast<unsigned char>(*text), atrib};
+  int c = col;
+  eachchar(text, [&](char32_t ch) {
+    if (c >= w->width) return false;
+    if (c >= 0) w->cell(row + off, c + off) = {ch, atrib};
+    ++c;
+    return true;
+  });
   touch(w);
 }
 
@@ -86,11 +114,19 @@ void scrollup(Window* w) {
 const Screen& kit_screen(Kit& kit) {
   if (!kit.dirty) return kit.composed;
   Screen& s = kit.composed;
-  s.cells = kit.background.cells;
-  for (const auto& w : kit.windows) {
-    const int ow = w->outer_width();
-    for (int r = 0; r < w->outer_height(); ++r)
-      std::copy_n(&w->cells[static_cast<size_t>(r * ow)], ow, &s.at(w->row + r, w->col));
+  // Nothing beneath a window that covers the whole screen can show: the
+  // screen is composed from the topmost such window up.
+  std::size_t from = kit.windows.size();
+  while (from > 0 && !fullscreen(*kit.windows[from - 1])) --from;
+  if (from == 0)
+    s.cells = kit.background.cells;
+  else
+    --from;
+  for (std::size_t i = from; i < kit.windows.size(); ++i) {
+    const Window& w = *kit.windows[i];
+    const int ow = w.outer_width();
+    for (int r = 0; r < w.outer_height(); ++r)
+      std::copy_n(&w.cells[static_cast<size_t>(r * ow)], ow, &s.at(w.row + r, w.col));
   }
   s.cursor_visible = kit.cursor_visible;
   s.cursor_row = kit.cursor_row;
@@ -113,6 +149,11 @@ void kit_show(Kit& kit) {
 uint16_t getkey(Kit& kit) {
   kit_show(kit);
   return kit.term.readkey();
+}
+
+char32_t typedchar(const Kit& kit, uint16_t key) {
+  if (key == kKeyUnicode) return kit.term.lastchar();
+  return pcchar(static_cast<unsigned char>(keychar(key)));
 }
 
 void bell(Kit& kit) {
@@ -146,10 +187,15 @@ void wn_close(Window* w) {
 
 void wn_title(Window* w, const char* text) {
   if (!live(w) || !w->border || text == nullptr) return;
-  const int n = std::min(static_cast<int>(std::strlen(text)), w->width);
+  std::u32string chars;
+  eachchar(text, [&chars](char32_t ch) {
+    chars += ch;
+    return true;
+  });
+  const int n = std::min(static_cast<int>(chars.size()), w->width);
   const int start = 1 + (w->width - n) / 2;
   const auto a = static_cast<uint8_t>(w->batrib | kAttrIntensity);
-  for (int i = 0; i < n; ++i) w->cell(0, start + i) = {static_cast<unsigned char>(text[i]), a};
+  for (int i = 0; i < n; ++i) w->cell(0, start + i) = {chars[static_cast<size_t>(i)], a};
   touch(w);
 }
 
@@ -166,8 +212,8 @@ void wn_vprintf(Window* w, const char* fmt, va_list ap) {
   char buf[1024];
   std::vsnprintf(buf, sizeof buf, fmt, ap);
   const int off = w->border ? 1 : 0;
-  for (const char* p = buf; *p != '\0'; ++p) {
-    if (*p != '\n' && w->cur_col >= w->width) {  // a full row wraps
+  eachchar(buf, [&](char32_t ch) {
+    if (ch != U'\n' && w->cur_col >= w->width) {  // a full row wraps
       w->cur_col = 0;
       ++w->cur_row;
     }
@@ -175,14 +221,15 @@ void wn_vprintf(Window* w, const char* fmt, va_list ap) {
       scrollup(w);
       w->cur_row = w->height - 1;
     }
-    if (*p == '\n') {
+    if (ch == U'\n') {
       w->cur_col = 0;
       ++w->cur_row;
     } else {
-      w->cell(w->cur_row + off, w->cur_col + off) = {static_cast<unsigned char>(*p), w->atrib};
+      w->cell(w->cur_row + off, w->cur_col + off) = {ch, w->atrib};
       ++w->cur_col;
     }
-  }
+    return true;
+  });
   touch(w);
 }
 
@@ -238,7 +285,7 @@ Cell wn_getcell(const Window* w, int row, int col) {
   return w->cell(row + off, col + off);
 }
 
-void wn_fill(Window* w, int row, int col, int len, unsigned char ch, int atrib) {
+void wn_fill(Window* w, int row, int col, int len, char32_t ch, int atrib) {
   if (!live(w) || row < 0 || row >= w->height) return;
   const int off = w->border ? 1 : 0;
   for (int c = std::max(col, 0); c < col + len && c < w->width; ++c)

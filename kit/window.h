@@ -71,6 +71,10 @@ void kit_clear(Kit& kit);
 void kit_show(Kit& kit);
 // Read one key word, showing the screen first. Blocks.
 uint16_t getkey(Kit& kit);
+// The character a key word just read stands for: ASCII, a PC character
+// (byte above 127, scan code 0) or, for kKeyUnicode, the character the
+// terminal read; 0 for function and cursor keys.
+char32_t typedchar(const Kit& kit, uint16_t key);
 // Sound the bell.
 void bell(Kit& kit);
 // Throw away keys typed ahead (after a refused character).
@@ -96,7 +100,9 @@ void wn_close(Window* w);
 // inside width. Does nothing on a window without a border.
 void wn_title(Window* w, const char* text);
 // Text at (row, col) of the inside, in the window's text attribute or the
-// given one; clipped at the inside's right edge.
+// given one; clipped at the inside's right edge. Texts are UTF-8, one
+// character a cell; a text that is not well-formed UTF-8 is taken as PC
+// characters, as an old file holds them (text/utf8.h).
 void wn_puts(Window* w, int row, int col, const char* text);
 void wn_putsa(Window* w, int row, int col, const char* text, int atrib);
 // printf-style text at the window's cursor, which moves on; '\n' starts the
@@ -116,4 +122,4 @@ void wn_activate(Window* w);
 // The cell at (row, col) of the inside (a blank when outside it).
 Cell wn_getcell(const Window* w, int row, int col);
 // Fill `len` cells from (row, col) of the inside with ch in attribute atrib.
-void wn_fill(Window* w, int row, int col, int len, unsigned char ch, int atrib);
+void wn_fill(Window* w, int row, int col, int len, char32_t ch, int atrib);

@@ -7,11 +7,14 @@
 #include <cstring>
 
 #include "pattern/version.h"
+#include "text/utf8.h"
 
 namespace {
 
-// Longest formatted piece; a longer one is cut to this length.
+// Longest formatted piece, in characters; a longer one is cut to this
+// length. A character beyond ASCII takes up to four bytes.
 constexpr int kPieceMax = 81;
+constexpr int kPieceBytes = kPieceMax * 4;
 
 // Room reserved for a whole printout, so appending rarely reallocates.
 constexpr std::size_t kPrintoutReserve = 32 * 1024;
@@ -40,6 +43,26 @@ void recordline(PageEngine& e, int16_t kind) {
 template <std::size_t N>
 int fieldlen(const char (&field)[N]) {
   return static_cast<int>(strnlen(field, N));
+}
+
+// The columns n bytes of text take on the page: one a character, the bytes
+// of a character beyond ASCII together.
+int columns(const char* text, int n) {
+  const std::string_view s(text, static_cast<std::size_t>(n));
+  for (char ch : s)
+    if (static_cast<unsigned char>(ch) >= 0x80) return charcount(s);
+  return n;
+}
+
+// The bytes of at most max characters from the start of text (n bytes).
+int firstchars(const char* text, int n, int max) {
+  int chars = 0, i = 0;
+  while (i < n && chars < max) {
+    ++i;
+    while (i < n && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    ++chars;
+  }
+  return i;
 }
 
 void vprtraw(PageEngine& e, const char* format, va_list ap) {
@@ -94,13 +117,13 @@ void pagehead(PageEngine& e, int afterwrap, int continued, const char* title) {
     prtraw(e, "  %s %s %10s", "TOLVANIK", "SWEATER DESIGN", kVersionText);
     prtraw(e, "                  %19.*s \n\r", fieldlen(e.todaydate), e.todaydate);
     int len = fieldlen(e.garmdesc);
-    if (len <= PageEngine::headwidth) {
+    if (columns(e.garmdesc, len) <= PageEngine::headwidth) {
       prtraw(e, "  %.*s \n\r\n\r", len, e.garmdesc);
     } else {
       Split s{0, 0};
       for (int k = 1;; ++k) {
         s = wordsplit(e.garmdesc, len, k);
-        if (s.firstlen <= PageEngine::headwidth) break;
+        if (columns(e.garmdesc, s.firstlen) <= PageEngine::headwidth) break;
       }
       prtraw(e, "  %.*s\n\r", s.firstlen, e.garmdesc);
       ++e.lineno;
@@ -108,7 +131,8 @@ void pagehead(PageEngine& e, int afterwrap, int continued, const char* title) {
     }
     e.lineno += 2;
   }
-  prtraw(e, "  %-50.*s", fieldlen(e.sizedesc), e.sizedesc);
+  const std::string_view size(e.sizedesc, static_cast<std::size_t>(fieldlen(e.sizedesc)));
+  prtraw(e, "  %s", fitchars(size, 50).c_str());
   prtraw(e, "               page: %d", e.pageno);
   if (e.pageno != 1 && continued == 1) {
     prtraw(e, "\n\n\r  %s (continued)", title);
@@ -145,20 +169,23 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
   }
 
   // Most pieces are plain texts: those need no formatting pass.
-  char text[kPieceMax + 1];
+  char text[kPieceBytes + 1];
   int len;
   if (std::strchr(format, '%') == nullptr) {
-    len = static_cast<int>(strnlen(format, kPieceMax));
+    len = static_cast<int>(strnlen(format, kPieceBytes));
     std::memcpy(text, format, static_cast<std::size_t>(len));
   } else {
     va_list ap;
     va_start(ap, format);
     int n = std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
-    len = n < 0 ? 0 : (n > kPieceMax ? kPieceMax : n);
+    len = n < 0 ? 0 : (n > kPieceBytes ? kPieceBytes : n);
   }
+  len = firstchars(text, len, kPieceMax);
   text[len] = '\0';
   if (kind < kHeading || kind > kCont5) return len;
+  // Widths and wrapping count columns, one a character.
+  const int cols = columns(text, len);
 
   // A heading is never printed in the last five lines of a page.
   if (kind == kHeading && e.lineno > PageEngine::pagelen - 5) {
@@ -170,10 +197,12 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
 
   if (kind == kHeading) {
     e.sectopen = 1;
-    e.column = static_cast<int16_t>(len);
+    e.column = static_cast<int16_t>(cols);
     e.lineno += 2;
     constexpr int kNameMax = static_cast<int>(sizeof e.sectname) - 1;
     int keep = len < kNameMax ? len : kNameMax;
+    while (keep < len && keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
+      --keep;  // never half a character
     std::memcpy(e.sectname, text, static_cast<std::size_t>(keep));
     e.sectname[keep] = '\0';
     write(e, "\n\n\r  ");
@@ -203,9 +232,9 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
   }
 
   record(e, text, static_cast<std::size_t>(len));
-  if (e.column + len <= PageEngine::linewidth || len == 1) {
+  if (e.column + cols <= PageEngine::linewidth || cols == 1) {
     write(e, text, static_cast<std::size_t>(len));
-    e.column = static_cast<int16_t>(e.column + len);
+    e.column = static_cast<int16_t>(e.column + cols);
     if (len > 0) e.lastchar = text[len - 1];
     return len;
   }
@@ -214,7 +243,7 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
   Split s{0, 0};
   for (int k = 1;; ++k) {
     s = wordsplit(text, len, k);
-    if (s.firstlen + e.column <= PageEngine::linewidth) break;
+    if (columns(text, s.firstlen) + e.column <= PageEngine::linewidth) break;
   }
   write(e, text, static_cast<std::size_t>(s.firstlen));
   write(e, "\n\r");
@@ -222,7 +251,7 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
   blanks(e, indent + 2);
   int restlen = len - s.reststart;
   write(e, text + s.reststart, static_cast<std::size_t>(restlen));
-  e.column = static_cast<int16_t>(restlen + indent);
+  e.column = static_cast<int16_t>(columns(text + s.reststart, restlen) + indent);
   if (restlen > 0) e.lastchar = text[len - 1];
   return len;
 }

@@ -34,7 +34,7 @@ struct PageEngine {
 
   int16_t lineno = 0;
   int16_t pageno = 0;
-  int16_t column = 0;
+  int16_t column = 0;  // characters, not bytes
   char lastchar = 0;
   char sectname[81] = "";
   int16_t sectopen = 0;
@@ -57,7 +57,9 @@ struct PageEngine {
 };
 
 // Formats with printf conversions and lays the text out by kind; returns the
-// formatted length. A formatted piece holds at most 81 characters.
+// formatted length in bytes. A formatted piece holds at most 81 characters;
+// widths and wrapping count characters, so a letter beyond ASCII (its UTF-8
+// bytes) takes one column.
 int pattout(PageEngine& e, int16_t kind, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 

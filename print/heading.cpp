@@ -6,6 +6,7 @@
 #include "print/driver.h"
 #include "print/engine.h"
 #include "print/ribbing.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -96,12 +97,16 @@ void printheading(PrintJob& j) {
   describegarment(e, p);
 
   pattout(e, kStartPrint, " ");
-  pattout(e, kHeading, "Date started: %-19s", p.startdate);
-  pattout(e, kNewLine, "    Finished: %-19s", p.finishdate);
+  // The user's texts in columns of characters (printf's widths count bytes,
+  // and a letter beyond ASCII takes more than one).
+  pattout(e, kHeading, "Date started: %s", fitchars(p.startdate, 19).c_str());
+  pattout(e, kNewLine, "    Finished: %s", fitchars(p.finishdate, 19).c_str());
 
   pattout(e, kHeading, "YARN DESCRIPTION:");
-  pattout(e, kNewLine, "  %-35s %-30s", p.yarnname, p.yarncolour);
-  pattout(e, kNewLine, "  %-35s %-30s", p.yarncontent, p.washing);
+  pattout(e, kNewLine, "  %s %s", fitchars(p.yarnname, 35).c_str(),
+          fitchars(p.yarncolour, 30).c_str());
+  pattout(e, kNewLine, "  %s %s", fitchars(p.yarncontent, 35).c_str(),
+          fitchars(p.washing, 30).c_str());
 
   pattout(e, kHeading, "GAUGE DATA:");
   pattout(e, kNewLine, "     Body knitted by");

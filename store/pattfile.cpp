@@ -127,7 +127,7 @@ bool recordname(std::string_view line, char* name) {
     name[k] = c;
   }
   name[pattnamewidth] = '\0';
-  if (name[0] == '~') name[0] = ' ';
+  textfromfile(name, pattnamewidth);
   return true;
 }
 

@@ -54,8 +54,9 @@ bool readpatttext(const std::string& path, PattText& text, int* why = nullptr);
 void settext(PattText& text, std::string_view bytes);
 
 // The name columns of a current-version record: after the version letter,
-// the 15 characters of the name, "~" first turned back into a blank. False
-// when the line ends before them.
+// the 15 bytes of the name, read as every text field is (its first byte
+// unmarked, an old file's PC characters made UTF-8). False when the line
+// ends before them.
 // name has room for pattnamewidth characters and a NUL.
 bool recordname(std::string_view line, char* name);
 

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "pattern/textnumber.h"
+#include "text/utf8.h"
 
 namespace {
 
 // One field of a record layout: a fixed-width character field, an integer
 // or a real, with its width (and, for writing reals, its decimals).
-enum class Kind : uint8_t { chars, integer, real };
+// A text is a chars field of the user's own words (names, yarn, dates),
+// UTF-8, whose typed "~" has its own mark.
+enum class Kind : uint8_t { chars, text, integer, real };
 
 struct Field {
   Kind kind;
@@ -24,6 +27,10 @@ struct Field {
 template <std::size_t N>
 Field chars(char (&s)[N]) {
   return {Kind::chars, static_cast<int>(N - 1), 0, s, nullptr, nullptr};
+}
+template <std::size_t N>
+Field text(char (&s)[N]) {
+  return {Kind::text, static_cast<int>(N - 1), 0, s, nullptr, nullptr};
 }
 Field integer(int16_t& n, int width) {
   return {Kind::integer, width, 0, nullptr, &n, nullptr};
@@ -43,7 +50,7 @@ struct Layout {
 
 // Fields 1 to 15, the same in the current and the middle version.
 void head(Layout& l, PattRecord& r) {
-  l << chars(r.pattstatus) << chars(r.pattname) << chars(r.designer) << chars(r.bodymethod)
+  l << chars(r.pattstatus) << text(r.pattname) << text(r.designer) << chars(r.bodymethod)
     << chars(r.ribmethod) << chars(r.needletype) << chars(r.machbrand) << chars(r.ribfirst)
     << chars(r.units) << chars(r.sex) << integer(r.stdsize, 2) << chars(r.ease) << chars(r.garmtype)
     << chars(r.garmstyle) << chars(r.garmlength);
@@ -55,8 +62,8 @@ void marks(Layout& l, PattRecord& r) {
 
 // The seven texts, the reserved integer, needles and gauge: in all versions.
 void yarn(Layout& l, PattRecord& r) {
-  l << chars(r.knitfor) << chars(r.startdate) << chars(r.finishdate) << chars(r.yarnname)
-    << chars(r.yarncolour) << chars(r.yarncontent) << chars(r.washing) << integer(r.resvint, 3)
+  l << text(r.knitfor) << text(r.startdate) << text(r.finishdate) << text(r.yarnname)
+    << text(r.yarncolour) << text(r.yarncontent) << text(r.washing) << integer(r.resvint, 3)
     << real(r.bodyneedle, 5, 2) << real(r.ribneedle, 5, 2) << real(r.gaugests, 4, 1)
     << real(r.gaugerows, 4, 1);
 }
@@ -105,7 +112,7 @@ Layout layoutv1(PattRecord& r) {
 
 Layout layoutv0(PattRecord& r) {
   Layout l;
-  l << chars(r.pattname) << chars(r.designer) << chars(r.bodymethod) << chars(r.ribmethod)
+  l << text(r.pattname) << text(r.designer) << chars(r.bodymethod) << chars(r.ribmethod)
     << chars(r.needletype) << chars(r.machbrand) << chars(r.ribfirst) << chars(r.units)
     << chars(r.sex) << integer(r.stdsize, 2) << chars(r.ease) << chars(r.garmstyle)
     << chars(r.garmlength) << chars(r.neckline) << chars(r.shoulder) << chars(r.resvstyle)
@@ -173,7 +180,7 @@ bool parseint(const std::string& s, int16_t& out) {
 
 // Reads one field whose first character c has been taken.
 Got readfield(Reading& r, int c, const Field& fd) {
-  if (fd.kind == Kind::chars) {
+  if (fd.kind == Kind::chars || fd.kind == Kind::text) {
     fd.text[0] = static_cast<char>(c);
     for (int i = 1; i < fd.width; ++i) {
       c = std::getc(r.f);
@@ -182,7 +189,10 @@ Got readfield(Reading& r, int c, const Field& fd) {
       fd.text[i] = static_cast<char>(c);
     }
     fd.text[fd.width] = '\0';
-    if (fd.text[0] == '~') fd.text[0] = ' ';
+    if (fd.kind == Kind::text)
+      textfromfile(fd.text, fd.width);
+    else if (fd.text[0] == '~')
+      fd.text[0] = ' ';
     return Got::ok;
   }
   // A number: at most width characters, then a separator (a number running
@@ -259,7 +269,10 @@ void putchars(std::string& line, const Field& fd) {
   s.resize(static_cast<std::size_t>(fd.width), ' ');
   for (char& ch : s)
     if (static_cast<unsigned char>(ch) < 0x20) ch = ' ';  // never a line end in a field
-  if (s[0] == ' ') s[0] = '~';
+  if (fd.kind == Kind::text)
+    s[0] = markfirst(s[0]);
+  else if (s[0] == ' ')
+    s[0] = '~';
   line += s;
 }
 
@@ -290,6 +303,22 @@ void putnumber(std::string& line, const Field& fd) {
 }
 
 }  // namespace
+
+char markfirst(char c) {
+  return c == ' ' ? '~' : c == '~' ? kTildeMark : c;
+}
+
+char unmarkfirst(char c) {
+  return c == '~' ? ' ' : c == kTildeMark ? '~' : c;
+}
+
+void textfromfile(char* field, int width) {
+  field[0] = unmarkfirst(field[0]);
+  const std::string_view bytes(field, static_cast<std::size_t>(width));
+  if (isutf8(bytes)) return;
+  const std::string fitted = fitbytes(bytes, static_cast<std::size_t>(width));
+  std::memcpy(field, fitted.data(), fitted.size());
+}
 
 int16_t checkformat(const PattRecord& rec, int16_t position, const FormatHooks& hooks) {
   if (std::strcmp(rec.pattstatus, "2") == 0) return 1;
@@ -335,7 +364,7 @@ int16_t writerecord(std::FILE* f, const PattRecord& rec) {
   line.reserve(400);
   for (int i = 0; i < l.n; ++i) {
     if (i > 0) line += ' ';
-    if (l.f[i].kind == Kind::chars)
+    if (l.f[i].kind == Kind::chars || l.f[i].kind == Kind::text)
       putchars(line, l.f[i]);
     else
       putnumber(line, l.f[i]);

@@ -14,8 +14,15 @@
 // were blank throughout, and nothing else there can begin with a blank, so
 // they read back exactly as before; the wider rule also keeps readable a
 // text with leading blanks, a blank start date, a blank designer and a name
-// typed with leading blanks. A text the user began with "~" reads back with
-// a blank in its place, in old files and new alike.
+// typed with leading blanks. A text the user began with "~" is written
+// with a second mark, DEL, in its place: no text of a file written before
+// holds DEL (the field editor never took it), so those files read as they
+// always have, and the "~" comes back as typed.
+//
+// Texts are UTF-8, each field its width in bytes. A text field whose bytes
+// are not well-formed UTF-8 comes from a file of DOS days, in the PC
+// character set: it is read as that and converted, whole characters that
+// no longer fit its bytes being left off at its end.
 #pragma once
 
 #include <cstdint>
@@ -89,6 +96,17 @@ struct PattRecord {
   float resvreal58 = 0;
   float resvreal59 = 0;
 };
+
+// The first byte of a text as a file holds it: a blank as "~", a "~" as
+// kTildeMark; and back.
+inline constexpr char kTildeMark = '\x7f';
+char markfirst(char c);
+char unmarkfirst(char c);
+
+// A text field as read from a file (width bytes and a NUL), put right in
+// place: its first byte unmarked, then an old file's PC characters made
+// UTF-8 and fitted to the width.
+void textfromfile(char* field, int width);
 
 // Reader results.
 enum : int16_t {

@@ -7,19 +7,9 @@
 #include "pattern/patternops.h"
 #include "store/recordcheck.h"
 #include "store/recordcopy.h"
+#include "text/utf8.h"
 
 namespace {
-
-char fold(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// The i-th character of a name blank-padded to its full width. A "~" first
-// is the blank a record writes in its place.
-char namechar(const char* s, std::size_t len, int i) {
-  if (i == 0 && len > 0 && s[0] == '~') return ' ';
-  return static_cast<std::size_t>(i) < len ? s[i] : ' ';
-}
 
 template <std::size_t N>
 void copycode(char (&dst)[N], const char* src) {
@@ -29,11 +19,7 @@ void copycode(char (&dst)[N], const char* src) {
 }  // namespace
 
 bool namesmatch(const char* a, const char* b) {
-  std::size_t la = strnlen(a, pattnamewidth);
-  std::size_t lb = strnlen(b, pattnamewidth);
-  for (int i = 0; i < pattnamewidth; ++i)
-    if (fold(namechar(a, la, i)) != fold(namechar(b, lb, i))) return false;
-  return true;
+  return samefolded({a, strnlen(a, pattnamewidth)}, {b, strnlen(b, pattnamewidth)});
 }
 
 FindResult findpattern(const PattText& text, const char* name, const FormatHooks& hooks,

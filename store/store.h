@@ -16,9 +16,10 @@
 // Search results.
 enum : int16_t { pattnotfound = 0, pattfound = 1, patterror = 2 };
 
-// Two pattern names match when their first 15 characters, blank-padded,
-// are equal ignoring the case of letters. A first "~" counts as the blank
-// the record writer stands it for.
+// Two pattern names match when their first 15 bytes, read as texts are
+// (UTF-8, or an old file's PC characters), are the same characters but for
+// the case of letters and the blanks at their ends. Names come as typed or
+// as recordname reads them (with a stored first blank or "~" given back).
 bool namesmatch(const char* a, const char* b);
 
 // What a search of the pattern file came to.

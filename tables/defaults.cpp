@@ -5,7 +5,9 @@
 
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
+#include "store/record.h"
 #include "store/replacefile.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -15,21 +17,18 @@ bool blankchar(int c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-char fold(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 template <std::size_t N>
 void copycode(char (&dst)[N], const char* src) {
   std::snprintf(dst, N, "%s", src);
 }
 
-// The name as written: blank-padded to its 19 characters, with "~" in place
-// of a first blank so that the reader, which skips blanks, finds it.
+// The name as written: blank-padded to its 19 bytes, its first byte marked
+// as a pattern record's texts are ("~" for a blank, so that the reader,
+// which skips blanks, finds it; DEL for a typed "~").
 std::string namefield(const char* name) {
   std::string s(name, strnlen(name, namewidth));
   s.resize(namewidth, ' ');
-  if (s[0] == ' ') s[0] = '~';
+  s[0] = markfirst(s[0]);
   return s;
 }
 
@@ -141,7 +140,9 @@ int16_t readdefrec(std::FILE* f, DefRecord& buf) {
     r.designer[i] = static_cast<char>(c);
   }
   r.designer[namewidth] = '\0';
-  if (r.designer[0] == '~') r.designer[0] = ' ';
+  // Kept as the file has it (an old record in the PC character set is
+  // written back unchanged); made UTF-8 where it reaches the pattern.
+  r.designer[0] = unmarkfirst(r.designer[0]);
 
   bool ok = readword(f, r.bodymethod) && readword(f, r.ribmethod) && readword(f, r.machbrand) &&
             readword(f, r.needletype) && readword(f, r.ribfirst) && readword(f, r.units) &&
@@ -187,18 +188,14 @@ DefaultsExtras defextras(const DefRecord& b) {
 }
 
 bool designersmatch(const char* a, const char* b) {
-  std::size_t la = strnlen(a, namewidth);
-  std::size_t lb = strnlen(b, namewidth);
-  for (std::size_t i = 0; i < namewidth; ++i)
-    if (fold(i < la ? a[i] : ' ') != fold(i < lb ? b[i] : ' ')) return false;
-  return true;
+  return samefolded({a, strnlen(a, namewidth)}, {b, strnlen(b, namewidth)});
 }
 
 void offername(Pattern& p, DefaultsStore& d) {
   DefFile f = opendata(d);
   if (readdefrec(f.get(), d.buf) != defread) return;
   if (readdefrec(f.get(), d.buf) != defread) return;
-  copycode(p.designer, d.buf.designer);
+  copycode(p.designer, fitbytes(d.buf.designer, namewidth).c_str());
 }
 
 int16_t finddesigner(int16_t copy, Pattern& p, DefaultsStore& d, DefRewrite& rw) {

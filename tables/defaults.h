@@ -101,11 +101,13 @@ void applydefaults(const DefRecord& buf, Pattern& p);
 // applies them.
 DefaultsExtras defextras(const DefRecord& buf);
 
-// Two designer names match when their 19 characters, blank-padded, are
-// equal ignoring the case of letters.
+// Two designer names match when their 19 bytes, read as texts are (UTF-8,
+// or an old record's PC characters), are the same characters but for the
+// case of letters and the blanks at their ends.
 bool designersmatch(const char* a, const char* b);
 
-// Start-up: puts record 2's name into p.designer; a file with fewer records
+// Start-up: puts record 2's name into p.designer (in UTF-8, as every text of
+// a pattern is); a file with fewer records
 // offers nothing (p.designer keeps its value). Throws FatalError with
 // defaultsmissing when the data file cannot be opened.
 void offername(Pattern& p, DefaultsStore& d);

@@ -23,181 +23,25 @@ keys Space
 expect "DESIGNER IDENTIFICATION"
 keys Enter
 
-assert_screen main-menu <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|                  +----------------------------------------+                  |
-|                  |                                        |                  |
-|                  |               MAIN MENU                |                  |
-|                  |                                        |                  |
-|                  |        Design new pattern              |                  |
-|                  |        Change existing pattern         |                  |
-|                  |        Print pattern instructions      |                  |
-|                  |        Utilities                       |                  |
-|                  |        Help                            |                  |
-|                  |        Quit                            |                  |
-|                  |                                        |                  |
-|                  |   Press cursor keys or first letter    |                  |
-|                  |    of command to position cursor,      |                  |
-|                  |    then press [Enter] to select.       |                  |
-|                  |                                        |                  |
-|                  |                                        |                  |
-|                  +----------------------------------------+                  |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture main-menu designer=MEREL date=DATE
 assert_colour 8 28 18 07 "the highlight on Design new pattern"
 keys D Enter
 
-assert_screen designer-data <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|    +---------------------DESIGNER DATA: NEW PATTERN---------------------+    |
-|    |                                                                    |    |
-|    | Check the data below, changing them as required for the            |    |
-|    |   current pattern.                                                 |    |
-|    |                                                                    |    |
-|    |                                    -----KNITTING METHOD----        |    |
-|    | Measurement units: ins             Body of garment: Machine        |    |
-|    |     Screen colour: Magenta                 Ribbing: Hand           |    |
-|    |                                                                    |    |
-|    |                              Type of knitting needles: American    |    |
-|    |                              Type of knitting machine: Bond        |    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |     Use UP and DOWN arrows to move the cursor through the          |    |
-|    |       screen.  Press [Enter] to change a selection.                |    |
-|    |                                                                    |    |
-|    |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture designer-data designer=MEREL date=DATE
 keys Down Down Enter
-assert_screen body-method-list <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|    +---------------------DESIGNER DATA: NEW PATTERN---------------------+    |
-|    |                                                                    |    |
-|    | Check the data below, changing them as required for the            |    |
-|    |   c+--------------------+                                          |    |
-|    |    |                    |                                          |    |
-|    |    |  KNITTING METHOD   |          -----KNITTING METHOD----        |    |
-|    | Mea|                    |          Body of garment: Machine        |    |
-|    |    |  No change         |a                 Ribbing: Hand           |    |
-|    |    |  Machine           |                                          |    |
-|    |    |  Hand              |    Type of knitting needles: American    |    |
-|    |    |                    |    Type of knitting machine: Bond        |    |
-|    |    +--------------------+                                          |    |
-|    |                                                                    |    |
-|    |     Use UP and DOWN arrows to move the cursor through the          |    |
-|    |       screen.  Press [Enter] to change a selection.                |    |
-|    |                                                                    |    |
-|    |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture body-method-list designer=MEREL date=DATE
 keys H Enter
-assert_screen designer-data-hand <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|    +---------------------DESIGNER DATA: NEW PATTERN---------------------+    |
-|    |                                                                    |    |
-|    | Check the data below, changing them as required for the            |    |
-|    |   current pattern.                                                 |    |
-|    |                                                                    |    |
-|    |                                    -----KNITTING METHOD----        |    |
-|    | Measurement units: ins             Body of garment: Hand           |    |
-|    |     Screen colour: Magenta                 Ribbing: Hand           |    |
-|    |                                                                    |    |
-|    |                              Type of knitting needles: American    |    |
-|    |                              Type of knitting machine: Bond        |    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |     Use UP and DOWN arrows to move the cursor through the          |    |
-|    |       screen.  Press [Enter] to change a selection.                |    |
-|    |                                                                    |    |
-|    |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture designer-data-hand designer=MEREL date=DATE
 keys NPage
 expect "[Press ENTER to Accept, any other key to Edit]"
 keys Enter
 # Accepted with the body by hand: the form again, without the machine's line.
-assert_screen designer-data-again <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|    +---------------------DESIGNER DATA: NEW PATTERN---------------------+    |
-|    |                                                                    |    |
-|    | Check the data below, changing them as required for the            |    |
-|    |   current pattern.                                                 |    |
-|    |                                                                    |    |
-|    |                                    -----KNITTING METHOD----        |    |
-|    | Measurement units: ins             Body of garment: Hand           |    |
-|    |     Screen colour: Magenta                 Ribbing: Hand           |    |
-|    |                                                                    |    |
-|    |                              Type of knitting needles: American    |    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |     Use UP and DOWN arrows to move the cursor through the          |    |
-|    |       screen.  Press [Enter] to change a selection.                |    |
-|    |                                                                    |    |
-|    |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture designer-data-again designer=MEREL date=DATE
 keys NPage
 expect "[Press ENTER to Accept, any other key to Edit]"
 keys Enter
 
-assert_screen yarn-data <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|    +------------------YARN AND GAUGE DATA: NEW PATTERN------------------+    |
-|    |                                                                    |    |
-|    | Knitting garment for whom:                                         |    |
-|    |                Start date: DATE                                    |    |
-|    |               Finish date:                                         |    |
-|    |                                                                    |    |
-|    | (Manufacturers) yarn name:                                         |    |
-|    |            Yarn colour(s):                                         |    |
-|    |          Yarn composition:                                         |    |
-|    |      Washing instructions:                                         |    |
-|    |                                                                    |    |
-|    |  TEST SWATCH GAUGE:                                                |    |
-|    | (over 10 cm = 4 in)                                                |    |
-|    |    Stitches: 20           Needle size for body of garment:  7      |    |
-|    |        Rows: 28                   Needle size for ribbing:  5      |    |
-|    |                                                                    |    |
-|    |         [F1] Help      [ESC] Quit      [PGDN] Next Screen          |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture yarn-data designer=MEREL date=DATE
 keys -l "Anna"
 keys Enter
 keys -l "March 2, 1992     "
@@ -209,65 +53,13 @@ keys Enter
 keys -l "100% wool"
 keys Enter
 keys -l "Hand wash"
-assert_screen yarn-data-typed <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|    +------------------YARN AND GAUGE DATA: NEW PATTERN------------------+    |
-|    |                                                                    |    |
-|    | Knitting garment for whom: Anna                                    |    |
-|    |                Start date: March 2, 1992                           |    |
-|    |               Finish date:                                         |    |
-|    |                                                                    |    |
-|    | (Manufacturers) yarn name: Shetland 4 ply                          |    |
-|    |            Yarn colour(s): Heather                                 |    |
-|    |          Yarn composition: 100% wool                               |    |
-|    |      Washing instructions: Hand wash                               |    |
-|    |                                                                    |    |
-|    |  TEST SWATCH GAUGE:                                                |    |
-|    | (over 10 cm = 4 in)                                                |    |
-|    |    Stitches: 20           Needle size for body of garment:  7      |    |
-|    |        Rows: 28                   Needle size for ribbing:  5      |    |
-|    |                                                                    |    |
-|    |         [F1] Help      [ESC] Quit      [PGDN] Next Screen          |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture yarn-data-typed designer=MEREL date=DATE
 assert_colour 6 34 4 50 "the typed name in the field colour"
 keys NPage
 expect "[Press ENTER to Accept, any other key to Edit]"
 keys Enter
 
-assert_screen style-data <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|    +------------------SWEATER STYLE DATA: NEW PATTERN-------------------+    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |              Sex: Woman           Shoulder style: Drop             |    |
-|    |             Size: 36                                               |    |
-|    |       Ease style: Moderate         Sleeve length: Full             |    |
-|    |                                                                    |    |
-|    |    Garment style: Pullover        Neckline style: Round            |    |
-|    |   Garment length: Regular                                          |    |
-|    |                                     Collar style: Single Band      |    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |     Use UP and DOWN arrows to move the cursor through the          |    |
-|    |       screen.  Press [Enter] to change a selection.                |    |
-|    |                                                                    |    |
-|    |         [F1] Help      [ESC] Quit      [PGDN] Next Screen          |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture style-data designer=MEREL date=DATE
 # Shoulder: Set-in (a choice moves on to the next field), then the collar:
 # Turtleneck, the last field, which ends the form.
 keys Down Down Down Down Down Enter
@@ -280,65 +72,13 @@ expect "[Press ENTER to Accept, any other key to Edit]"
 # Edit again from the first field, down to the neckline: V.
 keys Up
 keys Down Down Down Down Down Down Down Enter
-assert_screen neckline-list <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|    +------------------SWEATER STYLE DATA: NEW PATTERN-------------------+    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |              Sex: Woman           Shoulder style: Set-in           |    |
-|    |  +--------------------------+                                      |    |
-|    |  |                          |      Sleeve length: Full             |    |
-|    |  |      NECKLINE STYLE      |                                      |    |
-|    |  |                          |     Neckline style: Round            |    |
-|    |  |  No change               |                                      |    |
-|    |  |  Round (crew) neck       |       Collar style: Turtleneck       |    |
-|    |  |  V-neckline              |                                      |    |
-|    |  |  Square neck             |                                      |    |
-|    |  |  Scoop neck              |                                      |    |
-|    |  |  Butted boat neck        | move the cursor through the          |    |
-|    |  |  Overlapped boat neck    |to change a selection.                |    |
-|    |  |                          |                                      |    |
-|    |  +--------------------------+Quit      [PGDN] Next Screen          |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture neckline-list designer=MEREL date=DATE
 assert_colour 12 11 9 07 "the highlight on No change in the pick list"
 keys V Enter
 keys NPage
 expect "[Press ENTER to Accept, any other key to Edit]"
 keys Enter
-assert_screen style-refused <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|    +------------------SWEATER STYLE DATA: NEW PATTERN-------------------+    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |              Sex: Woman           Shoulder style: Set-in           |    |
-|    |             Size: 36                                               |    |
-|    |       Ease style: Moderate         Sleeve length: Full             |    |
-|    |                                                                    |    |
-|    |    Garment style: Pullover        Neckline style: V                |    |
-|    |   Garment length: Regular                                          |    |
-|    |                                     Collar style: Turtleneck       |    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |     Use UP and DOWN arrows to move the cursor through the          |    |
-|    |       screen.  Press [Enter] to change a selection.                |    |
-|    |                                                                    |    |
-|    |         [F1] Help      [ESC] Quit      [PGDN] Next Screen          |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
- ERROR. Turtleneck collar can only be on a round neckline.---------------------+
-SCREEN
+assert_picture style-refused designer=MEREL date=DATE
 assert_colour 24 0 58 70 "the refusal on the message line"
 # Put right: the collar back to a single band.
 keys Space
@@ -348,179 +88,23 @@ keys S Enter
 expect "[Press ENTER to Accept, any other key to Edit]"
 keys Enter
 
-assert_screen measurements <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|   +----------------FINISHED MEASUREMENT DATA: NEW PATTERN----------------+   |
-|   |                                                                      |   |
-|   | Woman's size 36 with Moderate fit.       ** Default measurements **  |   |
-|   |                                                                      |   |
-|   | ------------- SET-IN SHOULDER REGULAR LENGTH PULLOVER -------------- |   |
-|   |      Chest: 39.5        Back width: 17.6    Body length:   23.7      |   |
-|   |    Ribbing: 34.8                            incl. ribbing:  2.5      |   |
-|   |                                                                      |   |
-|   | ---------------- V NECKLINE WITH SINGLE BAND COLLAR ---------------- |   |
-|   | Front neck width at bottom:  1            Back neck width:  7.1      |   |
-|   | Front neck depth at center:  8.7          Collar length:    1        |   |
-|   |                                                                      |   |
-|   | ----------------------- FULL LENGTH SLEEVES ------------------------ |   |
-|   | Armhole: 15.8      Sleeve top:    14.5      Sleeve length: 17.5      |   |
-|   | Ribbing:  8.3      Sleeve bottom:  9.3      incl. ribbing:  2        |   |
-|   |                                                                      |   |
-|   | [F1] Help   [ESC] Quit   [PGDN] Next Screen   [PGUP] Previous Screen |   |
-|   |                                                                      |   |
-|   +----------------------------------------------------------------------+   |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture measurements designer=MEREL date=DATE
 keys NPage
 expect "[Press ENTER to Accept, any other key to Edit]"
 keys Enter
 
-assert_screen pattern-name <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                +------------SAVE NEW PATTERN DATA------------+               |
-|                |                                             |               |
-|                |                                             |               |
-|                |                                             |               |
-|                |   Enter pattern name:                       |               |
-|                |                                             |               |
-|                |     [F1] Help   [ESC] Quit without saving   |               |
-|                |                                             |               |
-|                +---------------------------------------------+               |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture pattern-name designer=MEREL date=DATE
 keys -l "Set-in V neck"
 keys Enter
 expect "[Press ENTER to Accept, any other key to Edit]"
 keys Enter
-assert_screen saved <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Set-in V neck                           DATE              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|               +-------------------------------------------+                  |
-|               |                                           |                  |
-|               | * * * PATTERN FILE SAVE COMPLETED * * *   |                  |
-|               |                                           |                  |
-|               |     Press any key to continue.            |                  |
-|               |                                           |                  |
-|               +-------------------------------------------+                  |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture saved designer=MEREL pattern="Set-in V neck" date=DATE
 keys Space
-assert_screen yarn-question <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Set-in V neck                           DATE              |
-|                                                                              |
-|                                                                              |
-|         +------------------PRINT SWEATER PATTERN------------------+          |
-|         |                                                         |          |
-|         |     Calculate amount of yarn required (Y/N): N          |          |
-|         |                                                         |          |
-|         |                                                         |          |
-|         |                                                         |          |
-|         |                                                         |          |
-|         |        [F1] Help    [ESC] Quit this screen              |          |
-|         |                                                         |          |
-|         +---------------------------------------------------------+          |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture yarn-question designer=MEREL pattern="Set-in V neck" date=DATE
 keys Enter
-assert_screen printer-check <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Set-in V neck                           DATE              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|         +------------------------------------------------------------+       |
-|         |                                                            |       |
-|         | Check that printer is turned on, and set to top of form.   |       |
-|         |                                                            |       |
-|         |        Press any key when printer is ready, or             |       |
-|         |        press [ESC] to exit without printing.               |       |
-|         |                                                            |       |
-|         |                                                            |       |
-|         +------------------------------------------------------------+       |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture printer-check designer=MEREL pattern="Set-in V neck" date=DATE
 keys Space
-assert_screen printed <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Set-in V neck                           DATE              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|        +----------------------------------------------------------+          |
-|        |                                                          |          |
-|        | * * * PRINTOUT WRITTEN TO FILE Set-in_V_neck.prn * * *   |          |
-|        |                                                          |          |
-|        |     Press any key to continue.                           |          |
-|        |                                                          |          |
-|        +----------------------------------------------------------+          |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture printed designer=MEREL pattern="Set-in V neck" date=DATE
 keys Space
 expect "MAIN MENU"
 keys Q Enter

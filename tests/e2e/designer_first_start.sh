@@ -3,8 +3,8 @@
 # shipped data files asks for the designer's name; a new name goes through
 # the designer data screen and is added to the defaults file; the next start
 # offers that designer and finds the record. Every screen on the way is
-# compared whole with the picture below it (borders drawn as + - |, the full
-# block as #, trailing blanks and blank bottom rows left out).
+# compared whole with its picture in tests/screens (borders drawn as + - |,
+# the full block as #, trailing blanks and blank bottom rows left out).
 # Usage: designer_first_start.sh TOLVANIK_BINARY SOURCE_DIR
 set -u
 
@@ -12,219 +12,33 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
 e2e_setup "$@"
 e2e_seed
 
-dateline=$(printf '| Pattern file name:%41s%-18s|' '' "$today")
-
 # ---- First start: the shipped defaults file holds only its reserved record.
 start
-assert_screen title <<EOF
-+------------------------------------------------------------------------------+
-|                                                                              |
-|                                                                              |
-|        #######  #####  ##      ##   ##   ###   ##   ## ####### ##   ##       |
-|          ###   ##   ## ##      ##   ##  ## ##  ###  ##   ###   ##  ##        |
-|          ###   ##   ## ##      ##   ## ##   ## ## # ##   ###   #####         |
-|          ###   ##   ## ##       ## ##  ####### ##  ###   ###   ##  ##        |
-|          ###    #####  #######   ###   ##   ## ##   ## ####### ##   ##       |
-|                                                                              |
-|                         S W E A T E R   D E S I G N                          |
-|                                                                              |
-|                                      Version 1.20                            |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                       +------------------------------+                       |
-|                       |  Press any key to begin...   |                       |
-|                       +------------------------------+                       |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-EOF
+assert_picture title
 keys Space
 
 # No designer on file: the name field offers a blank name.
-assert_screen first-name <<EOF
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer:                                                  Version 1.20      |
-$dateline
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                         +--DESIGNER IDENTIFICATION--+                        |
-|                         |                           |                        |
-|                         |                           |                        |
-|                         | Name:                     |                        |
-|                         |                           |                        |
-|                         |  [F1] Help    [ESC] Quit  |                        |
-|                         |                           |                        |
-|                         +---------------------------+                        |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-EOF
+assert_picture first-name date="$today"
 keys merel
 
 # Typed in lower case, shown in upper case.
-assert_screen typed-name <<EOF
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer:                                                  Version 1.20      |
-$dateline
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                         +--DESIGNER IDENTIFICATION--+                        |
-|                         |                           |                        |
-|                         |                           |                        |
-|                         | Name: MEREL               |                        |
-|                         |                           |                        |
-|                         |  [F1] Help    [ESC] Quit  |                        |
-|                         |                           |                        |
-|                         +---------------------------+                        |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-EOF
+assert_picture typed-name date="$today"
 keys Enter
 
 # Not on file: the designer data screen in its defaults mode, the name
 # already on the main window.
-assert_screen designer-data <<EOF
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-$dateline
-|                                                                              |
-|    +-----------------------DESIGNER DEFAULT DATA------------------------+    |
-|    |                                                                    |    |
-|    | Values entered below will be used to change the designer defaults  |    |
-|    |   on the defaults file.                                            |    |
-|    |                                                                    |    |
-|    |                                    -----KNITTING METHOD----        |    |
-|    | Measurement units: ins             Body of garment: Machine        |    |
-|    |     Screen colour: Magenta                 Ribbing: Machine        |    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |                              Type of knitting machine: Bond        |    |
-|    |                            Ribbing done first or last: First       |    |
-|    |                                                                    |    |
-|    |     Use UP and DOWN arrows to move the cursor through the          |    |
-|    |       screen.  Press [Enter] to change a selection.                |    |
-|    |                                                                    |    |
-|    |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-EOF
+assert_picture designer-defaults designer=MEREL date="$today"
 keys Enter
 
-assert_screen units-list <<EOF
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-$dateline
-|                                                                              |
-|    +-----------------------DESIGNER DEFAULT DATA------------------------+    |
-|    |                                                                    |    |
-|    | Values entered below will be used t+-----------------------------+ |    |
-|    |   on the defaults file.            |                             | |    |
-|    |                                    |      MEASUREMENT UNITS      | |    |
-|    |                                    |                             | |    |
-|    | Measurement units: ins             |  No change                  | |    |
-|    |     Screen colour: Magenta         |  Imperial: inches           | |    |
-|    |                                    |  Metric: centimeters        | |    |
-|    |                                    |                             | |    |
-|    |                              Type o+-----------------------------+ |    |
-|    |                            Ribbing done first or last: First       |    |
-|    |                                                                    |    |
-|    |     Use UP and DOWN arrows to move the cursor through the          |    |
-|    |       screen.  Press [Enter] to change a selection.                |    |
-|    |                                                                    |    |
-|    |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-EOF
+assert_picture units-list designer=MEREL date="$today"
 # "M" reaches "Metric: centimeters"; then PgDn ends the pass.
 keys M Enter
 keys NPage
 
-assert_screen accept-prompt <<EOF
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-$dateline
-|                                                                              |
-|    +-----------------------DESIGNER DEFAULT DATA------------------------+    |
-|    |                                                                    |    |
-|    | Values entered below will be used to change the designer defaults  |    |
-|    |   on the defaults file.                                            |    |
-|    |                                                                    |    |
-|    |                                    -----KNITTING METHOD----        |    |
-|    | Measurement units: cms             Body of garment: Machine        |    |
-|    |     Screen colour: Magenta                 Ribbing: Machine        |    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |                              Type of knitting machine: Bond        |    |
-|    |                            Ribbing done first or last: First       |    |
-|    |                                                                    |    |
-|    |     Use UP and DOWN arrows to move the cursor through the          |    |
-|    |       screen.  Press [Enter] to change a selection.                |    |
-|    |                                                                    |    |
-|    |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-[Press ENTER to Accept, any other key to Edit]---------------------------------+
-EOF
+assert_picture accept-prompt designer=MEREL date="$today"
 keys Enter
 
-MAINMENU=$(cat <<EOF
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-$dateline
-|                                                                              |
-|                  +----------------------------------------+                  |
-|                  |                                        |                  |
-|                  |               MAIN MENU                |                  |
-|                  |                                        |                  |
-|                  |        Design new pattern              |                  |
-|                  |        Change existing pattern         |                  |
-|                  |        Print pattern instructions      |                  |
-|                  |        Utilities                       |                  |
-|                  |        Help                            |                  |
-|                  |        Quit                            |                  |
-|                  |                                        |                  |
-|                  |   Press cursor keys or first letter    |                  |
-|                  |    of command to position cursor,      |                  |
-|                  |    then press [Enter] to select.       |                  |
-|                  |                                        |                  |
-|                  |                                        |                  |
-|                  +----------------------------------------+                  |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-EOF
-)
-assert_screen first-menu <<<"$MAINMENU"
+assert_picture main-menu designer=MEREL date="$today"
 keys Q Enter
 ended "the first start's Q, Enter"
 
@@ -239,15 +53,15 @@ cp "$work/vns_dflt.dat" "$work/after-first.dat"
 
 # ---- Second start: the designer is offered and found.
 start
-assert_screen second-title <"$pics/title.want"
+assert_picture title
 keys Space
 
 # Record 2's name offered: the screen as it stood when the name was typed.
-assert_screen second-name <"$pics/typed-name.want"
+assert_picture typed-name date="$today"
 keys Enter
 
 # Found: straight to the main menu, no designer data screen.
-assert_screen second-menu <<<"$MAINMENU"
+assert_picture main-menu designer=MEREL date="$today"
 keys Q Enter
 ended "the second start's Q, Enter"
 cmp -s "$work/vns_dflt.dat" "$work/after-first.dat" || fail "the second start changed the defaults file"

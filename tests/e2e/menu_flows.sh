@@ -40,63 +40,11 @@ signin
 # ---- Print before any design: the list at once; a refused design prints
 # nothing and says why on the message line.
 keys P Enter
-assert_screen print-list <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-| +--------------------------LOAD OLD PATTERN DATA--------------------------+  |
-| |                                                                         |  |
-| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |
-| |                                                                         |  |
-| |    1 Merel-Nov 91                                                       |  |
-| |    2 Scoop Refused                                                      |  |
-| |    3 Full Cardigan                                                      |  |
-| |    4 Child Raglan                                                       |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| | Type number for pattern name,                                           |  |
-| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| +-------------------------------------------------------------------------+  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture print-list designer=MEREL date=DATE
 pick 2
 expect "Calculate amount of yarn required (Y/N): N"
 keys Enter
-assert_screen print-refused <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Scoop Refused                           DATE              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
- ERROR. Not enough difference between front/back neck widths to shape scoop.---+
-SCREEN
+assert_picture print-refused designer=MEREL pattern="Scoop Refused" date=DATE
 keys Space
 expect "MAIN MENU"
 [ -e "$work/Scoop_Refused.prn" ] && fail "a refused design was printed"
@@ -108,33 +56,7 @@ expect "Calculate amount of yarn required (Y/N): N"
 keys y Enter
 keys 25 Enter 40 Enter
 expect "[Press ENTER to Accept, any other key to Edit]"
-assert_screen yarn-counts <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Merel-Nov 91                            DATE              |
-|                                                                              |
-|                                                                              |
-|         +------------------PRINT SWEATER PATTERN------------------+          |
-|         |                                                         |          |
-|         |     Calculate amount of yarn required (Y/N): Y          |          |
-|         |                                                         |          |
-|         |         One ball knits  25 stitches                     |          |
-|         |                     by  40 rows                         |          |
-|         |                                                         |          |
-|         |        [F1] Help    [ESC] Quit this screen              |          |
-|         |                                                         |          |
-|         +---------------------------------------------------------+          |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-[Press ENTER to Accept, any other key to Edit]---------------------------------+
-SCREEN
+assert_picture yarn-counts designer=MEREL pattern="Merel-Nov 91" date=DATE
 keys Enter
 expect "Check that printer is turned on"
 keys Space
@@ -152,33 +74,7 @@ expect "ESC key pressed."
 keys Enter
 expect "MAIN MENU"
 keys P Enter
-assert_screen print-source <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|                                                                              |
-|         +------------------PRINT SWEATER PATTERN------------------+          |
-|         |                                                         |          |
-|         |                                                         |          |
-|         |  Print current pattern (C) or one from file (F): C      |          |
-|         |                                                         |          |
-|         |                                                         |          |
-|         |                                                         |          |
-|         +---------------------------------------------------------+          |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture print-source designer=MEREL date=DATE
 assert_colour 8 61 1 50 "the source answer in the field colour"
 keys F Enter
 expect "LOAD OLD PATTERN DATA"
@@ -189,95 +85,17 @@ expect "MAIN MENU"
 
 # ---- Change designer defaults: the scheme Green.
 keys U Enter
-assert_screen utilities <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|                  +----------------------------------------+                  |
-|                  |                                        |                  |
-|                  |            UTILITIES MENU              |                  |
-|                  |                                        |                  |
-|                  |        Change designer defaults        |                  |
-|                  |        Delete existing pattern(s)      |                  |
-|                  |        List pattern names on file      |                  |
-|                  |        Convert pattern data file       |                  |
-|                  |        Return to main menu             |                  |
-|                  |                                        |                  |
-|                  |   Press cursor keys or first letter    |                  |
-|                  |    of command to position cursor,      |                  |
-|                  |    then press [Enter] to select.       |                  |
-|                  |                                        |                  |
-|                  +----------------------------------------+                  |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture utilities designer=MEREL date=DATE
 assert_colour 8 28 24 07 "the highlight on Change designer defaults"
 keys C Enter
 expect "DESIGNER DEFAULT DATA"
 keys Down Enter
-assert_screen colour-list <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|    +-----------------------DESIGNER DEFAULT DATA------------------------+    |
-|    |                                                                    |    |
-|    | Values entered below will be used t+-----------------------------+ |    |
-|    |   on the defaults file.            |                             | |    |
-|    |                                    |       SCREEN COLOURS        | |    |
-|    |                                    |                             | |    |
-|    | Measurement units: ins             |  No change                  | |    |
-|    |     Screen colour: Magenta         |  Magenta                    | |    |
-|    |                                    |  Green                      | |    |
-|    |                              Type o|  Yellow                     | |    |
-|    |                              Type o|  None                       | |    |
-|    |                                    |                             | |    |
-|    |                                    | Select colour 'None' if you | |    |
-|    |     Use UP and DOWN arrows to move | have a monochrome screen.   | |    |
-|    |       screen.  Press [Enter] to cha|                             | |    |
-|    |                                    +-----------------------------+ |    |
-|    |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture colour-list designer=MEREL date=DATE
 keys G Enter
 keys NPage
 expect "[Press ENTER to Accept, any other key to Edit]"
 keys Enter
-assert_screen utilities-green <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|                  +----------------------------------------+                  |
-|                  |                                        |                  |
-|                  |            UTILITIES MENU              |                  |
-|                  |                                        |                  |
-|                  |        Change designer defaults        |                  |
-|                  |        Delete existing pattern(s)      |                  |
-|                  |        List pattern names on file      |                  |
-|                  |        Convert pattern data file       |                  |
-|                  |        Return to main menu             |                  |
-|                  |                                        |                  |
-|                  |   Press cursor keys or first letter    |                  |
-|                  |    of command to position cursor,      |                  |
-|                  |    then press [Enter] to select.       |                  |
-|                  |                                        |                  |
-|                  +----------------------------------------+                  |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture utilities designer=MEREL date=DATE
 assert_colour 0 0 28 21 "the main window's border in Green"
 assert_colour 1 2 9 02 "the main window's text in Green"
 assert_colour 4 19 40 21 "the menu's border in Green"
@@ -287,33 +105,7 @@ grep -qF "MEREL               M H BO A L I G " "$work/vns_dflt.dat" ||
 
 # ---- Convert a file in the current format: nothing to do.
 keys Up Up Enter
-assert_screen no-convert <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|         +-------------------------------------------------------+            |
-|         |                                                       |            |
-|         | Pattern file data is already in the correct format.   |            |
-|         |            It does NOT need converting.               |            |
-|         |                                                       |            |
-|         |             Press any key to continue.                |            |
-|         |                                                       |            |
-|         +-------------------------------------------------------+            |
-|        * * * *  WORKING.  DO NOT DISTURB. * * * *                            |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture no-convert designer=MEREL date=DATE
 cp "$work/vns_patt.dat" "$work/before.dat"
 keys Space
 expect "UTILITIES MENU"
@@ -334,33 +126,7 @@ signin
 keys U Enter
 expect "UTILITIES MENU"
 keys Up Up Enter
-assert_screen backup-reminder <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|        +-------------------------------------------------------------+       |
-|        |                                                             |       |
-|        | You should have backed up (in DOS) your pattern data file   |       |
-|        | before converting it. (Instructions are in User Manual).    |       |
-|        |                                                             |       |
-|        |    Press [ESC] to exit the program and do the backup, or    |       |
-|        |    any other key if you have already done the backup.       |       |
-|        |                                                             |       |
-|        |                                                             |       |
-|        +-------------------------------------------------------------+       |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture backup-reminder designer=MEREL date=DATE
 keys Escape
 expect "MAIN MENU"
 keys Q Enter

@@ -56,33 +56,7 @@ keys Enter
 expect "PATTERN FILE SAVE COMPLETED"
 keys Space
 print_it
-assert_screen printed-winter <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Winter                                  DATE              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|           +---------------------------------------------------+              |
-|           |                                                   |              |
-|           | * * * PRINTOUT WRITTEN TO FILE Winter.prn * * *   |              |
-|           |                                                   |              |
-|           |     Press any key to continue.                    |              |
-|           |                                                   |              |
-|           +---------------------------------------------------+              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture printed-winter designer=MEREL pattern=Winter date=DATE
 keys Space
 [ -s "$work/Winter.prn" ] || fail "no print file Winter.prn"
 (cd "$work" && "$bin" print Winter --output -) | cmp - "$work/Winter.prn" ||
@@ -92,121 +66,17 @@ keys Space
 # ---- Change existing pattern: Winter loaded, saved again as "Winter long".
 expect "MAIN MENU"
 keys C Enter
-assert_screen load-list <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Winter                                  DATE              |
-|                                                                              |
-| +--------------------------LOAD OLD PATTERN DATA--------------------------+  |
-| |                                                                         |  |
-| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |
-| |                                                                         |  |
-| |    1 Winter                                                             |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| | Type number for pattern name,                                           |  |
-| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| +-------------------------------------------------------------------------+  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture load-list designer=MEREL pattern=Winter date=DATE
 keys 1 Enter
-assert_screen load-accept <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Winter                                  DATE              |
-|                                                                              |
-| +--------------------------LOAD OLD PATTERN DATA--------------------------+  |
-| |                                                                         |  |
-| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |
-| |                                                                         |  |
-| |    1 Winter                                                             |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| | Type number for pattern name,                                           |  |
-| | [ESC] to quit, [PGDN] or [PGUP] to scroll: 1                            |  |
-| |                                                                         |  |
-| | Pattern name selected: Winter                                           |  |
-| | Accept (Yes or No): Y                                                   |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| +-------------------------------------------------------------------------+  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture load-accept designer=MEREL pattern=Winter date=DATE
 assert_colour 17 27 6 50 "the name chosen in the field colour"
 keys Enter
 everyscreen
-assert_screen resave-question <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Winter                                  DATE              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                +-----------RESAVE OLD PATTERN DATA-----------+               |
-|                |                                             |               |
-|                |                                             |               |
-|                |     Current pattern name is: Winter         |               |
-|                |                                             |               |
-|                |     Re-save pattern under old name (O)      |               |
-|                |       or with a new name (N): O             |               |
-|                |                                             |               |
-|                |                                             |               |
-|                |     [F1] Help   [ESC] Quit without saving   |               |
-|                |                                             |               |
-|                +---------------------------------------------+               |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture resave-question designer=MEREL pattern=Winter date=DATE
 keys N Enter
 expect "[Press ENTER to Accept, any other key to Edit]"
 keys Enter
-assert_screen new-name <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Winter                                  DATE              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                +-----------RESAVE OLD PATTERN DATA-----------+               |
-|                |                                             |               |
-|                |                                             |               |
-|                |                                             |               |
-|                |   Enter pattern name: Winter                |               |
-|                |                                             |               |
-|                |     [F1] Help   [ESC] Quit without saving   |               |
-|                |                                             |               |
-|                +---------------------------------------------+               |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture new-name designer=MEREL pattern=Winter date=DATE
 keys -l "Winter long"
 keys Enter
 expect "[Press ENTER to Accept, any other key to Edit]"
@@ -223,154 +93,24 @@ expect "MAIN MENU"
 keys U Enter
 expect "UTILITIES MENU"
 keys L Enter
-assert_screen list-names <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Winter long                             DATE              |
-|                                                                              |
-| +---------------------------LIST PATTERN NAMES----------------------------+  |
-| |                                                                         |  |
-| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |
-| |                                                                         |  |
-| |    1 Winter                                                             |  |
-| |    2 Winter long                                                        |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| +-------------------------------------------------------------------------+  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture list-names designer=MEREL pattern="Winter long" date=DATE
 keys Escape
 expect "ESC key pressed."
 keys Enter
 expect "UTILITIES MENU"
 keys D Enter
 # The help topic on deleting comes first.
-assert_screen delete-help <<'SCREEN'
-+------------------------------------------------------------------------------+
-|                                                                              |
-|                               DELETING PATTERNS                              |
-|                                                                              |
-| The next screen lists the patterns on file.                                  |
-|                                                                              |
-|   1. Type the number of a pattern to delete and press Enter.                 |
-|   2. Press Enter or Y to mark it (its number changes colour), or any         |
-|      other key to leave it unmarked.                                         |
-|   3. Repeat for every pattern to delete; PgDn and PgUp show more names.      |
-|   4. Press F2 when all the deletes have been selected.                       |
-|                                                                              |
-| Marked patterns are removed from the file when you press F2, and cannot      |
-| be brought back except from a backup copy of vns_patt.dat.                   |
-|                                                                              |
-| Press Esc, then Enter, to leave the list without deleting anything.          |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-| End of help, PgUp for previous screen, any other key to continue...          |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture delete-help
 keys Escape
-assert_screen delete-list <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Winter long                             DATE              |
-|                                                                              |
-| +-------------------------DELETE OLD PATTERN DATA-------------------------+  |
-| |                                                                         |  |
-| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |
-| |                                                                         |  |
-| |    1 Winter                                                             |  |
-| |    2 Winter long                                                        |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| | Type number for pattern name, [F2] when all deletes have been selected, |  |
-| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| +-------------------------------------------------------------------------+  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture delete-marked designer=MEREL pattern="Winter long" date=DATE
 keys 1 Enter
 expect "Accept (Yes or No):"
 keys Enter
-assert_screen delete-marked <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Winter long                             DATE              |
-|                                                                              |
-| +-------------------------DELETE OLD PATTERN DATA-------------------------+  |
-| |                                                                         |  |
-| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |
-| |                                                                         |  |
-| |    1 Winter                                                             |  |
-| |    2 Winter long                                                        |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| | Type number for pattern name, [F2] when all deletes have been selected, |  |
-| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| +-------------------------------------------------------------------------+  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture delete-marked designer=MEREL pattern="Winter long" date=DATE
 assert_colour 8 6 2 50 "the number marked for deletion in the field colour"
 assert_colour 9 6 2 70 "the number not marked"
 keys F2
-assert_screen deleted <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Winter long                             DATE              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|             +------------------------------------------------+               |
-|             |                                                |               |
-|             | * * * PATTERN FILE DELETIONS COMPLETED * * *   |               |
-|             |                                                |               |
-|             |     Press any key to continue.                 |               |
-|             |                                                |               |
-|             +------------------------------------------------+               |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture deleted designer=MEREL pattern="Winter long" date=DATE
 keys Space
 expect "UTILITIES MENU"
 keys R Enter
@@ -384,63 +124,11 @@ cmp -s "$work/vns_patt.dat" "$work/vns_patt.bkp" || fail "the work file differs 
 start
 signin
 keys C Enter
-assert_screen load-list-again <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name:                                         DATE              |
-|                                                                              |
-| +--------------------------LOAD OLD PATTERN DATA--------------------------+  |
-| |                                                                         |  |
-| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |
-| |                                                                         |  |
-| |    1 Winter long                                                        |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| | Type number for pattern name,                                           |  |
-| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| |                                                                         |  |
-| +-------------------------------------------------------------------------+  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture load-list-again designer=MEREL date=DATE
 keys 1 Enter
 expect "Accept (Yes or No):"
 keys Enter
-assert_screen loaded <<'SCREEN'
-+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer: MEREL                                            Version 1.20      |
-| Pattern file name: Winter long                             DATE              |
-|                                                                              |
-|    +-------------------DESIGNER DATA: CHANGE PATTERN--------------------+    |
-|    |                                                                    |    |
-|    | Check the data below, changing them as required for the            |    |
-|    |   current pattern.                                                 |    |
-|    |                                                                    |    |
-|    |                                    -----KNITTING METHOD----        |    |
-|    | Measurement units: ins             Body of garment: Machine        |    |
-|    |     Screen colour: Magenta                 Ribbing: Hand           |    |
-|    |                                                                    |    |
-|    |                              Type of knitting needles: American    |    |
-|    |                              Type of knitting machine: Bond        |    |
-|    |                                                                    |    |
-|    |                                                                    |    |
-|    |     Use UP and DOWN arrows to move the cursor through the          |    |
-|    |       screen.  Press [Enter] to change a selection.                |    |
-|    |                                                                    |    |
-|    |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |    |
-|    |                                                                    |    |
-|    +--------------------------------------------------------------------+    |
-|                                                                              |
-+------------------------------------------------------------------------------+
-SCREEN
+assert_picture loaded designer=MEREL pattern="Winter long" date=DATE
 keys Escape
 expect "ESC key pressed."
 keys Enter

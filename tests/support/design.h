@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "pattern/options.h"
@@ -156,6 +157,20 @@ struct Style {
   const char* garmstyle;
   const char* method;  // "H" hand, "M" machine (body and ribbing)
 };
+
+// The display text of a code, or the code itself when the table lacks it.
+inline const char* word(const OptionTable& table, const char* code) {
+  const OptionEntry* e = findoption(table, code);
+  return e != nullptr ? e->text : code;
+}
+
+// A style in words, "Drop Full Round Pullover Hand": a test's name and what
+// a failure shows of it.
+inline void PrintTo(const Style& s, std::ostream* os) {
+  *os << word(shouldertable, s.shoulder) << " " << word(sleevetable, s.sleeve) << " "
+      << word(necklinetable, s.neckline) << " " << word(garmstyletable, s.garmstyle) << " "
+      << word(methodtable, s.method);
+}
 
 // woman36() in a style, with measurements that a cap sleeve, a V neck or a
 // cardigan V neck accept.

@@ -8,13 +8,12 @@
 #   e2e_setup "$@"     # TOLVANIK_BINARY SOURCE_DIR [--show]
 #   e2e_seed           # the shipped data files into the scratch folder
 #   start              # the program in the pane
-#   assert_screen title <<EOF
-#   ...the whole 80 x 25 screen...
-#   EOF
+#   assert_picture main-menu designer=MEREL date=DATE
 #   keys Space
 #
-# Pictures show borders as + - | and the full block as #; trailing blanks
-# and blank bottom rows may be left out. With E2E_MASK_DATE=1 today's date
+# Pictures (tests/screens/NAME.txt, shared with the unit tests) show
+# borders as + - | and the full block as #; trailing blanks and blank
+# bottom rows may be left out. With E2E_MASK_DATE=1 today's date
 # (18 columns) reads as DATE followed by blanks. --show prints each screen
 # instead of failing on it, to write a new picture from.
 #
@@ -135,6 +134,42 @@ assert_screen() {
   echo "FAIL: screen '$name' differs"
   diff -u "$want" "$got"
   exit 1
+}
+
+# Prints the picture tests/screens/NAME.txt, the one the unit tests read
+# too, its fields filled: FIELD=VALUE writes VALUE where the picture has
+# {FIELD}, running on over the blanks after it; a field left without a
+# value reads as blanks.
+picture() {
+  local name=$1 file="$src/tests/screens/$1.txt" line given field value mark at rest extra
+  shift
+  [ -f "$file" ] || { echo "FAIL: no picture $file"; exit 1; }
+  for given in "$@"; do
+    grep -qF "{${given%%=*}}" "$file" || { echo "FAIL: picture $name has no field ${given%%=*}"; exit 1; }
+  done
+  while IFS= read -r line || [ -n "$line" ]; do
+    while [[ $line =~ \{([a-z]+)\} ]]; do
+      field=${BASH_REMATCH[1]} mark=${BASH_REMATCH[0]} value=
+      for given in "$@"; do [ "${given%%=*}" = "$field" ] && value=${given#*=}; done
+      at=${line%%"$mark"*} rest=${line#*"$mark"}
+      extra=$((${#value} - ${#mark}))
+      if [ "$extra" -gt 0 ]; then
+        [ -z "${rest:0:extra}" ] || [[ ${rest:0:extra} =~ ^\ +$ ]] ||
+          { echo "FAIL: $field \"$value\" too wide for picture $name"; exit 1; }
+        rest=${rest:extra}
+      fi
+      line=$at$(printf '%-*s' "${#mark}" "$value")$rest
+    done
+    printf '%s\n' "$line"
+  done <"$file"
+}
+
+# Waits until the whole screen is the picture NAME with its fields filled
+# (see picture).
+assert_picture() {
+  local text
+  text=$(picture "$@") || { echo "$text"; exit 1; }
+  assert_screen "$1" <<<"$text"
 }
 
 # Waits until the program has ended, then checks its exit status (default 0).

@@ -37,8 +37,11 @@ void roundtrip(const DefRecord& rec) {
   std::string first = written(rec);
   std::FILE* in = fmemopen(first.data(), first.size(), "r");
   DefRecord again;
-  const int16_t got = in ? readdefrec(in, again) : defdamaged;
-  if (in) std::fclose(in);
+  int16_t got = defdamaged;
+  if (in) {
+    got = readdefrec(in, again);
+    std::fclose(in);
+  }
   if (got != defread) fuzz::fail("a defaults record written does not read back");
   if (written(again) != first) fuzz::fail("a defaults record written twice gives two lines");
 }

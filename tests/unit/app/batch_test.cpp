@@ -21,24 +21,18 @@
 #include "pattern/version.h"
 #include "print/driver.h"
 #include "tests/support/design.h"
+#include "tests/support/files.h"
 #include "tests/support/heading.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::string datetext() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
-  char text[20];
+  DateText text;
   makedate(text, tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
   return text;
 }
@@ -60,14 +54,10 @@ std::string printout(const Pattern& p, const std::string& date, int16_t sts = 0,
 class BatchPrint : public testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/tolvanik-batch-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
     fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "tests/support/vns_patt.dat",
                   dir / "vns_patt.dat");
     fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_ndl.dat", dir / "vns_ndl.dat");
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Runs "tolvanik print ARGS" in the directory; returns the exit status.
   // as: a command the program runs under (another user); stdout: where its
@@ -82,8 +72,8 @@ class BatchPrint : public testing::Test {
     std::string cmd = "cd '" + dir.string() + "' && " + as + " '" + TOLVANIK_BINARY + "' " + args +
                       " " + stdout + " 2> stderr.txt";
     int status = std::system(cmd.c_str());
-    out = fs::exists(dir / "stdout.txt") ? slurp(dir / "stdout.txt") : "";
-    err = slurp(dir / "stderr.txt");
+    out = files::read(dir / "stdout.txt");
+    err = files::read(dir / "stderr.txt");
     fs::remove(dir / "stdout.txt");
     fs::remove(dir / "stderr.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -100,7 +90,7 @@ class BatchPrint : public testing::Test {
     return names;
   }
 
-  fs::path dir;
+  files::Scratch dir{"batch"};
   std::string out, err;
 };
 
@@ -131,14 +121,14 @@ TEST_F(BatchPrint, WritesThePrintFileNamedAfterThePatternOrTheFileGiven) {
   ASSERT_EQ(run("'Merel-Nov 91'"), 0) << err;
   EXPECT_EQ(out, "Printout written to Merel-Nov_91.prn\n");
   EXPECT_EQ(newfiles(), std::vector<std::string>{"Merel-Nov_91.prn"});
-  std::string printed = slurp(dir / "Merel-Nov_91.prn");
+  std::string printed = files::read(dir / "Merel-Nov_91.prn");
   EXPECT_EQ(printed.substr(0, 60), heading::merel("").substr(0, 60));
   EXPECT_EQ(printed.back(), '\f');
 
   // A second print replaces it whole; --output names another file.
   ASSERT_EQ(run("'Merel-Nov 91' --output copy.prn"), 0) << err;
   EXPECT_EQ(out, "Printout written to copy.prn\n");
-  EXPECT_EQ(slurp(dir / "copy.prn"), printed);
+  EXPECT_EQ(files::read(dir / "copy.prn"), printed);
   EXPECT_EQ(newfiles(), (std::vector<std::string>{"Merel-Nov_91.prn", "copy.prn"}));
 }
 
@@ -194,7 +184,7 @@ TEST_F(BatchPrint, MissingOrOldPatternFileEndsWithStatusOne) {
   EXPECT_EQ(err, "tolvanik: Pattern data file not found.  Cannot open.\n");
 
   std::ofstream(dir / "vns_patt.dat", std::ios::binary)
-      << "1" << slurp(fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_patt.dat").substr(1);
+      << "1" << files::read(fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_patt.dat").substr(1);
   EXPECT_EQ(run("'Merel-Nov 91'"), 1);
   EXPECT_NE(err.find("not in the correct format"), std::string::npos) << err;
   EXPECT_TRUE(newfiles().empty());
@@ -267,7 +257,7 @@ TEST_F(BatchPrint, OutputTargets) {
   if (root()) {
     ASSERT_EQ(mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
   }
-  const std::string before = slurp(dir / "vns_patt.dat");
+  const std::string before = files::read(dir / "vns_patt.dat");
 
   struct Case {
     const char* what;
@@ -278,14 +268,15 @@ TEST_F(BatchPrint, OutputTargets) {
   } cases[] = {
       {"a regular file is replaced", "old.prn", 0, "",
        [&] {
-         EXPECT_EQ(slurp(dir / "old.prn"), printed);
+         EXPECT_EQ(files::read(dir / "old.prn"), printed);
          EXPECT_EQ(out, "Printout written to old.prn\n");
        }},
-      {"a new name is made", "new.prn", 0, "", [&] { EXPECT_EQ(slurp(dir / "new.prn"), printed); }},
+      {"a new name is made", "new.prn", 0, "",
+       [&] { EXPECT_EQ(files::read(dir / "new.prn"), printed); }},
       {"a symbolic link's target is written", "link.prn", 0, "",
        [&] {
          EXPECT_TRUE(fs::is_symlink(dir / "link.prn"));
-         EXPECT_EQ(slurp(dir / "target.prn"), printed);
+         EXPECT_EQ(files::read(dir / "target.prn"), printed);
        }},
       {"a FIFO is written in place", "pipe", 0, "",
        [&] { EXPECT_TRUE(fs::is_fifo(dir / "pipe")); }},
@@ -298,9 +289,9 @@ TEST_F(BatchPrint, OutputTargets) {
       {"a folder", "folder", 1, "tolvanik: Cannot write folder: Is a directory.\n",
        [&] { EXPECT_TRUE(fs::is_directory(dir / "folder")); }},
       {"the pattern file", "vns_patt.dat", 2, "would write over a data file of the program",
-       [&] { EXPECT_EQ(slurp(dir / "vns_patt.dat"), before); }},
+       [&] { EXPECT_EQ(files::read(dir / "vns_patt.dat"), before); }},
       {"a link to the pattern file", "innocent.prn", 2, "data file of the program",
-       [&] { EXPECT_EQ(slurp(dir / "vns_patt.dat"), before); }},
+       [&] { EXPECT_EQ(files::read(dir / "vns_patt.dat"), before); }},
       {"another folder's work file", "folder/vns_dflt.bkp", 2, "data file of the program",
        [&] { EXPECT_FALSE(fs::exists(dir / "folder/vns_dflt.bkp")); }},
       {"the help text", "vns.hlp", 2, "data file of the program",
@@ -309,7 +300,7 @@ TEST_F(BatchPrint, OutputTargets) {
   for (const Case& c : cases) {
     std::string fifo;
     std::thread reader;
-    if (c.output == "pipe") reader = std::thread([&] { fifo = slurp(dir / "pipe"); });
+    if (c.output == "pipe") reader = std::thread([&] { fifo = files::read(dir / "pipe"); });
     EXPECT_EQ(run("'Merel-Nov 91' --output " + c.output), c.status) << c.what << ": " << err;
     if (reader.joinable()) {
       reader.join();
@@ -338,7 +329,7 @@ TEST_F(BatchPrint, AReadOnlyFolderAsAnotherUser) {
   EXPECT_FALSE(fs::exists(dir / "new.prn"));
   // A file it may write is written in place, as no file can be made beside it.
   EXPECT_EQ(run("'Merel-Nov 91' --output mine.prn", nobody), 0) << err;
-  EXPECT_EQ(slurp(dir / "mine.prn"), printout(design::merel(), datetext()));
+  EXPECT_EQ(files::read(dir / "mine.prn"), printout(design::merel(), datetext()));
   // Standard output a pipe: written in place, not replaced by a file in /dev.
   std::string cmd = "cd '" + dir.string() + "' && " + nobody + " '" + TOLVANIK_BINARY +
                     "' print 'Merel-Nov 91' --output /dev/stdout 2>&1";
@@ -347,7 +338,7 @@ TEST_F(BatchPrint, AReadOnlyFolderAsAnotherUser) {
   std::string piped;
   for (int c; (c = std::getc(p)) != EOF;) piped += static_cast<char>(c);
   EXPECT_EQ(WEXITSTATUS(pclose(p)), 0) << piped;
-  EXPECT_EQ(piped, slurp(dir / "mine.prn") + "Printout written to /dev/stdout\n");
+  EXPECT_EQ(piped, files::read(dir / "mine.prn") + "Printout written to /dev/stdout\n");
 }
 
 // The printout reaches its file, but the line saying where does not: the
@@ -396,7 +387,7 @@ TEST_F(BatchPrint, HtmlPrintoutAndSchematics) {
   ASSERT_EQ(run("'Merel-Nov 91' --html merel.html"), 0) << err;
   EXPECT_EQ(out, "Printout written to merel.html\n");
   EXPECT_EQ(newfiles(), std::vector<std::string>{"merel.html"});
-  std::string html = slurp(dir / "merel.html");
+  std::string html = files::read(dir / "merel.html");
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(html.find("<h1>Merel-Nov 91</h1>"), std::string::npos);
   EXPECT_NE(html.find("80% wool, 20% nylon"), std::string::npos);

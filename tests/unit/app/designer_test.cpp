@@ -14,12 +14,6 @@ namespace {
 
 constexpr Date kDay{1992, 5, 3};
 
-std::string record(const char* name, const char* units, const char* colour) {
-  char text[80];
-  std::snprintf(text, sizeof text, "%-19s M M BO M F %s %s 001 1 22 333 \n", name, units, colour);
-  return text;
-}
-
 bool showsmainmenu(const MemoryTerminal& t) {
   for (const Screen& s : t.frames())
     if (s.ToString().find("MAIN MENU") != std::string::npos) return true;
@@ -36,66 +30,16 @@ TEST_F(Identification, NewDesignerGoesThroughTheDataScreenAndIsAddedAtTheEnd) {
   press(term, " tobin<Enter><Down><Enter>G<Enter><PgUp>Q<Enter>");
   EXPECT_EQ(runshell(sh, kDay), 0);
   EXPECT_EQ(term.keys_left(), 0u);
-  EXPECT_EQ(defaults.read(), std::string(ScratchDefaults::kReserved) + ScratchDefaults::kMerel +
-                                 record("TOBIN", "I", "G"));
+  EXPECT_EQ(defaults.read(), records::defaults("RESERVED") + records::defaults("MEREL") +
+                                 records::defaults("TOBIN", "G", "I"));
 
   const Screen& name = frame(1);
-  EXPECT_TRUE(screens::shows(
-      name,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                         May 3, 1992       |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                         +--DESIGNER IDENTIFICATION--+                        |\n"
-      "|                         |                           |                        |\n"
-      "|                         |                           |                        |\n"
-      "|                         | Name: MEREL               |                        |\n"
-      "|                         |                           |                        |\n"
-      "|                         |  [F1] Help    [ESC] Quit  |                        |\n"
-      "|                         |                           |                        |\n"
-      "|                         +---------------------------+                        |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(name, screens::picture("typed-name", {{"date", "May 3, 1992"}})));
 
   const Screen& data = frame(7);
   EXPECT_TRUE(screens::shows(
       data,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer: TOBIN                                            Version 1.20      |\n"
-      "| Pattern file name:                                         May 3, 1992       |\n"
-      "|                                                                              |\n"
-      "|    +-----------------------DESIGNER DEFAULT DATA------------------------+    |\n"
-      "|    |                                                                    |    |\n"
-      "|    | Values entered below will be used to change the designer defaults  |    |\n"
-      "|    |   on the defaults file.                                            |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    |                                    -----KNITTING METHOD----        |    |\n"
-      "|    | Measurement units: ins             Body of garment: Machine        |    |\n"
-      "|    |     Screen colour: Magenta                 Ribbing: Machine        |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    |                              Type of knitting machine: Bond        |    |\n"
-      "|    |                            Ribbing done first or last: First       |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    |     Use UP and DOWN arrows to move the cursor through the          |    |\n"
-      "|    |       screen.  Press [Enter] to change a selection.                |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |    |\n"
-      "|    |                                                                    |    |\n"
-      "|    +--------------------------------------------------------------------+    |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+      screens::picture("designer-defaults", {{"designer", "TOBIN"}, {"date", "May 3, 1992"}})));
   EXPECT_EQ(data.attr(0, 0), 0x52);
 
   // The main menu over the main window re-opened in Green.
@@ -110,8 +54,8 @@ TEST_F(Identification, NewDesignerGoesThroughTheDataScreenAndIsAddedAtTheEnd) {
 // The name is looked up without regard to case, and a found designer's
 // scheme re-opens the main window in it; the file is not rewritten.
 TEST_F(Identification, FoundDesignerIgnoringCaseAppliesTheRecord) {
-  const std::string file = std::string(ScratchDefaults::kReserved) + record("Tobin", "I", "G") +
-                           record("Merel", "M", "Y");
+  const std::string file = records::defaults("RESERVED") + records::defaults("Tobin", "G", "I") +
+                           records::defaults("Merel", "Y", "M");
   defaults.write(file);
   press(term, " MEREL<Enter>Q<Enter>");
   EXPECT_EQ(runshell(sh, kDay), 0);
@@ -149,23 +93,22 @@ TEST_F(Identification, EscAtEitherScreenEndsTheProgram) {
     EXPECT_EQ(t.keys_left(), 0u) << c.how;
     EXPECT_FALSE(showsmainmenu(t)) << c.how;
     EXPECT_TRUE(k.windows.empty()) << c.how;
-    EXPECT_EQ(defaults.read(), std::string(ScratchDefaults::kReserved) + ScratchDefaults::kMerel)
-        << c.how;
+    EXPECT_EQ(defaults.read(), records::defaults("RESERVED") + records::defaults("MEREL")) << c.how;
   }
 }
 
 // "Change designer defaults" rewrites the designer's record in its place
 // and comes back to the utilities menu.
 TEST_F(Identification, ChangeDesignerDefaultsRewritesTheRecordInPlace) {
-  defaults.write(std::string(ScratchDefaults::kReserved) + ScratchDefaults::kMerel +
-                 record("TOBIN", "I", "G"));
+  defaults.write(records::defaults("RESERVED") + records::defaults("MEREL") +
+                 records::defaults("TOBIN", "G", "I"));
   // MEREL found; Utilities, Change designer defaults; centimetres, accept;
   // back to the main menu and quit.
   press(term, " <Enter>U<Enter>C<Enter><Enter>M<Enter><PgUp>R<Enter>Q<Enter>");
   EXPECT_EQ(runshell(sh, kDay), 0);
   EXPECT_EQ(term.keys_left(), 0u);
-  EXPECT_EQ(defaults.read(), std::string(ScratchDefaults::kReserved) + record("MEREL", "M", "M") +
-                                 record("TOBIN", "I", "G"));
+  EXPECT_EQ(defaults.read(), records::defaults("RESERVED") + records::defaults("MEREL", "M", "M") +
+                                 records::defaults("TOBIN", "G", "I"));
   EXPECT_EQ(frame(6).row_text(4),
             "|    +-----------------------DESIGNER DEFAULT DATA------------------------+    |");
   // After the change, the utilities menu again ("R" read there).

@@ -38,36 +38,22 @@ class Flows : public StoreShell {
   void SetUp() override {
     StoreShell::SetUp();
     for (const char* f : {"vns_size.dat", "vns_ndl.dat", "vns.hlp", "vns.ndx"})
-      fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data" / f, fs::path(dir) / f);
+      fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data" / f, dir / f);
     home = fs::current_path();
     fs::current_path(dir);
     patt = Pattern();
     patt.dfltmeas = 1;  // as the main menu's "Design new pattern" sets it
     std::snprintf(sh.todaydate, sizeof sh.todaydate, "%s", kToday);
   }
-  void TearDown() override {
-    fs::current_path(home);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::current_path(home); }
   void press(const std::string& keys) { ::press(term, keys); }
 
   // A record of the built design under name.
   static std::string recordofdesign(const char* name, Pattern* built = nullptr) {
     Pattern p;
     design::build({}, name, p);
-    PattRecord r;
-    patttorecord(p, r);
-    std::string line;
-    appendrecord(line, r);
     if (built) *built = p;
-    return line;
-  }
-  static std::string recordofpatt(const Pattern& p) {
-    PattRecord r;
-    patttorecord(p, r);
-    std::string line;
-    appendrecord(line, r);
-    return line;
+    return records::saved(p);
   }
 
   // The printout the print file of name must hold: the current pattern
@@ -79,13 +65,7 @@ class Flows : public StoreShell {
     EXPECT_EQ(makeprintout(p, req, nullptr, nullptr, out), 1);
     return out;
   }
-  std::string file(const char* name) {
-    std::ifstream in(fs::path(dir) / name, std::ios::binary);
-    if (!in) return "(missing)";
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string file(const char* name) { return files::read(dir / name, "(missing)"); }
   // The first screen showing text at a key read.
   const Screen* framewith(const char* text) {
     for (const Screen& s : term.frames())
@@ -114,37 +94,11 @@ TEST_F(Flows, DesignNewGoesFromTheFirstScreenToTheSavedAndPrintedPattern) {
   EXPECT_EQ(patt.chest, 39.5f);  // the size table's default, as dfltmeas asked
   const Screen* name = framewith("SAVE NEW PATTERN DATA");
   ASSERT_NE(name, nullptr);
-  EXPECT_TRUE(screens::shows(
-      *name,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                +------------SAVE NEW PATTERN DATA------------+               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |   Enter pattern name: OLD ONE               |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     [F1] Help   [ESC] Quit without saving   |               |\n"
-      "|                |                                             |               |\n"
-      "|                +---------------------------------------------+               |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(*name, screens::picture("save-name-typed")));
   EXPECT_EQ(name->attr(11, 41), sh.colours.fldatrib);
 
   // Saved after the reserved record, shown on the main window, printed.
-  EXPECT_EQ(dat(), reserved() + recordofpatt(patt));
+  EXPECT_EQ(dat(), reserved() + records::saved(patt));
   EXPECT_EQ(screen().text(2, 21, 15), "Tobin bear     ");
   EXPECT_EQ(file("Tobin_bear.prn"), printoutof(patt));
 }
@@ -174,7 +128,7 @@ TEST_F(Flows, QuittingADesignOnTheWaySavesOrPrintsNothingMore) {
     press(keys);
     EXPECT_EQ(designnew(sh), 0);
     EXPECT_EQ(term.keys_left(), 0u);
-    EXPECT_EQ(dat(), c.saved ? reserved() + recordofpatt(patt) : reserved());
+    EXPECT_EQ(dat(), c.saved ? reserved() + records::saved(patt) : reserved());
     EXPECT_EQ(file("Tobin_bear.prn"), "(missing)");
   }
 }
@@ -198,39 +152,14 @@ TEST_F(Flows, ChangePatternResavesInItsPlaceOrUnderANewName) {
   EXPECT_EQ(patt.bodyrib, 26.0f);
   EXPECT_EQ(patt.chest, built.chest);  // stored measurements are not defaulted again
   EXPECT_STREQ(patt.startdate, built.startdate);
-  const std::string resaved = reserved() + first + recordofpatt(patt) + third;
+  const std::string resaved = reserved() + first + records::saved(patt) + third;
   EXPECT_EQ(dat(), resaved);
   EXPECT_EQ(file("Anna_36.prn"), printoutof(patt));
 
   const Screen* question = framewith("RESAVE OLD PATTERN DATA");
   ASSERT_NE(question, nullptr);
-  EXPECT_TRUE(screens::shows(
-      *question,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name: Anna 36                                                   |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                +-----------RESAVE OLD PATTERN DATA-----------+               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     Current pattern name is: Anna 36        |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     Re-save pattern under old name (O)      |               |\n"
-      "|                |       or with a new name (N): O             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |                                             |               |\n"
-      "|                |     [F1] Help   [ESC] Quit without saving   |               |\n"
-      "|                |                                             |               |\n"
-      "|                +---------------------------------------------+               |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(*question,
+                             screens::picture("resave-question-anna", {{"pattern", "Anna 36"}})));
   EXPECT_EQ(question->attr(10, 48), sh.colours.fldatrib);
 
   // The same pattern again under a new name: added at the end, the old
@@ -244,7 +173,7 @@ TEST_F(Flows, ChangePatternResavesInItsPlaceOrUnderANewName) {
   EXPECT_EQ(changepattern(sh), 1);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_STREQ(patt.pattname, "Anna long      ");
-  EXPECT_EQ(dat(), resaved + recordofpatt(patt));
+  EXPECT_EQ(dat(), resaved + records::saved(patt));
   EXPECT_EQ(file("Anna_long.prn"), printoutof(patt));
   EXPECT_STREQ(sh.answers.resave, "N");
 }
@@ -331,8 +260,9 @@ TEST_F(Flows, UtilitiesReturnToTheirMenuOrToTheMainMenu) {
     if (c.stays) press("R<Enter>");
     runutilities(sh);
     EXPECT_EQ(term.keys_left(), 0u);
-    if (c.stays)
+    if (c.stays) {
       EXPECT_NE(term.frames().back().ToString().find("UTILITIES MENU"), std::string::npos);
+    }
   }
 }
 

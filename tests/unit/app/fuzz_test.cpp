@@ -21,6 +21,7 @@
 #include "store/recordcopy.h"
 #include "tables/size.h"
 #include "tests/support/design.h"
+#include "tests/support/files.h"
 #include "tests/support/printout.h"
 
 namespace {
@@ -28,13 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kCorpus = fs::path(TOLVANIK_SOURCE_DIR) / "tests/fuzz/corpus";
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<fs::path> cases(const std::string& prefix) {
   std::vector<fs::path> found;
@@ -57,13 +51,6 @@ std::vector<std::string> unsound(const std::string& out) {
 
 class FuzzReplay : public testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tolvanik-fuzz-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // Prints FUZZ with the given pattern file and needle table; checks the outcome.
   void replay(const fs::path& pattfile, const fs::path& needles, const std::string& what) {
     fs::copy_file(pattfile, dir / "vns_patt.dat", fs::copy_options::overwrite_existing);
@@ -71,8 +58,8 @@ class FuzzReplay : public testing::Test {
     std::string cmd = "cd '" + dir.string() + "' && '" + TOLVANIK_BINARY +
                       "' print FUZZ --output - > out.prn 2> err.txt";
     int status = std::system(cmd.c_str());
-    std::string out = slurp(dir / "out.prn");
-    std::string err = slurp(dir / "err.txt");
+    std::string out = files::read(dir / "out.prn");
+    std::string err = files::read(dir / "err.txt");
     ASSERT_TRUE(WIFEXITED(status)) << what << ": " << err;
     const int code = WEXITSTATUS(status);
     ++outcomes[code];
@@ -87,7 +74,7 @@ class FuzzReplay : public testing::Test {
     }
   }
 
-  fs::path dir;
+  files::Scratch dir{"fuzz"};
   int outcomes[256] = {};
 };
 

@@ -2,6 +2,7 @@
 // key the menus ask for has its topic, and every page fits the window.
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,7 +10,10 @@
 #include <string>
 
 #include "app/helpmenus.h"
+#include "app/startup.h"
 #include "shell_fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -25,11 +29,6 @@ constexpr const char* kKeys[] = {
     "%print%",      "%problems%",       "%qrt%",          "%util change%",   "%util delete%",
     "%util list%",  "%util convert%",   "%patt delete%",
 };
-
-std::string readfile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct HelpMenus : ShellTest {
   void SetUp() override {
@@ -47,121 +46,14 @@ TEST_F(HelpMenus, EachMenuAndEscBackToTheMainMenu) {
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(screen().ToString(), mainwindow) << "the help menu is closed";
 
-  EXPECT_EQ(at(0),
-            R"(+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer:                                                  Version 1.20      |
-| Pattern file name:                                                           |
-|                                                                              |
-|                  +----------------------------------------+                  |
-|                  |                                        |                  |
-|                  |               HELP MENU                |                  |
-|                  |                                        |                  |
-|                  |        General Information             |                  |
-|                  |        Design a new pattern            |                  |
-|                  |        Change existing pattern         |                  |
-|                  |        Print pattern instructions      |                  |
-|                  |        Utilities                       |                  |
-|                  |        Problems                        |                  |
-|                  |        Who we are                      |                  |
-|                  |        Return to Main Menu             |                  |
-|                  |                                        |                  |
-|                  |   Press cursor keys or first letter    |                  |
-|                  |    of command to position cursor,      |                  |
-|                  |    then press <Enter> to select.       |                  |
-|                  |                                        |                  |
-|                  +----------------------------------------+                  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-)");
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("help-menu")));
   EXPECT_EQ(frame(0).attr(8, 28), 0x07) << "highlight on the first item";
   EXPECT_EQ(frame(0).attr(9, 28), 0x70);
   EXPECT_EQ(frame(0).attr(4, 19), 0x52);
 
-  const std::string general =
-      R"(+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer:                                                  Version 1.20      |
-| Pattern file name:                                                           |
-|                                                                              |
-|                  +----------------------------------------+                  |
-|                  |                                        |                  |
-|                  |     GENERAL INFORMATION HELP MENU      |                  |
-|                  |                                        |                  |
-|                  |        Introduction                    |                  |
-|                  |        Design Notes                    |                  |
-|                  |        Caution                         |                  |
-|                  |        Data Entry Notes                |                  |
-|                  |        TOLVANIK History                |                  |
-|                  |        What About Graphics?            |                  |
-|                  |        Return to Main Help Menu        |                  |
-|                  |                                        |                  |
-|                  |   Press cursor keys or first letter    |                  |
-|                  |    of command to position cursor,      |                  |
-|                  |    then press <Enter> to select.       |                  |
-|                  |                                        |                  |
-|                  |                                        |                  |
-|                  +----------------------------------------+                  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-)";
-  EXPECT_EQ(at(2), general);
-  const std::string design =
-      R"(+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer:                                                  Version 1.20      |
-| Pattern file name:                                                           |
-|                                                                              |
-|                  +----------------------------------------+                  |
-|                  |                                        |                  |
-|                  |     DESIGN A NEW PATTERN HELP MENU     |                  |
-|                  |                                        |                  |
-|                  |        Introduction                    |                  |
-|                  |        Designer Data                   |                  |
-|                  |        Yarn and Gauge Data             |                  |
-|                  |        Size and Style Data             |                  |
-|                  |        Finished measurements Data      |                  |
-|                  |        Return to Main Help Menu        |                  |
-|                  |                                        |                  |
-|                  |                                        |                  |
-|                  |   Press cursor keys or first letter    |                  |
-|                  |    of command to position cursor,      |                  |
-|                  |    then press <Enter> to select.       |                  |
-|                  |                                        |                  |
-|                  |                                        |                  |
-|                  +----------------------------------------+                  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-)";
-  EXPECT_EQ(at(5), design);
-  const std::string util =
-      R"(+---------------------------TOLVANIK SWEATER DESIGN----------------------------+
-| Designer:                                                  Version 1.20      |
-| Pattern file name:                                                           |
-|                                                                              |
-|                  +----------------------------------------+                  |
-|                  |                                        |                  |
-|                  |         UTILITIES HELP MENU            |                  |
-|                  |                                        |                  |
-|                  |        Change Designer Defaults        |                  |
-|                  |        Delete Existing Pattern(s)      |                  |
-|                  |        List Pattern Names              |                  |
-|                  |        Convert Pattern File            |                  |
-|                  |        Return to Main Help Menu        |                  |
-|                  |                                        |                  |
-|                  |                                        |                  |
-|                  |                                        |                  |
-|                  |   Press cursor keys or first letter    |                  |
-|                  |    of command to position cursor,      |                  |
-|                  |    then press <Enter> to select.       |                  |
-|                  |                                        |                  |
-|                  |                                        |                  |
-|                  +----------------------------------------+                  |
-|                                                                              |
-|                                                                              |
-+------------------------------------------------------------------------------+
-)";
-  EXPECT_EQ(at(8), util);
+  EXPECT_TRUE(screens::shows(frame(2), screens::picture("general-menu")));
+  EXPECT_TRUE(screens::shows(frame(5), screens::picture("design-menu")));
+  EXPECT_TRUE(screens::shows(frame(8), screens::picture("utilities-menu")));
   // Esc in a submenu came back to the help menu, highlight on its first item.
   EXPECT_EQ(at(3).substr(0, 81 * 8), at(0).substr(0, 81 * 8));
   EXPECT_EQ(frame(3).attr(8, 28), 0x07);
@@ -188,13 +80,28 @@ TEST_F(HelpMenus, EscInTheFirstOfTwoTopicsStillShowsTheSecond) {
   EXPECT_NE(at(5).find("GENERAL INFORMATION HELP MENU"), std::string::npos) << at(5);
 }
 
+// Help opens in the scheme in force, which "Change designer defaults" may
+// have changed since the help was first set up.
+TEST_F(HelpMenus, TheHelpWindowOpensInTheSchemeInForce) {
+  const Colours before = sh.colours;
+  std::strcpy(sh.patt.scrcolour, "G");
+  setcolours(sh);  // as the designer data screen's change of scheme does
+  setmainwindow(sh, 1);
+  ASSERT_NE(sh.colours.popbatrib, before.popbatrib);
+  term.keys({kKeyEsc});
+  showhelp(sh, "%intro%");
+  const Screen& help = frame(0);
+  EXPECT_EQ(help.attr(0, 0), sh.colours.popbatrib);
+  EXPECT_EQ(help.attr(1, 1), sh.colours.popatrib);
+}
+
 TEST_F(HelpMenus, WhoWeAreWithoutItsTopic) {
-  char tmpl[] = "/tmp/helpmenus-XXXXXX";
-  const fs::path dir = mkdtemp(tmpl);
-  std::ofstream(dir / "vns.ndx") << "%intro%\n0\n";
-  std::ofstream(dir / "vns.hlp") << "Intro\n*END*\n";
-  helpinit(sh, (dir / "vns").string());
-  fs::remove_all(dir);
+  {
+    const files::Scratch dir("helpmenus");
+    files::write(dir / "vns.ndx", "%intro%\n0\n");
+    files::write(dir / "vns.hlp", "Intro\n*END*\n");
+    helpinit(sh, (dir / "vns").string());
+  }
 
   term.keys({'W', kKeyEnter, 'x', kKeyEsc});
   helpmenu(sh);
@@ -212,12 +119,12 @@ TEST_F(HelpMenus, WhoWeAreWithoutItsTopic) {
 }
 
 TEST(ShippedHelp, IndexIsTheOneTheTextGives) {
-  EXPECT_EQ(readfile(kData + "vns.ndx"), helpmakeindex(readfile(kData + "vns.hlp")));
+  EXPECT_EQ(files::read(kData + "vns.ndx"), helpmakeindex(files::read(kData + "vns.hlp")));
 }
 
 TEST(ShippedHelp, EveryKeyHasATopicWhosePagesFit) {
-  const std::string text = readfile(kData + "vns.hlp");
-  const std::vector<HelpTopic> topics = helpparseindex(readfile(kData + "vns.ndx"));
+  const std::string text = files::read(kData + "vns.hlp");
+  const std::vector<HelpTopic> topics = helpparseindex(files::read(kData + "vns.ndx"));
   HelpSystem help;
   help.topics = topics;
   for (const char* key : kKeys) {

@@ -5,11 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "pattern/version.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -18,28 +17,18 @@ struct Outcome {
   std::string out, err;
 };
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Runs the program with the given environment settings and arguments, in a
 // temporary directory, standard input from /dev/null, output to files.
 Outcome tolvanik(const std::string& env, const std::string& args) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("tolvanik_cli_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const files::Scratch dir("cli");
   const std::string out = (dir / "out").string(), err = (dir / "err").string();
   const std::string cmd = "cd '" + dir.string() + "' && env " + env + " '" TOLVANIK_BINARY "' " +
                           args + " </dev/null >'" + out + "' 2>'" + err + "'";
   Outcome r;
   const int raw = std::system(cmd.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = slurp(out);
-  r.err = slurp(err);
-  std::filesystem::remove_all(dir);
+  r.out = files::read(out);
+  r.err = files::read(err);
   return r;
 }
 
@@ -65,19 +54,18 @@ TEST(CommandLine, HelpAndVersion) {
 // standard error say so instead of reporting success.
 TEST(CommandLine, HelpAndVersionOnAFullDiskAreAnError) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  const auto err =
-      std::filesystem::temp_directory_path() / ("tolvanik_full_" + std::to_string(::getpid()));
+  const files::Scratch dir("full");
+  const auto err = dir / "err";
   for (const char* args : {"--help", "--version", "print --help"}) {
     const std::string cmd = "'" TOLVANIK_BINARY "' " + std::string(args) +
                             " </dev/null >/dev/full 2>'" + err.string() + "'";
     const int raw = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << args << ": " << raw;
-    const std::string said = slurp(err.string());
+    const std::string said = files::read(err);
     EXPECT_TRUE(oneline(said)) << args << ": " << said;
     EXPECT_EQ(said.rfind("tolvanik: cannot write to standard output: ", 0), 0u)
         << args << ": " << said;
   }
-  std::filesystem::remove(err);
 }
 
 TEST(CommandLine, AnyOtherArgumentIsAUsageError) {

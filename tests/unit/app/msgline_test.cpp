@@ -41,33 +41,7 @@ TEST_F(MsgLine, ShortTextCoversOnlyItsOwnWidth) {
   hintline(kit, " Enter a size from 30 to 48.");
   const Screen& f = frame(0);
   EXPECT_EQ(f.text(24, 0, 29), " Enter a size from 30 to 48.-");
-  EXPECT_TRUE(screens::shows(
-      f,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      " Enter a size from 30 to 48.---------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(f, screens::picture("size-hint")));
   EXPECT_EQ(f.attr(24, 27), 0x70);
   EXPECT_EQ(f.attr(24, 28), 0x52);  // the border beyond it
   EXPECT_EQ(term.bells(), 0);       // hints do not beep

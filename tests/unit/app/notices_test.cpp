@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "pattern/fatal.h"
 #include "shell_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/screen.h"
 
 namespace {
@@ -74,33 +75,7 @@ TEST_F(Notices, StatusLineTakesSixtyCharactersAndClearsFiftyTwo) {
   openmain();
   dispstatus(sh, kWorkingStatus);
   // On the terminal at once: the long pass that follows reads no key.
-  EXPECT_TRUE(screens::shows(
-      term.screen(),
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|        * * * *  WORKING.  DO NOT DISTURB. * * * *                            |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(term.screen(), screens::picture("working")));
   clearstatus(sh);
   EXPECT_EQ(screen().text(14, 9, 52), std::string(52, ' '));
   const std::string sixty(60, 's');
@@ -112,18 +87,11 @@ TEST_F(Notices, StatusLineTakesSixtyCharactersAndClearsFiftyTwo) {
   EXPECT_EQ(screen().text(14, 9, 1), " ");
 }
 
-// A print file in a fresh directory that the test removes again.
+// A print file in a scratch folder.
 class Printer : public Notices {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("printer_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-    openmain();
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::filesystem::path dir;
+  void SetUp() override { openmain(); }
+  files::Scratch dir{"printer"};
 };
 
 TEST_F(Printer, WritableFileIsReadyWithoutFurtherNotice) {
@@ -132,33 +100,7 @@ TEST_F(Printer, WritableFileIsReadyWithoutFurtherNotice) {
   EXPECT_EQ(verifyprinter(sh, file), 1);
   EXPECT_EQ(term.frames().size(), 1u);
   EXPECT_TRUE(boxat(frame(0), {6, 10, 60, 7}));
-  EXPECT_TRUE(screens::shows(
-      frame(0),
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|         +------------------------------------------------------------+       |\n"
-      "|         |                                                            |       |\n"
-      "|         | Check that printer is turned on, and set to top of form.   |       |\n"
-      "|         |                                                            |       |\n"
-      "|         |        Press any key when printer is ready, or             |       |\n"
-      "|         |        press [ESC] to exit without printing.               |       |\n"
-      "|         |                                                            |       |\n"
-      "|         |                                                            |       |\n"
-      "|         +------------------------------------------------------------+       |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("printer-check")));
   EXPECT_EQ(term.bells(), 0);
   EXPECT_FALSE(std::filesystem::exists(file));  // the check leaves nothing behind
 }
@@ -180,33 +122,7 @@ TEST_F(Printer, UnwritableFileShowsTheErrorWindowAndAnyKeyButEscPrints) {
     EXPECT_EQ(verifyprinter(sh, file), c.answer);
     const Screen& f = term.frames().back();
     EXPECT_TRUE(boxat(f, {6, 9, 61, 9}));
-    EXPECT_TRUE(screens::shows(
-        f,
-        "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-        "| Designer:                                                  Version 1.20      |\n"
-        "| Pattern file name:                                                           |\n"
-        "|                                                                              |\n"
-        "|                                                                              |\n"
-        "|                                                                              |\n"
-        "|        +-------------------------------------------------------------+       |\n"
-        "|        |                                                             |       |\n"
-        "|        |            *** ERROR *** Printer access problems.           |       |\n"
-        "|        |                                                             |       |\n"
-        "|        |  Re-check that printer is connected correctly, is on-line,  |       |\n"
-        "|        |    has power on, and has paper.                             |       |\n"
-        "|        |                                                             |       |\n"
-        "|        |            Press any key when printer is ready, or          |       |\n"
-        "|        |            press [ESC] to exit without printing.            |       |\n"
-        "|        |                                                             |       |\n"
-        "|        +-------------------------------------------------------------+       |\n"
-        "|                                                                              |\n"
-        "|                                                                              |\n"
-        "|                                                                              |\n"
-        "|                                                                              |\n"
-        "|                                                                              |\n"
-        "|                                                                              |\n"
-        "|                                                                              |\n"
-        "+------------------------------------------------------------------------------+\n"));
+    EXPECT_TRUE(screens::shows(f, screens::picture("printer-error")));
   }
   EXPECT_EQ(term.bells(), 3);
   EXPECT_EQ(printerstatus(file), kPrinterError);
@@ -219,92 +135,14 @@ TEST_F(Notices, ConversionNotices) {
   term.keys({'a', 'a', kKeyEsc, 'a'});
   dispconvertpatt(sh);
   EXPECT_TRUE(boxat(frame(0), {6, 6, 64, 9}));
-  EXPECT_TRUE(screens::shows(
-      frame(0),
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|     +----------------------------------------------------------------+       |\n"
-      "|     |                                                                |       |\n"
-      "|     | ***ERROR***  Pattern data file is not in the correct format.   |       |\n"
-      "|     | The program will not run properly with the old format data.    |       |\n"
-      "|     |                                                                |       |\n"
-      "|     |       Select CONVERT PATTERN DATA FILE from the UTILITIES      |       |\n"
-      "|     |       menu to convert your old pattern data file format.       |       |\n"
-      "|     |                                                                |       |\n"
-      "|     |              Press any key to continue.                        |       |\n"
-      "|     |                                                                |       |\n"
-      "|     +----------------------------------------------------------------+       |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("old-format")));
   dispnoconvert(sh);
   EXPECT_TRUE(boxat(frame(1), {6, 10, 55, 6}));
-  EXPECT_TRUE(screens::shows(
-      frame(1),
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|         +-------------------------------------------------------+            |\n"
-      "|         |                                                       |            |\n"
-      "|         | Pattern file data is already in the correct format.   |            |\n"
-      "|         |            It does NOT need converting.               |            |\n"
-      "|         |                                                       |            |\n"
-      "|         |             Press any key to continue.                |            |\n"
-      "|         |                                                       |            |\n"
-      "|         +-------------------------------------------------------+            |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(1), screens::picture("no-convert-alone")));
   EXPECT_EQ(term.bells(), 2);
   EXPECT_EQ(dispconvertbackup(sh), 0);
   EXPECT_TRUE(boxat(frame(2), {6, 9, 61, 8}));
-  EXPECT_TRUE(screens::shows(
-      frame(2),
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|        +-------------------------------------------------------------+       |\n"
-      "|        |                                                             |       |\n"
-      "|        | You should have backed up (in DOS) your pattern data file   |       |\n"
-      "|        | before converting it. (Instructions are in User Manual).    |       |\n"
-      "|        |                                                             |       |\n"
-      "|        |    Press [ESC] to exit the program and do the backup, or    |       |\n"
-      "|        |    any other key if you have already done the backup.       |       |\n"
-      "|        |                                                             |       |\n"
-      "|        |                                                             |       |\n"
-      "|        +-------------------------------------------------------------+       |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(2), screens::picture("backup-reminder")));
   EXPECT_EQ(dispconvertbackup(sh), 1);
   EXPECT_EQ(term.bells(), 2);  // the backup reminder does not beep
 }
@@ -326,33 +164,7 @@ TEST_F(Notices, FatalNoticeWaitsForAKeyThenClosesTheMainWindow) {
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(term.bells(), 1);
   // 59 wide at column 8 over the main window; the status line is cleared.
-  EXPECT_TRUE(screens::shows(
-      frame(0),
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|       +-----------------------------------------------------------+          |\n"
-      "|       |                                                           |          |\n"
-      "|       |  FATAL ERROR. Needle size file not found.  Cannot open.   |          |\n"
-      "|       | Check user manual for error explanation.                  |          |\n"
-      "|       |    Press any key.  Program will exit.                     |          |\n"
-      "|       |                                                           |          |\n"
-      "|       +-----------------------------------------------------------+          |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("fatal-needles-missing")));
   EXPECT_EQ(frame(0).attr(8, 9), 0x70);
   EXPECT_EQ(sh.mainwin, nullptr);
   EXPECT_TRUE(kit.windows.empty());

@@ -15,6 +15,7 @@
 #include "print/driver.h"
 #include "shell_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/files.h"
 #include "tests/support/keyscript.h"
 #include "tests/support/screen.h"
 
@@ -25,29 +26,19 @@ namespace fs = std::filesystem;
 class PrintPattern : public ShellTest {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/tolvanik-print-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
     home = fs::current_path();
     fs::current_path(dir);
     openmain();
     std::snprintf(sh.todaydate, sizeof sh.todaydate, "%s", "May 3, 1992       ");
     patt = design::merel();
   }
-  void TearDown() override {
-    fs::current_path(home);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::current_path(home); }
 
-  std::string printfile() {
-    std::ifstream in(dir / "Merel-Nov_91.prn", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  size_t files() { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), {})); }
+  std::string printfile() { return files::read(dir / "Merel-Nov_91.prn"); }
+  size_t filecount() { return files::entries(dir); }
 
-  fs::path dir, home;
+  files::Scratch dir{"print"};
+  fs::path home;
 };
 
 TEST_F(PrintPattern, PrintsThePatternInMemoryToItsPrintFile) {
@@ -66,7 +57,7 @@ TEST_F(PrintPattern, PrintsThePatternInMemoryToItsPrintFile) {
   std::string expected;
   ASSERT_EQ(makeprintout(patt, req, nullptr, nullptr, expected), 1);
   EXPECT_EQ(printfile(), expected);
-  EXPECT_EQ(files(), 1u);
+  EXPECT_EQ(filecount(), 1u);
 }
 
 TEST_F(PrintPattern, YarnAnswersReachThePrintout) {
@@ -85,7 +76,7 @@ TEST_F(PrintPattern, YarnAnswersReachThePrintout) {
 TEST_F(PrintPattern, EscAtThePrinterCheckPrintsNothing) {
   press(term, "<Enter><Esc>");
   EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 TEST_F(PrintPattern, RefusedDesignShowsItsMessageWithoutAPrinterCheck) {
@@ -95,7 +86,7 @@ TEST_F(PrintPattern, RefusedDesignShowsItsMessageWithoutAPrinterCheck) {
   EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(frame(1).row_text(24).rfind(" ERROR. Not enough difference", 0), 0u);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 // Choices made on the size and style screen and then quitted never went
@@ -107,7 +98,7 @@ TEST_F(PrintPattern, AStyleTheScreenRefusesIsNotPrinted) {
   EXPECT_EQ(printpattern(sh, 1, nullptr), 0);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(frame(1).row_text(24).rfind(" ERROR. Cannot have boat neck on a cardigan.", 0), 0u);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 TEST_F(PrintPattern, SourceChoiceFromTheMainMenu) {
@@ -141,33 +132,7 @@ TEST_F(PrintPattern, PrintSourcePromptKeepsItsAnswer) {
   sh.havepattern = 1;
   press(term, "f<Enter>");
   EXPECT_EQ(printpattern(sh, 0, [] { return int16_t{0}; }), 0);
-  EXPECT_TRUE(screens::shows(
-      frame(0),
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|         +------------------PRINT SWEATER PATTERN------------------+          |\n"
-      "|         |                                                         |          |\n"
-      "|         |                                                         |          |\n"
-      "|         |  Print current pattern (C) or one from file (F): C      |          |\n"
-      "|         |                                                         |          |\n"
-      "|         |                                                         |          |\n"
-      "|         |                                                         |          |\n"
-      "|         +---------------------------------------------------------+          |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("print-source")));
   EXPECT_EQ(frame(0).attr(8, 61), sh.colours.fldatrib);
   EXPECT_EQ(frame(0).attr(8, 13), sh.colours.popatrib);
   EXPECT_STREQ(sh.printsource, "F");
@@ -215,7 +180,7 @@ TEST_F(PrintPattern, NothingEnteredIsNeverPrinted) {
   EXPECT_EQ(
       frame(1).row_text(24).rfind(" ERROR. No pattern entered yet: choose one from the file.", 0),
       0u);
-  EXPECT_EQ(files(), 0u);
+  EXPECT_EQ(filecount(), 0u);
 }
 
 TEST_F(PrintPattern, AFailedWriteIsReportedOnTheMessageLine) {
@@ -227,7 +192,7 @@ TEST_F(PrintPattern, AFailedWriteIsReportedOnTheMessageLine) {
   EXPECT_EQ(
       frame(3).row_text(24).rfind(" ERROR.  Cannot write Merel-Nov_91.prn: Is a directory.", 0), 0u)
       << frame(2).row_text(24);
-  EXPECT_EQ(files(), 1u);  // only the directory: no half-written file
+  EXPECT_EQ(filecount(), 1u);  // only the directory: no half-written file
 }
 
 // A terminal that notes, when the printing notice is first drawn, whether

@@ -36,7 +36,7 @@ TEST(MakeDate, EighteenCharactersPaddedWithBlanks) {
       {12345, 9, 30, "September 30, 1234"},  // never longer than 18
   };
   for (const auto& c : cases) {
-    char today[20];
+    DateText today;
     makedate(today, c.y, c.m, c.d);
     EXPECT_STREQ(today, c.text);
   }

@@ -22,33 +22,7 @@ TEST_F(StartUp, TitleWindowThenMainWindowThenQuit) {
 
   // The title window, waiting for its key.
   const Screen& title = frame(0);
-  EXPECT_TRUE(screens::shows(
-      title,
-      "+------------------------------------------------------------------------------+\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|        #######  #####  ##      ##   ##   ###   ##   ## ####### ##   ##       |\n"
-      "|          ###   ##   ## ##      ##   ##  ## ##  ###  ##   ###   ##  ##        |\n"
-      "|          ###   ##   ## ##      ##   ## ##   ## ## # ##   ###   #####         |\n"
-      "|          ###   ##   ## ##       ## ##  ####### ##  ###   ###   ##  ##        |\n"
-      "|          ###    #####  #######   ###   ##   ## ##   ## ####### ##   ##       |\n"
-      "|                                                                              |\n"
-      "|                         S W E A T E R   D E S I G N                          |\n"
-      "|                                                                              |\n"
-      "|                                      Version 1.20                            |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                       +------------------------------+                       |\n"
-      "|                       |  Press any key to begin...   |                       |\n"
-      "|                       +------------------------------+                       |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(title, screens::picture("title")));
   for (int r = 3; r <= 7; ++r) {
     EXPECT_EQ(title.text(r, 9, 63).size(), 63u);
     EXPECT_EQ(title.text(r, 8, 1), " ");
@@ -69,32 +43,7 @@ TEST_F(StartUp, TitleWindowThenMainWindowThenQuit) {
   EXPECT_EQ(menu.attr(0, static_cast<int>(at)), 0x52 | 0x08);
   EXPECT_EQ(menu.attr(0, 1), 0x52);
   EXPECT_TRUE(screens::shows(
-      menu,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer: MEREL                                            Version 1.20      |\n"
-      "| Pattern file name:                                         May 3, 1992       |\n"
-      "|                                                                              |\n"
-      "|                  +----------------------------------------+                  |\n"
-      "|                  |                                        |                  |\n"
-      "|                  |               MAIN MENU                |                  |\n"
-      "|                  |                                        |                  |\n"
-      "|                  |        Design new pattern              |                  |\n"
-      "|                  |        Change existing pattern         |                  |\n"
-      "|                  |        Print pattern instructions      |                  |\n"
-      "|                  |        Utilities                       |                  |\n"
-      "|                  |        Help                            |                  |\n"
-      "|                  |        Quit                            |                  |\n"
-      "|                  |                                        |                  |\n"
-      "|                  |   Press cursor keys or first letter    |                  |\n"
-      "|                  |    of command to position cursor,      |                  |\n"
-      "|                  |    then press [Enter] to select.       |                  |\n"
-      "|                  |                                        |                  |\n"
-      "|                  |                                        |                  |\n"
-      "|                  +----------------------------------------+                  |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+      menu, screens::picture("main-menu", {{"designer", "MEREL"}, {"date", "May 3, 1992"}})));
   EXPECT_EQ(menu.attr(8, 28), 0x07);  // highlight: black on light grey swapped
   EXPECT_EQ(menu.attr(9, 28), 0x70);
   EXPECT_EQ(menu.attr(4, 19), 0x52);
@@ -161,33 +110,7 @@ TEST_F(StartUp, UtilitiesMenu) {
   term.keys({'C', kKeyEnter});
   EXPECT_EQ(utilmenu(sh), 1);
   const Screen& f = frame(0);
-  EXPECT_TRUE(screens::shows(
-      f,
-      "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-      "| Designer:                                                  Version 1.20      |\n"
-      "| Pattern file name:                                                           |\n"
-      "|                                                                              |\n"
-      "|                  +----------------------------------------+                  |\n"
-      "|                  |                                        |                  |\n"
-      "|                  |            UTILITIES MENU              |                  |\n"
-      "|                  |                                        |                  |\n"
-      "|                  |        Change designer defaults        |                  |\n"
-      "|                  |        Delete existing pattern(s)      |                  |\n"
-      "|                  |        List pattern names on file      |                  |\n"
-      "|                  |        Convert pattern data file       |                  |\n"
-      "|                  |        Return to main menu             |                  |\n"
-      "|                  |                                        |                  |\n"
-      "|                  |   Press cursor keys or first letter    |                  |\n"
-      "|                  |    of command to position cursor,      |                  |\n"
-      "|                  |    then press [Enter] to select.       |                  |\n"
-      "|                  |                                        |                  |\n"
-      "|                  +----------------------------------------+                  |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "|                                                                              |\n"
-      "+------------------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(f, screens::picture("utilities")));
   // Its highlight starts on the first item; "C" stays there.
   EXPECT_EQ(f.attr(8, 28), 0x07);
   EXPECT_EQ(frame(1).attr(8, 28), 0x07);
@@ -200,8 +123,7 @@ TEST_F(StartUp, UtilitiesMenu) {
 // known: scheme None on a monochrome display. The designer's own scheme
 // (Green here) re-opens the main window once the record is found.
 TEST_F(StartUp, MonochromeDisplayUsesSchemeNoneUntilTheDesignerIsKnown) {
-  defaults.write(std::string(ScratchDefaults::kReserved) +
-                 "MEREL               M M BO M F I G 001 1 22 333 \n");
+  defaults.write(records::defaults("RESERVED") + records::defaults("MEREL", "G"));
   MemoryTerminal mono(false);
   Kit k(mono);
   Pattern p;

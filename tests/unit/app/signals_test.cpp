@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ptyprogram.h"
+#include "program_fixture.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ std::string reference_printout(const Program& p) {
   const std::string cmd = "cd '" + p.dir.string() +
                           "' && '" TOLVANIK_BINARY "' print 'Merel-Nov 91' --output - >'" + out +
                           "' 2>/dev/null";
-  return std::system(cmd.c_str()) == 0 ? slurp(out) : "(batch print failed)";
+  return std::system(cmd.c_str()) == 0 ? files::read(out) : "(batch print failed)";
 }
 
 // Data files and the print file as expected; the work file (.bkp) may hold
 // either content, and nothing else matters.
 void expect_files(const Program& p, const Files& want) {
-  const Files now = filesin(p.dir);
+  const Files now = files::in(p.dir);
   for (const auto& [name, bytes] : want) {
     const auto it = now.find(name);
     if (it == now.end()) {

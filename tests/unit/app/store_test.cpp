@@ -13,7 +13,8 @@
 #include "store/pattfile.h"
 #include "store/record.h"
 #include "store_fixture.h"
-#include "tests/unit/store/recordfile.h"
+#include "tests/support/records.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -34,33 +35,6 @@ struct Names {
   }
 };
 
-const char* kLoadPage1 =
-    "+---------------------------TOLVANIK SWEATER DESIGN----------------------------+\n"
-    "| Designer:                                                  Version 1.20      |\n"
-    "| Pattern file name:                                                           |\n"
-    "|                                                                              |\n"
-    "| +--------------------------LOAD OLD PATTERN DATA--------------------------+  |\n"
-    "| |                                                                         |  |\n"
-    "| |                    PATTERN NAMES CURRENTLY ON FILE                      |  |\n"
-    "| |                                                                         |  |\n"
-    "| |    1 PATTERN 1             6 PATTERN 6            11 PATTERN 11         |  |\n"
-    "| |    2 PATTERN 2             7 PATTERN 7            12 PATTERN 12         |  |\n"
-    "| |    3 PATTERN 3             8 PATTERN 8            13 PATTERN 13         |  |\n"
-    "| |    4 PATTERN 4             9 PATTERN 9            14 PATTERN 14         |  |\n"
-    "| |    5 PATTERN 5            10 PATTERN 10           15 PATTERN 15         |  |\n"
-    "| |                                                                         |  |\n"
-    "| | Type number for pattern name,                                           |  |\n"
-    "| | [ESC] to quit, [PGDN] or [PGUP] to scroll:                              |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| |                                                                         |  |\n"
-    "| +-------------------------------------------------------------------------+  |\n"
-    "|                                                                              |\n"
-    "|                                                                              |\n"
-    "+------------------------------------------------------------------------------+\n";
-
 // Rows 8 to 12 of the screen (the five name rows of the window).
 std::string namerows(const Screen& s) {
   std::string out;
@@ -77,7 +51,7 @@ TEST_F(Store, ListOfSixteenPagesByFifteen) {
   term.keys({kKeyPgDn, kKeyPgDn, kKeyPgUp, kKeyEsc, kKeyEnter});
   EXPECT_EQ(listpatterns(sh, listload), 0);
 
-  EXPECT_EQ(frame(0).ToString(), kLoadPage1);
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("load-list-page-1")));
   // The title bright on the border colour; the border keeps its own.
   EXPECT_EQ(frame(0).attr(4, 29), 0x5A);
   EXPECT_EQ(frame(0).attr(4, 28), 0x52);
@@ -92,7 +66,7 @@ TEST_F(Store, ListOfSixteenPagesByFifteen) {
   EXPECT_EQ(frame(0).cursor_row, 15);
   EXPECT_EQ(frame(0).cursor_col, 47);
 
-  EXPECT_EQ(messageon(frame(3)), "ERROR.  Invalid selection number.  Try again.");
+  EXPECT_EQ(screens::messagebar(frame(3)), "ERROR.  Invalid selection number.  Try again.");
   EXPECT_EQ(namerows(frame(5)), namerows(frame(6)));  // PgDn on the last page shows it again
   EXPECT_EQ(frame(5).text(8, 4, 20), "  16 PATTERN 16     ");
   EXPECT_EQ(frame(5).text(9, 4, 72), std::string(72, ' '));
@@ -125,16 +99,20 @@ TEST_F(Store, LoadPicksByNumberAndAccepts) {
 // The scheme and reserved defaults a record does not hold come from the
 // defaults record read last (after "Change designer defaults", the file's
 // last designer), not from what the pattern in memory had.
-TEST_F(Store, LoadTakesTheSchemeOfTheDefaultsRecordReadLast) {
+// A load takes the reserved defaults of the defaults record read last, but
+// keeps the colour scheme in force: the designer data screen after it names
+// the scheme the screen shows.
+TEST_F(Store, LoadKeepsTheSchemeInForceAndTakesTheReservedDefaultsReadLast) {
   write(reserved() + recordof("FIRST", 40.0f));
   std::strcpy(sh.patt.scrcolour, "M");
+  std::strcpy(sh.patt.colourname, "Magenta");
   std::strcpy(sh.defaults.buf.scrcolour, "G");
   std::strcpy(sh.defaults.buf.dfltresv1, "007");
   term.type("1");
   term.keys({kKeyEnter, kKeyEnter});
   ASSERT_EQ(loadpattern(sh), 1);
-  EXPECT_STREQ(sh.patt.scrcolour, "G");
-  EXPECT_STREQ(sh.patt.colourname, "Green");
+  EXPECT_STREQ(sh.patt.scrcolour, "M");
+  EXPECT_STREQ(sh.patt.colourname, "Magenta");
   EXPECT_STREQ(sh.patt.dfltresv1, "007");
 }
 
@@ -150,7 +128,7 @@ TEST_F(Store, QuittingTheListDuringALoadKeepsThePattern) {
   EXPECT_EQ(sh.patt.dfltmeas, 0);
   EXPECT_FLOAT_EQ(sh.patt.chest, 38.5f);
   EXPECT_EQ(screen().text(2, 21, 15), "OLD ONE        ");
-  EXPECT_EQ(messageon(frame(1)),
+  EXPECT_EQ(screens::messagebar(frame(1)),
             " ESC key pressed.  Press ENTER to quit, any other key to return.");
 }
 
@@ -199,7 +177,7 @@ TEST_F(Store, OnlyTheReservedRecordMeansNoData) {
   EXPECT_EQ(deletepatterns(sh), 0);
   term.key(kKeySpace);
   EXPECT_EQ(readpattnames(sh), 2);
-  EXPECT_EQ(messages(), (std::vector<std::string>{kNoData}));
+  EXPECT_EQ(messagesshown(), (std::vector<std::string>{kNoData}));
   EXPECT_EQ(term.frames().size(), 3u);
   EXPECT_EQ(dat(), reserved());
 }
@@ -258,7 +236,7 @@ TEST_F(Store, ListOnlyIgnoresNumbers) {
   term.type("1");
   term.keys({kKeyEnter, kKeyF2, kKeyEsc, kKeyEnter});
   EXPECT_EQ(listpatterns(sh, listonly), 0);
-  EXPECT_TRUE(messages().size() == 1);                        // only the Esc confirmation
+  EXPECT_TRUE(messagesshown().size() == 1);                   // only the Esc confirmation
   EXPECT_EQ(frame(0).text(14, 4, 30), std::string(30, ' '));  // no "Type number" line
 }
 
@@ -287,10 +265,8 @@ TEST_F(Store, SaveNewWarnsWhenNearlyFullAndRefusesWhenFull) {
     if (c.saved) t.key(kKeySpace);  // the completion notice
     Names names{{"NEW ONE"}};
     EXPECT_EQ(savepattern(s, 1, names.screen()), c.saved ? 1 : 0) << c.stored;
-    std::vector<std::string> shown;
-    for (const Screen& f : t.frames())
-      if (!messageon(f).empty()) shown.push_back(messageon(f));
-    EXPECT_EQ(shown, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+    EXPECT_EQ(screens::eachshown(t.frames(), screens::messagebar),
+              c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
         << c.stored;
     EXPECT_EQ(dat(), c.saved ? fileof(c.stored) + recordof("NEW ONE", 44.0f) : fileof(c.stored))
         << c.stored;
@@ -304,7 +280,7 @@ TEST_F(Store, SaveNewUnderANameDifferingOnlyInCaseAsksAgain) {
   term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 1);
   EXPECT_EQ(names.calls, 2);
-  EXPECT_EQ(messages(),
+  EXPECT_EQ(messagesshown(),
             (std::vector<std::string>{"ERROR.  Pattern name already on file.  Choose a new one."}));
   EXPECT_EQ(screen().text(2, 21, 15), "MEREL-DEC 91   ");
   EXPECT_EQ(dat(), reserved() + recordof("MEREL-NOV 91") + recordof("MEREL-DEC 91"));
@@ -343,7 +319,7 @@ TEST_F(Store, ResaveOfANameNoLongerOnFileWritesNothing) {
   std::strcpy(sh.patt.pattname, "GONE           ");
   term.key(kKeySpace);
   EXPECT_EQ(savepattern(sh, 2, nullptr), 0);
-  EXPECT_EQ(messages(), (std::vector<std::string>{"ERROR.  Pattern name not found on file."}));
+  EXPECT_EQ(messagesshown(), (std::vector<std::string>{"ERROR.  Pattern name not found on file."}));
   EXPECT_EQ(dat(), fileof(2));
 }
 
@@ -355,18 +331,18 @@ TEST_F(Store, ARecordThatDoesNotFitIsNotSaved) {
   term.key(kKeySpace);
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
   EXPECT_EQ(
-      messages(),
+      messagesshown(),
       (std::vector<std::string>{" ERROR.  Pattern is NOT saved: the chest 1000 does not fit."}));
   EXPECT_EQ(dat(), fileof(1));
 }
 
 TEST_F(Store, AFileThatCannotBeWrittenIsLeftAsItWasWithTheReason) {
   write(fileof(2));
-  sh.store.paths.bkp = dir + "/no such folder/vns_patt.bkp";
+  sh.store.paths.bkp = (dir / "no such folder/vns_patt.bkp").string();
   Names names{{"NEW"}};
   term.key(kKeySpace);
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
-  const std::vector<std::string> shown = messages();
+  const std::vector<std::string> shown = messagesshown();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].substr(0, 22), " ERROR.  Cannot write ");
   EXPECT_NE(shown[0].find("/no such folder/vns_patt.bkp: No such fil"), std::string::npos)
@@ -381,7 +357,7 @@ TEST_F(Store, ADamagedRecordIsNamedAndTheFileRewrittenOnlyWhenTheUserAgrees) {
   write(file);
   term.key(kKeySpace);  // the damaged-record message
   ASSERT_EQ(readpattnames(sh), 1);
-  EXPECT_EQ(messages(),
+  EXPECT_EQ(messagesshown(),
             (std::vector<std::string>{
                 " ERROR.  Pattern data file record 2 cannot be read.  It is damaged."}));
   EXPECT_EQ(sh.store.pattcount, 3);
@@ -391,7 +367,7 @@ TEST_F(Store, ADamagedRecordIsNamedAndTheFileRewrittenOnlyWhenTheUserAgrees) {
   term.key('n');
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
   EXPECT_EQ(dat(), file);
-  EXPECT_EQ(messageon(term.frames().back()),
+  EXPECT_EQ(screens::messagebar(term.frames().back()),
             " Record 2 is damaged.  Rewrite the file, keeping it as it is (Y/N)? ");
   // Yes keeps the damaged record byte for byte.
   term.keys({'Y', kKeySpace});
@@ -422,7 +398,7 @@ TEST_F(Store, ConvertingAFileInTheCurrentFormatChangesNothing) {
 // Any other key at the backup reminder converts every record, the reserved
 // one included, in one rewrite; the names can be read afterwards.
 TEST_F(Store, ConvertingAnOlderFileRewritesItWhole) {
-  write(middleline("R") + middleline("O"));
+  write(records::middle("R") + records::middle("O"));
   term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(convertpattfile(sh), 1);
   EXPECT_EQ(frame(0).text(8, 11, 57), "You should have backed up (in DOS) your pattern data file");

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "ptyprogram.h"
+#include "program_fixture.h"
 
 // The terminal descriptions read for the checks stay for the life of the
 // process, as ncurses keeps them.

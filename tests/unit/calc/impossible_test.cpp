@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/design.h"
+#include "tests/support/params.h"
 #include "tests/support/plan.h"
 
 namespace {
@@ -16,6 +17,10 @@ struct Impossible {
   void (*change)(Pattern&);
   const char* message;
 };
+
+void PrintTo(const Impossible& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ImpossibleShaping : public testing::TestWithParam<Impossible> {};
 
@@ -57,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                      p.armhole = 8.0f;
                    },
                    captooshallow}),
-    [](const testing::TestParamInfo<Impossible>& param) { return std::string(param.param.name); });
+    params::named);
 
 TEST(ImpossibleShaping, RaglanNeckWithFewerSideStitchesThanRaglanDecreases) {
   Pattern p = pullover();

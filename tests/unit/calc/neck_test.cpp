@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/design.h"
+#include "tests/support/params.h"
 #include "tests/support/plan.h"
 
 namespace {
@@ -23,6 +24,10 @@ struct NeckCase {
   const char* refusal;  // nullptr when accepted
   int16_t centre, neckdecs, evenrows;
 };
+
+void PrintTo(const NeckCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Necklines : public testing::TestWithParam<NeckCase> {};
 
@@ -68,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 14 decreases in 10 rows.
                     NeckCase{"vshallow", "P", "V", 1.0f, 1.4f, shallow, 0, 0, 0},
                     NeckCase{"boat", "P", "A", 0.0f, 0.0f, nullptr, 0, 17, 0}),
-    [](const testing::TestParamInfo<NeckCase>& i) { return std::string(i.param.name); });
+    params::named);
 
 TEST(PiecePlan, VNeckCollars) {
   Pattern p = pullover();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/design.h"
+#include "tests/support/params.h"
 #include "tests/support/plan.h"
 
 namespace {
@@ -31,6 +32,10 @@ struct Distribution {
   int16_t k;  // decreases worked when the neck begins
 };
 
+void PrintTo(const Distribution& c, std::ostream* os) {
+  *os << "armhole " << c.armhole << " rows";
+}
+
 class RaglanLines : public testing::TestWithParam<Distribution> {};
 
 TEST_P(RaglanLines, SpreadTheDecreasesOverTheArmhole) {
@@ -53,11 +58,12 @@ TEST_P(RaglanLines, SpreadTheDecreasesOverTheArmhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PiecePlan, RaglanLines,
-                         testing::Values(Distribution{32, 30, 0, 0, 24},    // R = capdecs
-                                         Distribution{46, 16, 14, 0, 24},   // between
-                                         Distribution{62, 0, 30, 0, 27},    // R = 2 capdecs
-                                         Distribution{78, 0, 14, 16, 27},   // between
-                                         Distribution{92, 0, 0, 30, 28}));  // R = 3 capdecs
+                         testing::Values(Distribution{32, 30, 0, 0, 24},   // R = capdecs
+                                         Distribution{46, 16, 14, 0, 24},  // between
+                                         Distribution{62, 0, 30, 0, 27},   // R = 2 capdecs
+                                         Distribution{78, 0, 14, 16, 27},  // between
+                                         Distribution{92, 0, 0, 30, 28}),  // R = 3 capdecs
+                         params::named);
 
 TEST(PiecePlan, RaglanRefusals) {
   struct Case {

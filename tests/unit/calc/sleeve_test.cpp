@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/design.h"
+#include "tests/support/params.h"
 #include "tests/support/plan.h"
 
 namespace {
@@ -16,6 +17,10 @@ struct SleeveCase {
   float sleevelength, sleeveribdepth, sleevebottom;
   int16_t botsts, incs, rows, every, startrows, toprows;
 };
+
+void PrintTo(const SleeveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Sleeves : public testing::TestWithParam<SleeveCase> {};
 
@@ -57,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         SleeveCase{"shortershort", "S", 2.8f, 2.0f, 9.0f, 80, 4, 6, 1, 1, 1},
         // No rows above the ribbing leave no room for increases at all.
         SleeveCase{"norows", "F", 2.0f, 2.0f, 9.0f, 88, 0, 0, 0, 0, 0}),
-    [](const testing::TestParamInfo<SleeveCase>& i) { return std::string(i.param.name); });
+    params::named);
 
 TEST(PiecePlan, MetricSleeveKeepsTwoInchesInCentimetres) {
   Pattern p = design::metricgauge(pullover());

@@ -56,28 +56,7 @@ TEST_F(DesignerScreen, DefaultsModeForMachineKnitting) {
   press(kQuit);
   EXPECT_EQ(inpdefaults(ec, EntryMode::defaults), ScreenResult::quit);
   const Screen& s = frame(0);
-  EXPECT_TRUE(screens::shows(
-      s,
-      "\n\n\n\n"
-      "     +-----------------------DESIGNER DEFAULT DATA------------------------+\n"
-      "     |                                                                    |\n"
-      "     | Values entered below will be used to change the designer defaults  |\n"
-      "     |   on the defaults file.                                            |\n"
-      "     |                                                                    |\n"
-      "     |                                    -----KNITTING METHOD----        |\n"
-      "     | Measurement units: ins             Body of garment: Machine        |\n"
-      "     |     Screen colour: Magenta                 Ribbing: Machine        |\n"
-      "     |                                                                    |\n"
-      "     |                                                                    |\n"
-      "     |                              Type of knitting machine: Bond        |\n"
-      "     |                            Ribbing done first or last: First       |\n"
-      "     |                                                                    |\n"
-      "     |     Use UP and DOWN arrows to move the cursor through the          |\n"
-      "     |       screen.  Press [Enter] to change a selection.                |\n"
-      "     |                                                                    |\n"
-      "     |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |\n"
-      "     |                                                                    |\n"
-      "     +--------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(s, screens::picture("defaults-form-machine")));
   EXPECT_EQ(s.attr(4, 5), 0x52);          // border
   EXPECT_EQ(s.attr(4, 29), 0x52 | 0x08);  // title, intensified
   EXPECT_EQ(s.attr(10, 7), 0x70);         // prompt
@@ -159,28 +138,7 @@ TEST_F(DesignerScreen, MethodChangeShowsTheFormAgainWithItsFields) {
   EXPECT_EQ(inpdefaults(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(term.keys_left(), 0u);
   const Screen& again = frame(8);
-  EXPECT_TRUE(screens::shows(
-      again,
-      "\n\n\n\n"
-      "     +---------------------DESIGNER DATA: NEW PATTERN---------------------+\n"
-      "     |                                                                    |\n"
-      "     | Check the data below, changing them as required for the            |\n"
-      "     |   current pattern.                                                 |\n"
-      "     |                                                                    |\n"
-      "     |                                    -----KNITTING METHOD----        |\n"
-      "     | Measurement units: ins             Body of garment: Machine        |\n"
-      "     |     Screen colour: Magenta                 Ribbing: Hand           |\n"
-      "     |                                                                    |\n"
-      "     |                              Type of knitting needles: Metric      |\n"
-      "     |                              Type of knitting machine: Bond        |\n"
-      "     |                                                                    |\n"
-      "     |                                                                    |\n"
-      "     |     Use UP and DOWN arrows to move the cursor through the          |\n"
-      "     |       screen.  Press [Enter] to change a selection.                |\n"
-      "     |                                                                    |\n"
-      "     |       [F1] Help      [ESC] Quit      [PGDN] Next Screen            |\n"
-      "     |                                                                    |\n"
-      "     +--------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(again, screens::picture("designer-form-metric")));
   // The erased ribbing-order field leaves no field colour behind.
   for (int c = 34; c < 74; ++c) EXPECT_EQ(again.attr(15, c), 0x70) << c;
   EXPECT_STREQ(p.ribmethod, "H");
@@ -279,7 +237,8 @@ TEST_F(DesignerScreen, ColourChangeRedrawsTheMainWindowOnAcceptance) {
        1},
       {"the same scheme picked again", std::string(kColourMagenta) + kAccept,
        ScreenResult::accepted, "M", 0},
-      {"None picked, then quit", std::string(kColourNone) + kQuit, ScreenResult::quit, "N", 0},
+      // Abandoned, the pick is undone: the pattern names the scheme in force.
+      {"None picked, then quit", std::string(kColourNone) + kQuit, ScreenResult::quit, "M", 0},
   };
   for (const auto& c : cases) {
     reset();
@@ -298,16 +257,7 @@ TEST_F(NameScreen, OffersTheNameAndUpperCasesWhatIsTyped) {
   press("<F1> merel<Enter>");
   EXPECT_EQ(inpusername(ec), ScreenResult::accepted);
   const Screen& s = frame(0);
-  EXPECT_TRUE(screens::shows(s,
-                             "\n\n\n\n\n\n\n"
-                             "                          +--DESIGNER IDENTIFICATION--+\n"
-                             "                          |                           |\n"
-                             "                          |                           |\n"
-                             "                          | Name: TOBIN               |\n"
-                             "                          |                           |\n"
-                             "                          |  [F1] Help    [ESC] Quit  |\n"
-                             "                          |                           |\n"
-                             "                          +---------------------------+\n"));
+  EXPECT_TRUE(screens::shows(s, screens::picture("name-form-tobin")));
   for (int c = 34; c < 53; ++c) EXPECT_EQ(s.attr(10, c), 0x50) << c;
   EXPECT_EQ(s.attr(10, 28), 0x70);
   EXPECT_EQ(s.attr(7, 26), 0x52);

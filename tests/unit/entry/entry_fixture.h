@@ -20,25 +20,13 @@ class EntryTest : public ::testing::Test {
   // The screen as it stood at the n-th key read, and the last one.
   const Screen& frame(size_t n) { return term.frames().at(n); }
   const Screen& lastframe() { return term.frames().back(); }
-  // The message line (row 24) at the n-th key read, trailing blanks cut.
-  std::string message(size_t n) {
-    std::string row = frame(n).row_text(24);
-    return row.substr(0, row.find_last_not_of(' ') + 1);
+  // The message line at the n-th key read, trailing blanks cut.
+  std::string message(size_t n) { return screens::messageline(frame(n)); }
+  // Every message line shown, in order (each waits for one key, so it
+  // stands in one frame), without the accept prompt and the Esc question.
+  std::vector<std::string> messagelines() {
+    return screens::withoutprompts(screens::eachshown(term.frames(), screens::messageline));
   }
-  // Every message shown on the message line, in order (each waits for one
-  // key, so it stands in one frame); the accept prompt and the Esc question
-  // are left out.
-  std::vector<std::string> messages() {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < term.frames().size(); ++i) {
-      const std::string m = message(i);
-      if (m.empty() || m == kAcceptPromptText || m.rfind(" ESC key", 0) == 0) continue;
-      out.push_back(m);
-    }
-    return out;
-  }
-
-  static constexpr const char* kAcceptPromptText = "[Press ENTER to Accept, any other key to Edit]";
 
   MemoryTerminal term;
   Kit kit{term};

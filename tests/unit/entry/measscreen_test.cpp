@@ -11,6 +11,7 @@
 #include "entry/measlimits.h"
 #include "entry_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -24,18 +25,10 @@ struct MeasScreen : EntryTest {
     ASSERT_EQ(readsizetable(p, ec.sizerow, {}, ec.sizetable.c_str()), 1);
   }
 
-  // Every message shown on the message line as its reverse-video bar
-  // shows it, trailing blanks included (one message has them); the accept
-  // prompt and the Esc question left out.
-  std::vector<std::string> messages() const {
-    std::vector<std::string> out;
-    for (const Screen& s : term.frames()) {
-      std::string m;
-      for (int c = 0; c < kScreenCols && s.attr(24, c) == 0x70; ++c) m += s.text(24, c, 1);
-      if (m.empty() || m == kAcceptPromptText || m.rfind(" ESC key", 0) == 0) continue;
-      out.push_back(m);
-    }
-    return out;
+  // Every message bar shown, trailing blanks included (one message has
+  // them), without the accept prompt and the Esc question.
+  std::vector<std::string> messagebars() {
+    return screens::withoutprompts(screens::eachshown(term.frames(), screens::messagebar));
   }
 };
 
@@ -53,30 +46,7 @@ TEST_F(MeasScreen, DefaultMeasurementsOfAWoman36InInches) {
   press("<Esc><Enter>");
   EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
   const Screen& s = term.frames().at(0);
-  EXPECT_TRUE(screens::shows(s, R"(
-
-
-
-    +----------------FINISHED MEASUREMENT DATA: NEW PATTERN----------------+
-    |                                                                      |
-    | Woman's size 36 with Moderate fit.       ** Default measurements **  |
-    |                                                                      |
-    | -------------- DROP SHOULDER REGULAR LENGTH PULLOVER --------------- |
-    |      Chest: 39.5                            Body length:   23.7      |
-    |    Ribbing: 34.8                            incl. ribbing:  2.5      |
-    |                                                                      |
-    | -------------- ROUND NECKLINE WITH SINGLE BAND COLLAR -------------- |
-    | Front neck width at bottom:  3.6          Back neck width:  7.1      |
-    | Front neck depth at center:  2.8          Collar length:    1        |
-    |                                                                      |
-    | ----------------------- FULL LENGTH SLEEVES ------------------------ |
-    | Armhole: 17.5                               Sleeve length: 17.5      |
-    | Ribbing:  8.3      Sleeve bottom:  9.3      incl. ribbing:  2        |
-    |                                                                      |
-    | [F1] Help   [ESC] Quit   [PGDN] Next Screen   [PGUP] Previous Screen |
-    |                                                                      |
-    +----------------------------------------------------------------------+
-)"));
+  EXPECT_TRUE(screens::shows(s, screens::picture("measurements-form-woman-36")));
   // Each value area (screen row, column) holds what dfltmeasure computed,
   // as copyn writes it, in the field colour; the prompts in the window's.
   struct Shown {
@@ -104,30 +74,8 @@ TEST_F(MeasScreen, CentimetrePatternWithSetInSleeves) {
   designed(c);
   press("<Esc><Enter>");
   EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
-  EXPECT_TRUE(screens::shows(term.frames().at(0), R"(
-
-
-
-    +----------------FINISHED MEASUREMENT DATA: NEW PATTERN----------------+
-    |                                                                      |
-    | Woman's size 91 with Moderate fit.       ** Default measurements **  |
-    |                                                                      |
-    | ------------- SET-IN SHOULDER REGULAR LENGTH PULLOVER -------------- |
-    |      Chest: 100         Back width: 45      Body length:    60       |
-    |    Ribbing:  88                             incl. ribbing:  6        |
-    |                                                                      |
-    | -------------- ROUND NECKLINE WITH SINGLE BAND COLLAR -------------- |
-    | Front neck width at bottom:  9            Back neck width: 18        |
-    | Front neck depth at center:  7            Collar length:    3        |
-    |                                                                      |
-    | ----------------------- FULL LENGTH SLEEVES ------------------------ |
-    | Armhole: 40        Sleeve top:    37        Sleeve length: 44        |
-    | Ribbing: 21        Sleeve bottom: 23        incl. ribbing:  5        |
-    |                                                                      |
-    | [F1] Help   [ESC] Quit   [PGDN] Next Screen   [PGUP] Previous Screen |
-    |                                                                      |
-    +----------------------------------------------------------------------+
-)"));
+  EXPECT_TRUE(
+      screens::shows(term.frames().at(0), screens::picture("measurements-form-centimetres")));
 }
 
 // Sleeveless and cap-sleeved styles, boat necks: the fields that remain.
@@ -141,30 +89,8 @@ TEST_F(MeasScreen, FieldsShownBySleeveAndNeckline) {
   p.dfltmeas = 0;
   press("<Esc><Enter>");
   EXPECT_EQ(inpmeasdata(ec, EntryMode::changepattern), ScreenResult::quit);
-  EXPECT_TRUE(screens::shows(term.frames().at(0), R"(
-
-
-
-    +--------------FINISHED MEASUREMENT DATA: CHANGE PATTERN---------------+
-    |                                                                      |
-    | Woman's size 36 with Moderate fit.                                   |
-    |                                                                      |
-    | ------------- SET-IN SHOULDER REGULAR LENGTH CARDIGAN -------------- |
-    |      Chest: 39.5        Back width: 17.6    Body length:   23.7      |
-    |    Ribbing: 34.8                            incl. ribbing:  2.5      |
-    |                                                                      |
-    | --------- OVERLAPPED BOAT NECKLINE WITH SINGLE BAND COLLAR --------- |
-    |                                                                      |
-    |                                           Collar length:    2.5      |
-    |                                                                      |
-    | --------------------------- CAP SLEEVES ---------------------------- |
-    | Armhole: 15.8                               Sleeve length:  1        |
-    | Ribbing: 14.2                               incl. ribbing:  1        |
-    |                                                                      |
-    | [F1] Help   [ESC] Quit   [PGDN] Next Screen   [PGUP] Previous Screen |
-    |                                                                      |
-    +----------------------------------------------------------------------+
-)"));
+  EXPECT_TRUE(screens::shows(term.frames().at(0),
+                             screens::picture("measurements-form-setin-cap-boat-cardigan")));
 
   term = MemoryTerminal();
   kit_clear(kit);
@@ -175,30 +101,8 @@ TEST_F(MeasScreen, FieldsShownBySleeveAndNeckline) {
   designed(c);
   press("<Esc><Enter>");
   EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
-  EXPECT_TRUE(screens::shows(term.frames().at(0), R"(
-
-
-
-    +----------------FINISHED MEASUREMENT DATA: NEW PATTERN----------------+
-    |                                                                      |
-    | Woman's size 36 with Moderate fit.       ** Default measurements **  |
-    |                                                                      |
-    | -------------- DROP SHOULDER REGULAR LENGTH PULLOVER --------------- |
-    |      Chest: 39.5        Back width: 17.6    Body length:   23.7      |
-    |    Ribbing: 34.8                            incl. ribbing:  2.5      |
-    |                                                                      |
-    | ----------- BUTTED BOAT NECKLINE WITH SINGLE BAND COLLAR ----------- |
-    |                                           Back neck width: 12.3      |
-    |                                           Collar length:    2.5      |
-    |                                                                      |
-    | ------------------------ SLEEVELESS (INSET) ------------------------ |
-    | Armhole: 15.8                                                        |
-    | Ribbing: 17.8                               Ribbing depth:  1        |
-    |                                                                      |
-    | [F1] Help   [ESC] Quit   [PGDN] Next Screen   [PGUP] Previous Screen |
-    |                                                                      |
-    +----------------------------------------------------------------------+
-)"));
+  EXPECT_TRUE(
+      screens::shows(term.frames().at(0), screens::picture("measurements-form-drop-inset-boat")));
 }
 
 // A field refuses a value beyond its limits with its message and takes one
@@ -253,7 +157,7 @@ TEST_F(MeasScreen, FieldsRefuseValuesBeyondTheirLimits) {
     // The message waits for a key; the same field is edited again.
     press(keys + r.bad + "<Enter> " + r.good + "<Enter><Esc><Enter>");
     EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::quit);
-    EXPECT_EQ(messages(), std::vector<std::string>{r.message});
+    EXPECT_EQ(messagebars(), std::vector<std::string>{r.message});
     EXPECT_EQ(measvalue(p, r.n), r.stored);
     EXPECT_EQ(term.keys_left(), 0u);
   }
@@ -268,8 +172,8 @@ TEST_F(MeasScreen, LimitsFixedWhenTheFormIsBuiltAndRecomputedAtTheEnd) {
   // The chest goes up to 44 in the same pass: the ribbing still stops at 40.
   press("44.0<Enter>42.0<Enter> 40.0<PgDn><Enter>");
   EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::accepted);
-  EXPECT_EQ(messages(), std::vector<std::string>{
-                            " ERROR. Body ribbing must be between 1/2 and all of chest meas."});
+  EXPECT_EQ(messagebars(), std::vector<std::string>{
+                               " ERROR. Body ribbing must be between 1/2 and all of chest meas."});
   EXPECT_EQ(p.chest, 44.0f);
   EXPECT_EQ(p.bodyrib, 40.0f);
 
@@ -279,9 +183,9 @@ TEST_F(MeasScreen, LimitsFixedWhenTheFormIsBuiltAndRecomputedAtTheEnd) {
   term = MemoryTerminal();
   press("33.0<PgDn><Enter> <Enter>34.0<Enter> 33.0<PgDn><Enter>");
   EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::accepted);
-  EXPECT_EQ(messages(), (std::vector<std::string>{
-                            " ERROR. Body ribbing must be between 1/2 and all of chest meas.",
-                            " ERROR. Body ribbing must be between 1/2 and all of chest meas."}));
+  EXPECT_EQ(messagebars(), (std::vector<std::string>{
+                               " ERROR. Body ribbing must be between 1/2 and all of chest meas.",
+                               " ERROR. Body ribbing must be between 1/2 and all of chest meas."}));
   EXPECT_EQ(p.chest, 33.0f);
   EXPECT_EQ(p.bodyrib, 33.0f);
   EXPECT_EQ(term.keys_left(), 0u);
@@ -298,7 +202,7 @@ TEST_F(MeasScreen, SquareNeckBackNeckCheckedAtTheEnd) {
   const std::string toback = "<Enter><Enter><Enter><Enter><Enter><Enter>";
   press(toback + "6.5<PgDn><Enter> " + toback + "6.0<PgDn><Enter>");
   EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::accepted);
-  EXPECT_EQ(messages(), std::vector<std::string>{" ERROR. Back neck width out of range."});
+  EXPECT_EQ(messagebars(), std::vector<std::string>{" ERROR. Back neck width out of range."});
   EXPECT_EQ(p.backneck, 6.0f);
   // The form came back whole over the same window after the message.
   const std::vector<Screen>& f = term.frames();
@@ -318,7 +222,7 @@ TEST_F(MeasScreen, PgUpGoesBackWithoutTheChecksEscQuits) {
   p.backneck = 6.5f;  // fails the check on acceptance
   press("<Enter><PgUp>");
   EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::back);
-  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(messagebars().empty());
   // The window is gone.
   EXPECT_TRUE(screens::shows(kit_screen(kit), ""));
 
@@ -326,7 +230,7 @@ TEST_F(MeasScreen, PgUpGoesBackWithoutTheChecksEscQuits) {
   term = MemoryTerminal();
   press("50.0<PgUp> 40.0<PgUp>");
   EXPECT_EQ(inpmeasdata(ec, EntryMode::newpattern), ScreenResult::back);
-  EXPECT_EQ(messages(),
+  EXPECT_EQ(messagebars(),
             std::vector<std::string>{" ERROR. Chest must be between 0.9 * size and 1.3 * size."});
   EXPECT_EQ(p.chest, 40.0f);
 

@@ -6,6 +6,7 @@
 
 #include "entry_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -22,18 +23,8 @@ TEST_F(PattName, SaveNewPatternRefusesABlankName) {
   EXPECT_EQ(inppattname(ec, NameMode::newpattern), NameAnswer::named);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_STREQ(p.pattname, "Merel-Nov 91   ");
-  EXPECT_EQ(messages(), Messages{kBlankName});
-  EXPECT_TRUE(screens::shows(frame(0),
-                             "\n\n\n\n\n\n\n"
-                             "                 +------------SAVE NEW PATTERN DATA------------+\n"
-                             "                 |                                             |\n"
-                             "                 |                                             |\n"
-                             "                 |                                             |\n"
-                             "                 |   Enter pattern name:                       |\n"
-                             "                 |                                             |\n"
-                             "                 |     [F1] Help   [ESC] Quit without saving   |\n"
-                             "                 |                                             |\n"
-                             "                 +---------------------------------------------+\n"));
+  EXPECT_EQ(messagelines(), Messages{kBlankName});
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("save-name-form")));
   for (int c = 41; c < 56; ++c) EXPECT_EQ(frame(0).attr(11, c), 0x50) << c;
   EXPECT_TRUE(screens::plain(kit_screen(kit)).empty());  // the window closed
 }
@@ -63,7 +54,7 @@ TEST_F(PattName, NamesBlankOrNot) {
     EXPECT_EQ(inppattname(ec, NameMode::newname), c.result) << c.keys;
     EXPECT_EQ(term.keys_left(), 0u) << c.keys;
     EXPECT_STREQ(p.pattname, c.stored) << c.keys;
-    EXPECT_EQ(messages(), Messages(c.blankerrors, kBlankName)) << c.keys;
+    EXPECT_EQ(messagelines(), Messages(c.blankerrors, kBlankName)) << c.keys;
     EXPECT_EQ(frame(0).text(7, 17, 47), "+-----------RESAVE OLD PATTERN DATA-----------+");
   }
 }
@@ -72,20 +63,7 @@ TEST_F(PattName, ResaveQuestion) {
   design::set(p.pattname, "Merel-Nov 91   ");
   press("<Enter><Enter>");
   EXPECT_EQ(inppattname(ec, NameMode::resave), NameAnswer::oldname);
-  EXPECT_TRUE(screens::shows(frame(0),
-                             "\n\n\n\n\n\n\n"
-                             "                 +-----------RESAVE OLD PATTERN DATA-----------+\n"
-                             "                 |                                             |\n"
-                             "                 |                                             |\n"
-                             "                 |     Current pattern name is: Merel-Nov 91   |\n"
-                             "                 |                                             |\n"
-                             "                 |     Re-save pattern under old name (O)      |\n"
-                             "                 |       or with a new name (N): O             |\n"
-                             "                 |                                             |\n"
-                             "                 |                                             |\n"
-                             "                 |     [F1] Help   [ESC] Quit without saving   |\n"
-                             "                 |                                             |\n"
-                             "                 +---------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("resave-form")));
   for (int c = 48; c < 63; ++c) EXPECT_EQ(frame(0).attr(10, c), 0x50) << c;  // the name
   EXPECT_EQ(frame(0).attr(13, 49), 0x50);                                    // the answer
   EXPECT_EQ(frame(0).attr(13, 48), 0x70);
@@ -125,34 +103,10 @@ TEST_F(PrintBalls, YarnQuestionThenTheCounts) {
   EXPECT_STREQ(answers.yarn, "Y");
   EXPECT_EQ(answers.ballsts, 300);
   EXPECT_EQ(answers.ballrows, 0);
-  EXPECT_TRUE(
-      screens::shows(frame(0),
-                     "\n\n\n\n\n"
-                     "          +------------------PRINT SWEATER PATTERN------------------+\n"
-                     "          |                                                         |\n"
-                     "          |     Calculate amount of yarn required (Y/N): N          |\n"
-                     "          |                                                         |\n"
-                     "          |                                                         |\n"
-                     "          |                                                         |\n"
-                     "          |                                                         |\n"
-                     "          |        [F1] Help    [ESC] Quit this screen              |\n"
-                     "          |                                                         |\n"
-                     "          +---------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("yarn-question-form")));
   // The counts start empty, in the field colour.
   const Screen& counts = frame(2);
-  EXPECT_TRUE(
-      screens::shows(counts,
-                     "\n\n\n\n\n"
-                     "          +------------------PRINT SWEATER PATTERN------------------+\n"
-                     "          |                                                         |\n"
-                     "          |     Calculate amount of yarn required (Y/N): Y          |\n"
-                     "          |                                                         |\n"
-                     "          |         One ball knits     stitches                     |\n"
-                     "          |                     by     rows                         |\n"
-                     "          |                                                         |\n"
-                     "          |        [F1] Help    [ESC] Quit this screen              |\n"
-                     "          |                                                         |\n"
-                     "          +---------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(counts, screens::picture("yarn-counts-form")));
   for (int c = 35; c < 38; ++c) EXPECT_EQ(counts.attr(9, c), 0x50) << c;
   EXPECT_EQ(counts.attr(9, 38), 0x70);
 }
@@ -189,7 +143,7 @@ TEST_F(PrintBalls, CountsFromZeroToThreeHundred) {
     EXPECT_EQ(term.keys_left(), 0u) << c.keys;
     EXPECT_EQ(answers.ballsts, c.sts) << c.keys;
     EXPECT_EQ(answers.ballrows, c.rows) << c.keys;
-    EXPECT_EQ(messages(), c.errors) << c.keys;
+    EXPECT_EQ(messagelines(), c.errors) << c.keys;
   }
 }
 

@@ -42,33 +42,7 @@ TEST_F(PickTest, ScreenColoursListOverItsForm) {
   press("<Enter>N<Enter><Enter>");
   EXPECT_EQ(wn_frmget(f), FormResult::accepted);
   const Screen& s = term.frames().at(1);
-  EXPECT_TRUE(screens::shows(
-      s,
-      "                                                                                \n"
-      "                                                                                \n"
-      "                                                                                \n"
-      "                                                                                \n"
-      "     +--------------------------------------------------------------------+     \n"
-      "     |                                                                    |     \n"
-      "     |                                    +-----------------------------+ |     \n"
-      "     |                                    |                             | |     \n"
-      "     |                                    |       SCREEN COLOURS        | |     \n"
-      "     |                                    |                             | |     \n"
-      "     |                                    |  No change                  | |     \n"
-      "     |     Screen colour: Magenta         |  Magenta                    | |     \n"
-      "     |                                    |  Green                      | |     \n"
-      "     |                                    |  Yellow                     | |     \n"
-      "     |                                    |  None                       | |     \n"
-      "     |                                    |                             | |     \n"
-      "     |                                    | Select colour 'None' if you | |     \n"
-      "     |                                    | have a monochrome screen.   | |     \n"
-      "     |                                    |                             | |     \n"
-      "     |                                    +-----------------------------+ |     \n"
-      "     |                                                                    |     \n"
-      "     |                                                                    |     \n"
-      "     +--------------------------------------------------------------------+     \n"
-      "                                                                                \n"
-      "                                                                                \n"));
+  EXPECT_TRUE(screens::shows(s, screens::picture("colour-list-over-form")));
   // "No change" highlighted (colours swapped), the rest in the list's colour.
   for (int c = 45; c < 54; ++c) EXPECT_EQ(s.attr(10, c), 0x07) << c;
   EXPECT_EQ(s.attr(11, 45), 0x70);

@@ -9,6 +9,7 @@
 
 #include "entry_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(StyleMeasure, NewPatternBackToTheStyleAndNewDefaults) {
   press("<PgDn><Enter>");  // measurements accepted
   EXPECT_EQ(stylemeasure(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(shown(), (std::vector<std::string>{kStyleTitle, kMeasTitle, kStyleTitle, kMeasTitle}));
-  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(messagelines().empty());
   EXPECT_STREQ(p.neckline, "V");
   // The size row of W 36 is kept for the limits, and the defaults are those
   // of a V neck: the front neck as wide as the band is deep.
@@ -73,12 +74,10 @@ TEST_F(StyleMeasure, StoredMeasurementsStayAcrossTheStyleScreen) {
 
 // A size the table has no row for: its message, then the style screen again.
 TEST_F(StyleMeasure, SizeWithoutARowGoesBackToTheStyleScreen) {
-  // One file per process: ctest runs the tests side by side.
-  const std::string path =
-      ::testing::TempDir() + "stylemeasure_size_" + std::to_string(getpid()) + ".dat";
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  std::fputs("1 W 36 91 28.0 38.0 17.25 16.0 17.0 6.25 11.0 7.0 2.0 6.5 2.75 0.5 2.5 1.0\n", f);
-  std::fclose(f);
+  const files::Scratch dir("stylemeasure");
+  const std::string path = (dir / "vns_size.dat").string();
+  files::write(path,
+               "1 W 36 91 28.0 38.0 17.25 16.0 17.0 6.25 11.0 7.0 2.0 6.5 2.75 0.5 2.5 1.0\n");
   ec.sizetable = path;
   p.stdsize = 38;
   for (int16_t dflt : {1, 0}) {
@@ -88,7 +87,7 @@ TEST_F(StyleMeasure, SizeWithoutARowGoesBackToTheStyleScreen) {
     p.chest = 12.5f;
     press("<PgDn><Enter> <Esc><Enter>");
     EXPECT_EQ(stylemeasure(ec, EntryMode::newpattern), ScreenResult::quit);
-    EXPECT_EQ(messages(),
+    EXPECT_EQ(messagelines(),
               std::vector<std::string>{"ERROR.  Sex, size combination not found on size table."});
     EXPECT_EQ(shown(), std::vector<std::string>{kStyleTitle});
     EXPECT_EQ(p.chest, 12.5f);  // nothing rebuilt

@@ -7,6 +7,7 @@
 
 #include "entry_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -35,28 +36,7 @@ using StyleScreen = EntryTest;
 TEST_F(StyleScreen, NewPatternWithItsNineChoices) {
   press("<PgDn><Enter>");
   EXPECT_EQ(inpstyledata(ec, EntryMode::newpattern), ScreenResult::accepted);
-  EXPECT_TRUE(screens::shows(
-      frame(0),
-      "\n\n\n\n"
-      "     +------------------SWEATER STYLE DATA: NEW PATTERN-------------------+\n"
-      "     |                                                                    |\n"
-      "     |                                                                    |\n"
-      "     |              Sex: Woman           Shoulder style: Drop             |\n"
-      "     |             Size: 36                                               |\n"
-      "     |       Ease style: Moderate         Sleeve length: Full             |\n"
-      "     |                                                                    |\n"
-      "     |    Garment style: Pullover        Neckline style: Round            |\n"
-      "     |   Garment length: Regular                                          |\n"
-      "     |                                     Collar style: Single Band      |\n"
-      "     |                                                                    |\n"
-      "     |                                                                    |\n"
-      "     |                                                                    |\n"
-      "     |     Use UP and DOWN arrows to move the cursor through the          |\n"
-      "     |       screen.  Press [Enter] to change a selection.                |\n"
-      "     |                                                                    |\n"
-      "     |         [F1] Help      [ESC] Quit      [PGDN] Next Screen          |\n"
-      "     |                                                                    |\n"
-      "     +--------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("style-form-new")));
   // The values in the field colour over the 15 positions of a pick list.
   for (int c = 25; c < 40; ++c) EXPECT_EQ(frame(0).attr(7, c), 0x50) << c;
   EXPECT_EQ(frame(0).attr(7, 20), 0x70);
@@ -191,7 +171,7 @@ TEST_F(StyleScreen, ChecksInOrderWithEveryMessage) {
               c.accepted ? ScreenResult::accepted : ScreenResult::quit)
         << c.what;
     EXPECT_EQ(term.keys_left(), 0u) << c.what;
-    EXPECT_EQ(messages(), c.messages) << c.what;
+    EXPECT_EQ(messagelines(), c.messages) << c.what;
   }
 }
 
@@ -205,7 +185,7 @@ TEST_F(StyleScreen, ErrorsShowTheFormAgainUntilFixed) {
   press("<Down><Down><Down><Down><Down><Enter>S<Enter><PgDn><Enter>");
   EXPECT_EQ(inpstyledata(ec, EntryMode::newpattern), ScreenResult::accepted);
   EXPECT_EQ(term.keys_left(), 0u);
-  EXPECT_EQ(messages(), (Messages{kRaglanNeck, kRaglanSleeve}));
+  EXPECT_EQ(messagelines(), (Messages{kRaglanNeck, kRaglanSleeve}));
   EXPECT_STREQ(p.neckline, "R");
   EXPECT_STREQ(p.necklinename, "Round");
   EXPECT_STREQ(p.shoulder, "S");
@@ -225,7 +205,7 @@ TEST_F(StyleScreen, SizeCheckedBeforeTheStyles) {
   p.stdsize = 30;
   design::set(p.sizename, "30");
   EXPECT_EQ(inpstyledata(ec, EntryMode::newpattern), ScreenResult::accepted);
-  EXPECT_EQ(messages(), (Messages{kSize, kTurtleneck}));
+  EXPECT_EQ(messagelines(), (Messages{kSize, kTurtleneck}));
   EXPECT_STREQ(p.sexname, "Man");
   EXPECT_EQ(p.stdsize, 36);
 }

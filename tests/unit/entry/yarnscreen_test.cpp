@@ -6,6 +6,7 @@
 
 #include "entry_fixture.h"
 #include "tests/support/design.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -36,35 +37,14 @@ TEST_F(YarnScreen, HandKnittedNewPattern) {
   p.gaugerows = 30;
   press("<PgDn><Enter>");
   EXPECT_EQ(inpyarndata(ec, EntryMode::newpattern), ScreenResult::accepted);
-  EXPECT_TRUE(screens::shows(
-      frame(0),
-      "\n\n\n\n"
-      "     +------------------YARN AND GAUGE DATA: NEW PATTERN------------------+\n"
-      "     |                                                                    |\n"
-      "     | Knitting garment for whom: Tobin                                   |\n"
-      "     |                Start date: May 3, 1992                             |\n"
-      "     |               Finish date:                                         |\n"
-      "     |                                                                    |\n"
-      "     | (Manufacturers) yarn name: Homespun                                |\n"
-      "     |            Yarn colour(s):                                         |\n"
-      "     |          Yarn composition: 50% wool, 25% nylon, 25% acrylic        |\n"
-      "     |      Washing instructions:                                         |\n"
-      "     |                                                                    |\n"
-      "     |  TEST SWATCH GAUGE:                                                |\n"
-      "     | (over 10 cm = 4 in)                                                |\n"
-      "     |    Stitches: 22           Needle size for body of garment:  4.5    |\n"
-      "     |        Rows: 30                   Needle size for ribbing:  4      |\n"
-      "     |                                                                    |\n"
-      "     |         [F1] Help      [ESC] Quit      [PGDN] Next Screen          |\n"
-      "     |                                                                    |\n"
-      "     +--------------------------------------------------------------------+\n"));
+  EXPECT_TRUE(screens::shows(frame(0), screens::picture("yarn-form-hand")));
   // Prompts in the window's colour, values in the field colour over their
   // whole width (the 34-wide composition, the 5-wide settings).
   EXPECT_EQ(frame(0).attr(6, 7), 0x70);
   for (int c = 34; c < 68; ++c) EXPECT_EQ(frame(0).attr(12, c), 0x50) << c;
   EXPECT_EQ(frame(0).attr(12, 68), 0x70);
   for (int c = 66; c < 71; ++c) EXPECT_EQ(frame(0).attr(18, c), 0x50) << c;
-  EXPECT_EQ(message(1), kAcceptPromptText);
+  EXPECT_EQ(message(1), kAcceptPrompt);
   EXPECT_EQ(term.keys_left(), 0u);
   // 22 stitches and 30 rows over 4 in.
   EXPECT_FLOAT_EQ(p.stsperunit, 5.5f);
@@ -135,7 +115,7 @@ TEST_F(YarnScreen, GaugeLimitsAreEightAndNinetyNine) {
         << c.typed;
     EXPECT_EQ(term.keys_left(), 0u) << c.typed;
     EXPECT_FLOAT_EQ(p.gaugests, c.value) << c.typed;
-    EXPECT_EQ(messages(),
+    EXPECT_EQ(messagelines(),
               c.accepted ? std::vector<std::string>{} : std::vector<std::string>{kGaugeError})
         << c.typed;
   }
@@ -150,7 +130,7 @@ TEST_F(YarnScreen, SettingsRangeZeroToNinetyNine) {
         "<Down><Down><Del><Del><Del><Del><Del>99.50<Enter>a<Del><Del><Del><Del><Del>0"
         "<PgDn><Enter>");
   EXPECT_EQ(inpyarndata(ec, EntryMode::newpattern), ScreenResult::accepted);
-  EXPECT_EQ(messages(), std::vector<std::string>{" ERROR. Out of range.  Check and re-enter."});
+  EXPECT_EQ(messagelines(), std::vector<std::string>{" ERROR. Out of range.  Check and re-enter."});
   EXPECT_FLOAT_EQ(p.bodyneedle, 0.0f);
 }
 
@@ -185,7 +165,7 @@ TEST_F(YarnScreen, NonStandardNeedleWarnsAndShowsTheFormOnceMore) {
     EXPECT_EQ(inpyarndata(ec, EntryMode::newpattern), ScreenResult::accepted)
         << c.bodyneedle << " " << c.ribneedle;
     EXPECT_EQ(term.keys_left(), 0u) << c.bodyneedle << " " << c.ribneedle;
-    EXPECT_EQ(messages(), std::vector<std::string>(c.warnings, kNeedleWarning))
+    EXPECT_EQ(messagelines(), std::vector<std::string>(c.warnings, kNeedleWarning))
         << c.bodyneedle << " " << c.ribneedle;
     EXPECT_FLOAT_EQ(p.bodyneedle, c.bodyneedle);
   }

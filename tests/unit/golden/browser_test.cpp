@@ -14,13 +14,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "pictures/html.h"
 #include "print/driver.h"
+#include "tests/support/files.h"
 #include "tests/support/goldens.h"
+#include "tests/support/params.h"
 
 namespace {
 
@@ -39,13 +40,6 @@ std::string onpath(const char* name) {
 
 std::string chromium() {
   return onpath("chromium");
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 struct BrowserRun {
@@ -69,7 +63,7 @@ BrowserRun browse(const std::string& browser, const fs::path& dir, const std::st
   int status = std::system(cmd.c_str());
   BrowserRun r;
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.log = slurp(dir / "log.txt");
+  r.log = files::read(dir / "log.txt");
   return r;
 }
 
@@ -113,13 +107,11 @@ TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
   const golden::Golden& g = GetParam();
   std::string html = page(g);
 
-  char tmpl[] = "/tmp/tolvanik-browser-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  fs::path dir = tmpl;
-  std::ofstream(dir / "letter.html", std::ios::binary) << html;
+  const files::Scratch dir("browser");
+  files::write(dir / "letter.html", html);
   std::string a4 = html;
   a4.insert(a4.find("</head>"), "<style>@page { size: A4; }</style>\n");
-  std::ofstream(dir / "a4.html", std::ios::binary) << a4;
+  files::write(dir / "a4.html", a4);
 
   struct Paper {
     const char* page;
@@ -133,7 +125,7 @@ TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
                dir / paper.page);
     EXPECT_EQ(r.status, 0) << r.log;
     EXPECT_EQ(pageerrors(r.log), "");
-    std::string pdf = slurp(dir / paper.pdf);
+    std::string pdf = files::read(dir / paper.pdf);
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u) << paper.pdf;
     EXPECT_GE(pages(pdf), 2) << paper.pdf;
     EXPECT_NE(pdf.find(paper.mediabox), std::string::npos) << paper.pdf;
@@ -144,13 +136,12 @@ TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
                         dir / "letter.html");
   EXPECT_EQ(r.status, 0) << r.log;
   EXPECT_EQ(pageerrors(r.log), "");
-  std::string png = slurp(dir / "page.png");
+  std::string png = files::read(dir / "page.png");
   EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   EXPECT_GT(png.size(), 20000u);  // a page with text and figures, not a blank one
   if (const char* keep = std::getenv("TOLVANIK_SCREENSHOTS"))
     fs::copy_file(dir / "page.png", fs::path(keep) / (std::string(g.file) + ".png"),
                   fs::copy_options::overwrite_existing);
-  fs::remove_all(dir);
 }
 
 // What is missing for the checks of tests/browser, or "".
@@ -168,11 +159,9 @@ TEST_P(InBrowser, FitsEveryWidthPrintsWholePagesAndPassesTheAccessibilityCheck) 
   std::string missing = missingforchecks();
   if (!missing.empty()) GTEST_SKIP() << missing;
   const golden::Golden& g = GetParam();
-  char tmpl[] = "/tmp/tolvanik-pagecheck-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  fs::path dir = tmpl;
+  const files::Scratch dir("pagecheck");
   fs::path file = dir / (std::string(g.file) + ".html");
-  std::ofstream(file, std::ios::binary) << page(g);
+  files::write(file, page(g));
   std::string shots;
   if (const char* keep = std::getenv("TOLVANIK_SCREENSHOTS"))
     shots = std::string(" --shots '") + keep + "' '" + g.file + "'";
@@ -180,18 +169,11 @@ TEST_P(InBrowser, FitsEveryWidthPrintsWholePagesAndPassesTheAccessibilityCheck) 
                     "'" + shots + " '" + file.string() + "' > '" + (dir / "faults.txt").string() +
                     "' 2>&1 < /dev/null";
   int status = std::system(cmd.c_str());
-  std::string faults = slurp(dir / "faults.txt");
+  std::string faults = files::read(dir / "faults.txt");
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << faults;
   EXPECT_EQ(faults, "");
-  fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, InBrowser, testing::ValuesIn(golden::designs()),
-                         [](const testing::TestParamInfo<golden::Golden>& param) {
-                           std::string n;
-                           for (const char* c = param.param.file; *c; ++c)
-                             n += (*c == '-') ? '_' : *c;
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Designs, InBrowser, testing::ValuesIn(golden::designs()), params::named);
 
 }  // namespace

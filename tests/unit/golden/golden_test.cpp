@@ -5,15 +5,16 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "print/driver.h"
 #include "tests/support/diff.h"
+#include "tests/support/files.h"
 #include "tests/support/goldens.h"
 #include "tests/support/ledger.h"
+#include "tests/support/params.h"
 
 namespace {
 
@@ -80,24 +81,17 @@ TEST_P(GoldenPrintout, MatchesReviewedFile) {
 
   const std::string path = goldenpath(g);
   if (updating()) {
-    std::ofstream(path, std::ios::binary) << out;
+    files::write(path, out);
     GTEST_SKIP() << "rewrote " << path;
   }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "no golden file " << path << " (TOLVANIK_UPDATE_GOLDEN=1 writes it)";
-  std::stringstream want;
-  want << in.rdbuf();
-  const std::string d = diff::unified(want.str(), out, path, "printout");
+  ASSERT_TRUE(std::filesystem::exists(path))
+      << "no golden file " << path << " (TOLVANIK_UPDATE_GOLDEN=1 writes it)";
+  const std::string d = diff::unified(files::read(path), out, path, "printout");
   EXPECT_TRUE(d.empty()) << d << "(TOLVANIK_UPDATE_GOLDEN=1 rewrites the file)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, GoldenPrintout, testing::ValuesIn(golden::designs()),
-                         [](const testing::TestParamInfo<golden::Golden>& param) {
-                           std::string n;
-                           for (const char* c = param.param.file; *c; ++c)
-                             n += (*c == '-') ? '_' : *c;
-                           return n;
-                         });
+                         params::named);
 
 }  // namespace
 

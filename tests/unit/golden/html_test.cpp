@@ -19,6 +19,7 @@
 #include "pictures/schematic.h"
 #include "print/driver.h"
 #include "tests/support/goldens.h"
+#include "tests/support/params.h"
 #include "tests/support/printout.h"
 
 namespace {
@@ -615,11 +616,6 @@ TEST_P(HtmlPrintout, TextSchematicLabelsLeaveEveryOutlineCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, HtmlPrintout, testing::ValuesIn(golden::designs()),
-                         [](const testing::TestParamInfo<golden::Golden>& param) {
-                           std::string n;
-                           for (const char* c = param.param.file; *c; ++c)
-                             n += (*c == '-') ? '_' : *c;
-                           return n;
-                         });
+                         params::named);
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "kit/curses_terminal.h"
 #include "kit/keys.h"
 #include "kit/kit.h"
-#include "pty.h"
+#include "pty_fixture.h"
 
 extern "C" char* tigetstr(const char*);
 

@@ -6,14 +6,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <clocale>
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <thread>
 
 #include "kit/curses_terminal.h"
 #include "kit/keys.h"
 #include "kit/kit.h"
-#include "pty.h"
+#include "pty_fixture.h"
 
 extern "C" char* tigetstr(const char*);
 
@@ -62,6 +64,55 @@ TEST_F(PtyTest, TerminalKeySequencesBecomePcKeyWords) {
   term->restore();
 }
 
+// Under a UTF-8 locale a character beyond ASCII arrives as its bytes and
+// reads as one key, and a cell holding one is drawn as its UTF-8 bytes;
+// under the C locale a byte above 127 is a PC character and a cell beyond
+// ASCII shows as "?" in its one column.
+TEST_F(PtyTest, CharactersBeyondAsciiFollowTheLocale) {
+  struct Locale {
+    const char* name;
+    bool utf8;
+  };
+  for (const Locale& l : {Locale{"C.UTF-8", true}, Locale{"C", false}}) {
+    SCOPED_TRACE(l.name);
+    if (out == nullptr) open(25, 80);
+    setenv("LC_ALL", l.name, 1);
+    std::string error;
+    auto term = CursesTerminal::open(error, out, in);
+    ASSERT_NE(term, nullptr) << error;
+    if (l.utf8 && !std::strstr(setlocale(LC_CTYPE, nullptr), "UTF")) {
+      term->restore();
+      GTEST_SKIP() << "no C.UTF-8 locale here";
+    }
+    Kit kit(*term);
+    Window* w = wn_open(kit, 0, 0, 0, 78, 23, 0x07, 0x07);
+    const std::size_t from = output().size();
+    wn_puts(w, 2, 2, "<J\u00fcrgen \u0395\u03bb\u03ad\u03bd\u03b7>");
+    kit_show(kit);
+    if (l.utf8) {
+      send("J\xc3\xbc\xce\xbb\xf0\x9f\xa7\xb6\xc3q");
+      EXPECT_EQ(term->readkey(), keyword('J'));
+      EXPECT_EQ(term->readkey(), kKeyUnicode);
+      EXPECT_EQ(term->lastchar(), U'\u00fc');
+      EXPECT_EQ(term->readkey(), kKeyUnicode);
+      EXPECT_EQ(term->lastchar(), U'\u03bb');
+      EXPECT_EQ(term->readkey(), kKeyUnicode);
+      EXPECT_EQ(term->lastchar(), U'\U0001f9f6');
+      EXPECT_EQ(term->readkey(), keyword('q'));  // a lead byte cut short is dropped
+      EXPECT_TRUE(wait_for("J\xc3\xbcrgen \xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7>", from));
+    } else {
+      send("J\x81");
+      EXPECT_EQ(term->readkey(), keyword('J'));
+      EXPECT_EQ(term->readkey(), 0x0081);
+      EXPECT_EQ(typedchar(kit, 0x0081), U'\u00fc');
+      EXPECT_TRUE(wait_for("J?rgen \?\?\?\?\?>", from));
+    }
+    term->restore();
+    unsetenv("LC_ALL");
+    setlocale(LC_CTYPE, "C");
+  }
+}
+
 TEST_F(PtyTest, SmallTerminalShowsMessageUntilItGrows) {
   open(20, 60);
   std::string error;
@@ -72,18 +123,12 @@ TEST_F(PtyTest, SmallTerminalShowsMessageUntilItGrows) {
   wn_puts(w, 5, 5, "SCREEN CONTENT");
   kit_show(kit);
   EXPECT_TRUE(wait_for("needs 80 x 25"));
-  {
-    std::lock_guard<std::mutex> lock(mu);
-    EXPECT_EQ(received.find("SCREEN CONTENT"), std::string::npos);
-  }
+  EXPECT_EQ(output().find("SCREEN CONTENT"), std::string::npos);
   // The terminal grows: the same screen is drawn, then keys flow again.
   // (The pseudo-terminal is not this process's own terminal, so the resize
   // signal is sent by hand.) A key sent while still too small is ignored.
   send("y");
-  struct winsize ws {};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  ioctl(master, TIOCSWINSZ, &ws);
+  tty.resize(25, 80);
   bool left = false;  // Esc at the message asked to end the program
   std::thread later([this] {
     only_main_thread_resizes();

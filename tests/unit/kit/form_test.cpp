@@ -230,7 +230,15 @@ TEST_F(FormTest, NumberLeftByEscIsCheckedBeforeTheFormEnds) {
     EXPECT_EQ(wn_frmget(f), c.result) << c.what;
     EXPECT_EQ(term.keys_left(), 0u) << c.what;
     EXPECT_EQ(n, c.stored) << c.what;
-    EXPECT_EQ(framewith(" ERROR. N out of range.") != nullptr, c.refused) << c.what;
+    const Screen* err = framewith(" ERROR. N out of range.");
+    EXPECT_EQ(err != nullptr, c.refused) << c.what;
+    // The message shows with the cursor in the field it names, where the
+    // editing takes up again, not in the field the form had gone on to.
+    if (err != nullptr) {
+      EXPECT_TRUE(err->cursor_visible) << c.what;
+      EXPECT_EQ(err->cursor_row, 6) << c.what;
+      EXPECT_EQ(err->cursor_col, 10) << c.what;
+    }
   }
 }
 
@@ -311,6 +319,69 @@ TEST_F(FormTest, EditorKeys) {
     // The value area on the screen shows what the field holds.
     EXPECT_EQ(kit_screen(kit).text(6, 10, c.width), c.buffer) << c.what;
   }
+}
+
+// A text field holds UTF-8 in its target, whose width is counted in bytes:
+// a character beyond ASCII is taken while it fits whole in the bytes left,
+// one of double width or none never, and the screen shows one a position.
+TEST_F(FormTest, TextFieldsTakeLettersBeyondAsciiWhileTheirBytesLast) {
+  struct Case {
+    const char* what;
+    bool upper;
+    int width;
+    const char* init;
+    const char* keys;
+    const char* shown;   // the value area, one character a position
+    const char* stored;  // the target's bytes
+    int bells;
+  };
+  const Case cases[] = {
+      {"fills its bytes exactly", false, 4, "", "Zo\u00eb<Enter>", "Zo\u00eb ", "Zo\u00eb", 0},
+      {"a byte too long", false, 3, "", "Zo\u00eb<Enter>", "Zo ", "Zo ", 1},
+      {"blank padding in bytes", false, 10, "", "J\u00fcrgen<Enter>", "J\u00fcrgen    ",
+       "J\u00fcrgen   ", 0},
+      {"Greek", false, 11, "", "\u0395\u03bb\u03ad\u03bd\u03b7<Enter>",
+       "\u0395\u03bb\u03ad\u03bd\u03b7      ", "\u0395\u03bb\u03ad\u03bd\u03b7 ", 0},
+      {"an emoji is refused", false, 10, "", "a\U0001f9f6b<Enter>", "ab        ", "ab        ", 1},
+      {"a wide letter is refused", false, 5, "", "\u4e2d<Enter>", "     ", "     ", 1},
+      {"a lone combining accent is refused", false, 5, "", "e\u0301<Enter>", "e    ", "e    ", 1},
+      {"capitals beyond ASCII", true, 10, "", "s\u00f8ren \u00e6r\u00f8<Enter>",
+       "S\u00d8REN \u00c6R  ", "S\u00d8REN \u00c6R", 1},
+      {"Ins refused when its blank would not fit", false, 6, "Zo\u00ebab", "<Ins><Enter>",
+       "Zo\u00ebab ", "Zo\u00ebab", 1},
+      {"Ins where the bytes allow", false, 7, "Zo\u00ebab", "<Ins><Enter>", " Zo\u00ebab ",
+       " Zo\u00ebab", 0},
+      {"Del takes one character", false, 6, "Zo\u00ebab", "<Right><Right><Del>e<Enter>", "Zoeb  ",
+       "Zoeb  ", 0},
+      {"Backspace takes one character", false, 4, "", "Zo\u00eb<BS><Enter>", "Zo  ", "Zo  ", 0},
+      {"the cursor moves by characters", false, 9, "L\u00e9ttlopi", "<End><Left>\u00f6X<Enter>",
+       "L\u00e9ttlopX ", "L\u00e9ttlopX", 1},
+  };
+  for (const Case& c : cases) {
+    char text[20] = "";
+    std::snprintf(text, sizeof text, "%s", c.init);
+    Form f = wn_frmopn(w, 0x50);
+    wn_gtext(f, 1, 1, "X: ", text, c.width, " hint", c.upper);
+    const int bells = term.bells();
+    press(c.keys);
+    EXPECT_EQ(wn_fldget(f, 0), kKeyEnter) << c.what;
+    EXPECT_EQ(f.fields[0].buffer, c.shown) << c.what;
+    EXPECT_STREQ(text, c.stored) << c.what;
+    EXPECT_EQ(term.bells() - bells, c.bells) << c.what;
+    EXPECT_EQ(kit_screen(kit).text(6, 10, c.width), c.shown) << c.what;
+  }
+}
+
+// Where the terminal is not UTF-8 a byte above 127 is a PC character: it is
+// stored as the same letter in UTF-8.
+TEST_F(FormTest, APcCharacterIsStoredAsUtf8) {
+  char text[20] = "";
+  Form f = wn_frmopn(w, 0x50);
+  wn_gtext(f, 1, 1, "X: ", text, 10, " hint");
+  term.type("J\x81rgen");
+  term.key(kKeyEnter);
+  EXPECT_EQ(wn_fldget(f, 0), kKeyEnter);
+  EXPECT_STREQ(text, "J\u00fcrgen   ");
 }
 
 TEST_F(FormTest, F1ShowsTheHintWithoutBellAndTheCursorStays) {

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "kit/kit.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -31,15 +31,7 @@ constexpr const char* kText =
     "*END*\n";
 
 struct HelpTest : ::testing::Test {
-  HelpTest() {
-    char tmpl[] = "/tmp/helptest-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  ~HelpTest() override { fs::remove_all(dir); }
-
-  void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
-  }
+  void write(const std::string& name, const std::string& bytes) { files::write(dir / name, bytes); }
   // The help files made from text, the index generated from it.
   void files(const std::string& text) {
     write("vns.hlp", text);
@@ -52,7 +44,7 @@ struct HelpTest : ::testing::Test {
   // The screen at the n-th key read.
   std::string at(size_t n) { return term.frames().at(n).ToString(); }
 
-  fs::path dir;
+  files::Scratch dir{"help"};
   MemoryTerminal term;
   Kit kit{term};
   HelpSystem help;

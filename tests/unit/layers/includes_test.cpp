@@ -23,8 +23,8 @@ using Folders = std::set<std::string>;
 
 // The libraries of the program, and the rest of the tree, which may include
 // every one of them.
-const Folders kLibraries = {"pattern",  "calc", "store", "tables", "print",
-                            "pictures", "kit",  "entry", "app"};
+const Folders kLibraries = {"text",  "pattern",  "calc", "store", "tables",
+                            "print", "pictures", "kit",  "entry", "app"};
 Folders everything() {
   Folders all = kLibraries;
   all.insert("tests");
@@ -35,15 +35,16 @@ Folders everything() {
 // may include. The library rows are the README's diagram: within one line of
 // it a folder may include every folder to its left, and no more.
 const std::map<std::string, Folders> kLayers = {
-    {"pattern", {}},
-    {"calc", {"pattern"}},
-    {"store", {"pattern"}},
-    {"tables", {"calc", "store", "pattern"}},
-    {"print", {"tables", "calc", "store", "pattern"}},
-    {"pictures", {"print", "tables", "calc", "pattern"}},
-    {"kit", {}},
-    {"entry", {"kit", "tables", "pattern"}},
-    {"app", {"pictures", "print", "tables", "calc", "store", "pattern", "entry", "kit"}},
+    {"text", {}},
+    {"pattern", {"text"}},
+    {"calc", {"pattern", "text"}},
+    {"store", {"pattern", "text"}},
+    {"tables", {"calc", "store", "pattern", "text"}},
+    {"print", {"tables", "calc", "store", "pattern", "text"}},
+    {"pictures", {"print", "tables", "calc", "pattern", "text"}},
+    {"kit", {"text"}},
+    {"entry", {"kit", "tables", "pattern", "text"}},
+    {"app", {"pictures", "print", "tables", "calc", "store", "pattern", "entry", "kit", "text"}},
     // Outside the program: the help index maker of the build, and the
     // benchmarks and tests, which reach into every library.
     {"tools", {"kit", "store", "pattern"}},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/design.h"
+#include "tests/support/params.h"
 
 namespace {
 
@@ -34,6 +35,15 @@ struct Case {
   int16_t result;
   std::vector<std::string> messages;
 };
+
+// "Man 30 Cardigan Raglan Cap Scoop Turtleneck".
+void PrintTo(const Case& c, std::ostream* os) {
+  using design::word;
+  const Style& s = c.style;
+  *os << word(sextable, s.sex) << " " << s.size << " " << word(garmstyletable, s.garmstyle) << " "
+      << word(shouldertable, s.shoulder) << " " << word(sleevetable, s.sleeve) << " "
+      << word(necklinetable, s.neckline) << " " << word(collartable, s.collar);
+}
 
 class StyleCheck : public testing::TestWithParam<Case> {};
 
@@ -91,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
               " ERROR. Boat neck can have single band collar only."}},
         Case{{"W", 36, "P", "S", "F", "V", "T"},
              0,
-             {" ERROR. Turtleneck collar can only be on a round neckline."}}));
+             {" ERROR. Turtleneck collar can only be on a round neckline."}}),
+    params::named);
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "tests/support/design.h"
 #include "tests/support/ledger.h"
+#include "tests/support/params.h"
 #include "tests/support/piece.h"
 #include "tests/support/printout.h"
 
@@ -26,6 +27,10 @@ struct StepCase {
   const char* shown;
   const char* absent;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+  design::PrintTo(c.style, os);
+}
 
 class BackSteps : public testing::TestWithParam<StepCase> {};
 
@@ -88,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 2, 3, 4, 5, 1},
                  5,
                  "BACK AND FRONT: Work 2 pieces the same.",
-                 "back of neck"}));
+                 "back of neck"}),
+    params::named);
 
 TEST(BackSteps, BoatNeckRibbingTakesTheNextNumberAndSkipsTheBackNeck) {
   Piece piece(styled({"S", "F", "B", "P", "H"}));
@@ -119,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Style{"R", "F", "R", "P", "H"}, Style{"R", "F", "V", "P", "M"},
                     Style{"S", "C", "R", "P", "H"}, Style{"S", "C", "Q", "P", "M"},
                     Style{"D", "C", "R", "P", "H"}, Style{"D", "I", "R", "P", "M"},
-                    Style{"S", "I", "S", "P", "H"}));
+                    Style{"S", "I", "S", "P", "H"}),
+    params::named);
 
 // The back neck of a machine drop shoulder: a V-neck cardigan casts the neck
 // off, every other back threads it onto waste yarn; by hand a V neck is cast

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/design.h"
+#include "tests/support/params.h"
 #include "tests/support/printout.h"
 
 using namespace printout;
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonCount,
                              // V neck: the last button where the V begins, 20.5 in up.
                              ButtonCase{"V neck", cardigan("I", 36, "V", "B"), 7, 19.5f / 6},
                              // Too short for one spacing: one button at each end.
-                             ButtonCase{"span below half a spacing", tiny(), 2, 0.5f}));
+                             ButtonCase{"span below half a spacing", tiny(), 2, 0.5f}),
+                         params::named);
 
 TEST(ButtonBand, VNeckBandRunsRoundTheNeck) {
   const ButtonPlan b = buttonplan(cardigan("I", 36, "V", "B").p, cardigan("I", 36, "V", "B").s);

@@ -9,6 +9,7 @@
 #include "calc/calc.h"
 #include "print/collar.h"
 #include "tests/support/design.h"
+#include "tests/support/params.h"
 #include "tests/support/printout.h"
 
 using namespace printout;
@@ -137,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                  woman36("S", "V", "B", "C"),
                  2,
                  {"SHOULDER SEAMS:"},
-                 "along shoulder seams."}));
+                 "along shoulder seams."}),
+    params::named);
 
 // Every stitch picked up or rehung is counted in the collar total.
 struct PickupCase {
@@ -171,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "Bring out +(\\d+) needles"},
                     PickupCase{"hand cowl", woman36("S", "V", "C"), "Total (\\d+) sts"},
                     PickupCase{"machine rolled edge", woman36("S", "R", "R", "P", "M"),
-                               "Bring out (\\d+) needles"}));
+                               "Bring out (\\d+) needles"}),
+    params::named);
 
 TEST(PickupLists, RaglanSleeveTopsOfTwoOrLessAreLeftOut) {
   Pattern p = woman36("R", "R", "B");
@@ -230,6 +233,11 @@ struct NeedleCase {
   const char* needle;
 };
 
+// "Shawl Machine": the collar and the body's method.
+void PrintTo(const NeedleCase& c, std::ostream* os) {
+  *os << design::word(collartable, c.collar) << " " << design::word(methodtable, c.body);
+}
+
 class CollarNeedle : public testing::TestWithParam<NeedleCase> {};
 
 // Rolled edges and cowls are knitted with the body needle, bands with the
@@ -251,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CollarNeedle,
                                          NeedleCase{"R", "H", "5.00 mm needles"},
                                          NeedleCase{"C", "H", "5.00 mm needles"},
                                          NeedleCase{"S", "H", "5.00 mm circular needles"},
-                                         NeedleCase{"S", "M", "4.50 mm circular needles"}));
+                                         NeedleCase{"S", "M", "4.50 mm circular needles"}),
+                         params::named);
 
 TEST(Turtleneck, CastsOffVeryLooselyAndChecksTheStretch) {
   Printed r = seams(woman36("S", "R", "T"), 2);

@@ -11,6 +11,7 @@
 #include "calc/calc.h"
 #include "tests/support/design.h"
 #include "tests/support/heading.h"
+#include "tests/support/params.h"
 
 namespace {
 
@@ -56,6 +57,28 @@ TEST(PrintHeading, HandKnittedPulloverByteForByte) {
   EXPECT_EQ(t.j.page.pageno, 1);
 }
 
+// Texts beyond ASCII are printed in UTF-8 and take their columns in
+// characters: the heading lines up as it does for ASCII.
+TEST(PrintHeading, LettersBeyondAsciiKeepTheColumns) {
+  Pattern p = merel();
+  std::snprintf(p.knitfor, sizeof p.knitfor, "%s", "S\u00f8ren \u00c6r\u00f8");
+  std::snprintf(p.startdate, sizeof p.startdate, "%s", "3. M\u00e4rz 1992");
+  std::snprintf(p.yarnname, sizeof p.yarnname, "%s", "L\u00e9ttlopi");
+  std::snprintf(p.yarncolour, sizeof p.yarncolour, "%s", "\u0395\u03bb\u03ad\u03bd\u03b7");
+  Job t(p);
+  printheading(t.j);
+  const std::string& out = t.j.page.out;
+  EXPECT_NE(
+      out.find("  Woman's size 36 for S\u00f8ren \u00c6r\u00f8" + sp(50 - 29) + sp(15) + "page: 1"),
+      std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\n\n\r  Date started: 3. M\u00e4rz 1992" + sp(7) + "\n\r"),
+            std::string::npos);
+  EXPECT_NE(out.find("\n\r    L\u00e9ttlopi" + sp(27) + " \u0395\u03bb\u03ad\u03bd\u03b7" + sp(25) +
+                     "\n\r"),
+            std::string::npos);
+}
+
 TEST(PrintHeading, MachineBodyWithHandRibbing) {
   Pattern p = merel();
   std::snprintf(p.bodymethod, sizeof p.bodymethod, "M");
@@ -96,6 +119,10 @@ struct TableCase {
   const char* sleeve;
   std::vector<std::string> lines;
 };
+
+void PrintTo(const TableCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MeasurementTable : public testing::TestWithParam<TableCase> {};
 
@@ -157,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "    Back width:      15.0   Front neck depth:  3.0",
                    "    Body length:     24.0   Back neck width:   6.0", kIncl, kSleeveLength,
                    kSleeveRib}}),
-    [](const testing::TestParamInfo<TableCase>& i) { return std::string(i.param.name); });
+    params::named);
 
 TEST(PrintFinishing, ShoulderPlacketOfChildsRoundNeckPullover) {
   Pattern p = merel();

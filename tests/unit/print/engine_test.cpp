@@ -190,6 +190,33 @@ TEST(PageEngine, OverlongPiecesAreCut) {
   EXPECT_EQ(e.out, "\n\r  \n\r     " + full);
 }
 
+// A letter beyond ASCII is one column whatever its UTF-8 bytes: widths,
+// wrapping, the cut of an overlong piece and the page header count it once.
+TEST(PageEngine, LettersBeyondAsciiTakeOneColumnEach) {
+  std::string e60;
+  for (int i = 0; i < 60; ++i) e60 += "\u00e9";
+  PageEngine e;
+  pattout(e, kNewLine, "%s", e60.c_str());
+  pattout(e, kCont, "alpha beta gamma delta");
+  EXPECT_EQ(e.out, "\n\r  " + e60 + " alpha beta\n\r" + sp(5) + "gamma delta");
+  EXPECT_EQ(e.column, 14);
+
+  e = PageEngine{};
+  std::string u90, u81;
+  for (int i = 0; i < 90; ++i) u90 += "\u00fc";
+  for (int i = 0; i < 81; ++i) u81 += "\u00fc";
+  EXPECT_EQ(pattout(e, kHeading, "%s", u90.c_str()), 162);
+  EXPECT_EQ(e.out, "\n\n\r  " + u81);
+  EXPECT_EQ(std::string(e.sectname), u81.substr(0, 80));  // 40 whole letters
+
+  e = onpage(58);
+  std::snprintf(e.sizedesc, sizeof e.sizedesc, "Woman's size 36 for J\u00fcrgen");
+  pattout(e, kNewLine, "more");
+  EXPECT_NE(e.out.find("  Woman's size 36 for J\u00fcrgen" + sp(24) + sp(15) + "page: 2"),
+            std::string::npos)
+      << e.out;
+}
+
 TEST(PageEngine, PageEjectAndUnknownKinds) {
   PageEngine e;
   pattout(e, kPageEject, " ");

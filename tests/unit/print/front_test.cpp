@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/design.h"
+#include "tests/support/params.h"
 #include "tests/support/piece.h"
 #include "tests/support/printout.h"
 
@@ -167,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                   styled({"S", "C", "R", "P", "H"}),
                   {3, 4, 5},
                   {"Shoulder shaping. Cast off as for back step 4."},
-                  {"step 5"}}));
+                  {"step 5"}}),
+    params::named);
 
 // Cardigan right fronts: one armhole, the neck edge at the right end by hand
 // and the left end on the machine, then the left front in reverse.
@@ -203,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"4. Shape neck. COR. Thread left 9 sts to WY. Dec 1 st at neck edge (left "
                    "end) every row 7 times, until 34 sts remain.",
                    "Knit 6 rows WY. Remove sts from machine. 6. Left cardigan front."},
-                  {"Right neck"}}));
+                  {"Right neck"}}),
+    params::named);
 
 // The counts at the neck division hold every stitch on the needle, and
 // each neck side decreases to the stitches it finishes with.

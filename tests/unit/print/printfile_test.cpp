@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,20 +34,8 @@ TEST(PrintFileName, TrimmedWithOtherCharactersReplaced) {
 
 class PrintFileWrite : public testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tolvanik-prn-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  size_t entries() { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), {})); }
-  fs::path dir;
+  size_t entries() { return files::entries(dir); }
+  files::Scratch dir{"prn"};
 };
 
 TEST_F(PrintFileWrite, ReplacesTheFileWholeAndLeavesNoWorkFile) {
@@ -53,7 +43,7 @@ TEST_F(PrintFileWrite, ReplacesTheFileWholeAndLeavesNoWorkFile) {
   std::string err;
   ASSERT_TRUE(writeprintfile(path, std::string("\n\r  first\f"), err)) << err;
   ASSERT_TRUE(writeprintfile(path, std::string("\n\r  2nd\f\0x", 10), err)) << err;
-  EXPECT_EQ(read(path), std::string("\n\r  2nd\f\0x", 10));
+  EXPECT_EQ(files::read(path), std::string("\n\r  2nd\f\0x", 10));
   EXPECT_EQ(entries(), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include "print/collar.h"
 #include "print/collarsteps.h"
 #include "tests/support/design.h"
+#include "tests/support/params.h"
 #include "tests/support/printout.h"
 
 using namespace printout;
@@ -19,6 +20,10 @@ struct Split {
   int16_t sidests, turns;
   int16_t turnsts, turnreps, turnsts2, turnreps2;
 };
+
+void PrintTo(const Split& c, std::ostream* os) {
+  *os << c.sidests << " sts a side, " << c.turns << " turns";
+}
 
 class ShortRowSplit : public testing::TestWithParam<Split> {};
 
@@ -41,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortRowSplit,
                                          Split{12, 6, 4, 6, 0, 0},   // an exact multiple
                                          Split{13, 9, 2, 1, 3, 8},   // one small turn first
                                          Split{13, 1, 26, 1, 0, 0},  // a single turn
-                                         Split{3, 10, 0, 4, 1, 6}));
+                                         Split{3, 10, 0, 4, 1, 6}),
+                         params::named);
 
 // A collar of 13 neckline sts each side brought in over 6 turns: by hand 64
 // sts picked up and decreased to 56, the back neck 28 sts (24 after the

@@ -8,6 +8,7 @@
 #include "calc/calc.h"
 #include "print/sleeves.h"
 #include "tests/support/design.h"
+#include "tests/support/params.h"
 #include "tests/support/printout.h"
 
 using namespace printout;
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 2, 3, 4},
                  "on 46 needles, wrong side of work facing. Push sts back against the bed and "
                  "hang hem as usual.",
-                 "Dec 1 st"}));
+                 "Dec 1 st"}),
+    params::named);
 
 TEST(SleeveSection, GraftedSleeveHangsTheTopWidth) {
   Pattern p = woman36("D", "R", "B", "P", "M");

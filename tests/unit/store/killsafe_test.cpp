@@ -12,40 +12,14 @@
 #include <string>
 
 #include "pattern/patternops.h"
-#include "recordfile.h"
 #include "store/convert.h"
 #include "store/pattfile.h"
 #include "store/recordcopy.h"
 #include "store/rewrite.h"
 #include "tests/support/design.h"
+#include "tests/support/records.h"
 
 namespace {
-
-std::string recordnamed(const char* name, float chest) {
-  Pattern p = design::everyfield();
-  std::snprintf(p.pattname, sizeof p.pattname, "%s", name);
-  p.chest = chest;
-  PattRecord r;
-  patttorecord(p, r);
-  return recordline(r);
-}
-
-std::string fileof(int n) {
-  std::string s = recordnamed("RESERVED", 0.0f);
-  for (int k = 1; k <= n; ++k) s += recordnamed(("PATTERN " + std::to_string(k)).c_str(), 40.0f);
-  return s;
-}
-
-void writefile(const std::string& path, const std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
-
-std::string readfile(const std::string& path) {
-  PattText t;
-  return readpatttext(path, t) ? std::string(t.bytes) : "(missing)";
-}
 
 enum class Op { save, resave, remove, convert };
 
@@ -80,23 +54,22 @@ std::string operate(Op op, const StorePaths& paths) {
 }
 
 std::string oldcontent(Op op) {
-  if (op != Op::convert) return fileof(80);
+  if (op != Op::convert) return records::numbered(80);
   std::string s;
-  for (int k = 0; k < 80; ++k) s += middleline(k % 2 ? "O" : "R");
+  for (int k = 0; k < 80; ++k) s += records::middle(k % 2 ? "O" : "R");
   return s;
 }
 
 TEST(KillSafe, AKilledRewriteLeavesTheOldFileOrTheNew) {
-  std::string tmpl = ::testing::TempDir() + "killsafe_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  const StorePaths paths = pathsin(tmpl);
+  const files::Scratch dir("killsafe");
+  const StorePaths paths = pathsin(dir.string());
   const Op ops[] = {Op::save, Op::resave, Op::remove, Op::convert};
 
   // The new content of each operation, and how long one takes in a child.
   std::string fresh[4];
   long took = 0;
   for (int k = 0; k < 4; ++k) {
-    writefile(paths.dat, oldcontent(ops[k]));
+    files::write(paths.dat, oldcontent(ops[k]));
     auto start = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
@@ -107,7 +80,7 @@ TEST(KillSafe, AKilledRewriteLeavesTheOldFileOrTheNew) {
     took = std::max<long>(took, std::chrono::duration_cast<std::chrono::microseconds>(
                                     std::chrono::steady_clock::now() - start)
                                     .count());
-    fresh[k] = readfile(paths.dat);
+    fresh[k] = files::read(paths.dat, "(missing)");
     ASSERT_NE(fresh[k], oldcontent(ops[k]));
   }
 
@@ -118,8 +91,8 @@ TEST(KillSafe, AKilledRewriteLeavesTheOldFileOrTheNew) {
   for (int run = 0; run < kRuns; ++run) {
     const int k = run % 4;
     const std::string old = oldcontent(ops[k]);
-    writefile(paths.dat, old);
-    writefile(paths.bkp, old);
+    files::write(paths.dat, old);
+    files::write(paths.bkp, old);
     pid_t pid = fork();
     if (pid == 0) {
       operate(ops[k], paths);
@@ -128,7 +101,7 @@ TEST(KillSafe, AKilledRewriteLeavesTheOldFileOrTheNew) {
     usleep(static_cast<useconds_t>(delay(rng)));
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    const std::string now = readfile(paths.dat);
+    const std::string now = files::read(paths.dat, "(missing)");
     if (now == old)
       ++oldleft;
     else if (now == fresh[k])
@@ -142,8 +115,6 @@ TEST(KillSafe, AKilledRewriteLeavesTheOldFileOrTheNew) {
   EXPECT_GT(newleft, 0);
   std::printf("%d runs: %d left the old file, %d the new; one rewrite takes about %ld us\n", kRuns,
               oldleft, newleft, took);
-  std::string cmd = "rm -rf '" + tmpl + "'";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 
 }  // namespace

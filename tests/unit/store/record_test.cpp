@@ -7,10 +7,11 @@
 #include <string>
 
 #include "pattern/patternops.h"
-#include "recordfile.h"
+#include "store/pattfile.h"
 #include "store/recordcopy.h"
 #include "store/store.h"
 #include "tests/support/design.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ namespace {
 Pattern roundtrip(const Pattern& p, std::string* line = nullptr) {
   PattRecord out;
   patttorecord(p, out);
-  std::string text = recordline(out);
+  std::string text = records::line(out);
   if (line) *line = text;
-  std::FILE* f = filewith(text);
+  std::FILE* f = files::with(text);
   PattRecord in;
   EXPECT_EQ(readrecord(f, 1, in, {}), recordread);
   std::fclose(f);
@@ -43,8 +44,8 @@ TEST(Record, CurrentVersionRoundTrip) {
   EXPECT_EQ(line.substr(0, 37), "2 ARAN WINTER     MEREL TOBIN        ");
   EXPECT_EQ(line.substr(line.size() - 3), " \r\n");
 
-  EXPECT_EQ(std::string(q.pattname), pad("ARAN WINTER", 15));
-  EXPECT_EQ(std::string(q.designer), pad("MEREL TOBIN", 19));
+  EXPECT_EQ(std::string(q.pattname), records::pad("ARAN WINTER", 15));
+  EXPECT_EQ(std::string(q.designer), records::pad("MEREL TOBIN", 19));
   EXPECT_EQ(q.stdsize, 24);
   EXPECT_STREQ(q.sizename, "61");  // shown in centimetres
   for (auto [got, want] : {std::pair{q.sex, "C"},
@@ -61,8 +62,8 @@ TEST(Record, CurrentVersionRoundTrip) {
     EXPECT_STREQ(got, want);
   EXPECT_STREQ(q.sexname, "Child");
   EXPECT_STREQ(q.ribstitchname, "K2P2 Ribbing");
-  EXPECT_EQ(std::string(q.yarnname), pad("Fisherman 100% wool", 29));
-  EXPECT_EQ(std::string(q.washing), pad("Hand wash cold", 29));
+  EXPECT_EQ(std::string(q.yarnname), records::pad("Fisherman 100% wool", 29));
+  EXPECT_EQ(std::string(q.washing), records::pad("Hand wash cold", 29));
   EXPECT_EQ(q.resvint, 7);
   EXPECT_FLOAT_EQ(q.ribneedle, 3.75f);
   EXPECT_FLOAT_EQ(q.gaugests, 22.5f);
@@ -78,11 +79,13 @@ TEST(Record, BlankAndLeadingBlankTextsReadBackExactly) {
     const char* typed;
     std::string loaded;
   } cases[] = {
-      {"", pad("", 29)},
-      {"   ", pad("", 29)},
-      {" Red and blue", pad(" Red and blue", 29)},
-      {"  x", pad("  x", 29)},
-      {"~Red", pad(" Red", 29)},  // a leading "~" reads back as a blank
+      {"", records::pad("", 29)},
+      {"   ", records::pad("", 29)},
+      {" Red and blue", records::pad(" Red and blue", 29)},
+      {"  x", records::pad("  x", 29)},
+      {"~Red", records::pad("~Red", 29)},  // a typed leading "~" reads back as typed
+      {"~", records::pad("~", 29)},
+      {" ~", records::pad(" ~", 29)},
   };
   for (const Case& c : cases) {
     Pattern p = design::everyfield();
@@ -95,8 +98,70 @@ TEST(Record, BlankAndLeadingBlankTextsReadBackExactly) {
     EXPECT_EQ(std::string(q.startdate), c.loaded.substr(0, 18)) << c.typed;
     EXPECT_EQ(std::string(q.designer), c.loaded.substr(0, 19)) << c.typed;
     EXPECT_EQ(std::string(q.pattname), c.loaded.substr(0, 15)) << c.typed;
-    EXPECT_EQ(std::string(q.washing), pad("Hand wash cold", 29));  // the next fields stay put
+    EXPECT_EQ(std::string(q.washing),
+              records::pad("Hand wash cold", 29));  // the next fields stay put
   }
+}
+
+// A typed "~" first is written as DEL, a blank first as "~" (as every file
+// written before has it): an old file's "~" still reads as a blank.
+TEST(Record, ATypedTildeHasItsOwnMarkAndOldFilesReadAsBefore) {
+  Pattern p = design::everyfield();
+  std::strcpy(p.pattname, "~Tilde");
+  std::strcpy(p.knitfor, " Tilde");
+  std::string line;
+  Pattern q = roundtrip(p, &line);
+  EXPECT_EQ(line.substr(0, 18), "2 " + records::pad("\x7fTilde", 15) + " ");
+  EXPECT_NE(line.find(" ~Tilde             "), std::string::npos) << line;
+  EXPECT_EQ(std::string(q.pattname), records::pad("~Tilde", 15));
+  EXPECT_EQ(std::string(q.knitfor), records::pad(" Tilde", 19));
+
+  const std::string old = "2 ~Tilde         " + line.substr(17);  // as a file of before
+  std::FILE* f = files::with(old);
+  PattRecord in;
+  ASSERT_EQ(readrecord(f, 1, in, {}), recordread);
+  std::fclose(f);
+  EXPECT_STREQ(in.pattname, records::pad(" Tilde", 15).c_str());
+  char name[16];
+  ASSERT_TRUE(recordname(line, name));
+  EXPECT_STREQ(name, records::pad("~Tilde", 15).c_str());
+  ASSERT_TRUE(recordname(old, name));
+  EXPECT_STREQ(name, records::pad(" Tilde", 15).c_str());
+}
+
+// Texts are UTF-8, each field its width in bytes; a text whose bytes are not
+// UTF-8 is an old file's PC characters, read as those and fitted to its
+// bytes. The line keeps its length whatever the texts hold.
+TEST(Record, TextsAreUtf8AndAnOldFilesPcCharactersAreConverted) {
+  Pattern p = design::everyfield();
+  std::strcpy(p.pattname, "S\u00f8ren \u00c6r\u00f8");       // 12 bytes
+  std::strcpy(p.knitfor, "\u0395\u03bb\u03ad\u03bd\u03b7");  // 10 bytes
+  std::strcpy(p.yarnname, "L\u00e9ttlopi");
+  std::string line;
+  Pattern q = roundtrip(p, &line);
+  EXPECT_EQ(line.size(), linelength);
+  EXPECT_EQ(std::string(q.pattname), "S\u00f8ren \u00c6r\u00f8   ");
+  EXPECT_EQ(std::string(q.knitfor), "\u0395\u03bb\u03ad\u03bd\u03b7         ");
+  EXPECT_EQ(std::string(q.yarnname), records::pad("L\u00e9ttlopi", 29));
+
+  // The same record as DOS wrote it: "Léttlopi" and "Müller" in code page
+  // 437, and a name that fills its 15 bytes, one of them beyond ASCII.
+  std::string old = line;
+  const std::size_t yarn = old.find("L\u00e9ttlopi");
+  old.replace(yarn, 9, "L\x82ttlopi ");
+  old.replace(2, 15, "M\x81ller-Strick15");
+  old.replace(old.find("\u0395"), 19, records::pad("Zo\x89", 19));
+  EXPECT_EQ(old.size(), linelength);
+  std::FILE* f = files::with(old);
+  PattRecord in;
+  ASSERT_EQ(readrecord(f, 1, in, {}), recordread);
+  std::fclose(f);
+  EXPECT_STREQ(in.yarnname, records::pad("L\u00e9ttlopi", 29).c_str());
+  EXPECT_STREQ(in.knitfor, records::pad("Zo\u00eb", 19).c_str());
+  EXPECT_STREQ(in.pattname, "M\u00fcller-Strick1");  // the last character no longer fits
+  char name[16];
+  ASSERT_TRUE(recordname(old, name));
+  EXPECT_STREQ(name, "M\u00fcller-Strick1");
 }
 
 TEST(Record, EmptyYarnNameIsWrittenAsPlaceholder) {
@@ -104,22 +169,22 @@ TEST(Record, EmptyYarnNameIsWrittenAsPlaceholder) {
   p.yarnname[0] = '\0';
   PattRecord r;
   patttorecord(p, r);
-  std::string line = recordline(r);
+  std::string line = records::line(r);
   EXPECT_NE(line.find(" ~" + std::string(28, ' ') + " Natural "), std::string::npos) << line;
   // The initial designer (one blank) and an empty pattern name stay readable.
   Pattern fresh;
   Pattern q = roundtrip(fresh, &line);
-  EXPECT_EQ(line.substr(0, 37), "2 " + pad("~", 15) + " " + pad("~", 19));
-  EXPECT_EQ(std::string(q.designer), pad("", 19));
+  EXPECT_EQ(line.substr(0, 37), "2 " + records::pad("~", 15) + " " + records::pad("~", 19));
+  EXPECT_EQ(std::string(q.designer), records::pad("", 19));
 }
 
 TEST(Record, ReservedFieldsCarryOverFromTheRecordReadLast) {
-  std::FILE* f = filewith(middleline("R"));
+  std::FILE* f = files::with(records::middle("R"));
   PattRecord r;
   ASSERT_EQ(readrecordv1(f, r), recordread);
   std::fclose(f);
   patttorecord(design::everyfield(), r);  // save another pattern from the same buffer
-  f = filewith(recordline(r));
+  f = files::with(records::line(r));
   PattRecord back;
   ASSERT_EQ(readrecord(f, 1, back, {}), recordread);
   std::fclose(f);
@@ -139,7 +204,7 @@ TEST(Record, MiddleVersionReadsAndConverts) {
     const char* wantcollar;
   } cases[] = {{"O", "R", "C"}, {"C", "R", "B"}, {"V", "V", "B"}};
   for (const Case& c : cases) {
-    std::FILE* f = filewith(middleline(c.neckline) + middleline("R"));
+    std::FILE* f = files::with(records::middle(c.neckline) + records::middle("R"));
     PattRecord r;
     std::strcpy(r.garmtype, "T");
     ASSERT_EQ(readrecordv1(f, r), recordread);
@@ -156,7 +221,7 @@ TEST(Record, MiddleVersionReadsAndConverts) {
     EXPECT_STREQ(r.resvmark25, "#");
     EXPECT_FLOAT_EQ(r.resvreal54, 54.5f);
     EXPECT_FLOAT_EQ(r.collarlength, 1.0f);
-    EXPECT_STREQ(r.finishdate, pad("", 18).c_str());  // "~" placeholder cleared
+    EXPECT_STREQ(r.finishdate, records::pad("", 18).c_str());  // "~" placeholder cleared
     ASSERT_EQ(readrecordv1(f, r), recordread);
     EXPECT_EQ(readrecordv1(f, r), recordend);
     std::fclose(f);
@@ -164,7 +229,7 @@ TEST(Record, MiddleVersionReadsAndConverts) {
 }
 
 TEST(Record, OldestVersionReadsAndConverts) {
-  std::FILE* f = filewith(oldestline("O"));
+  std::FILE* f = files::with(records::oldest("O"));
   PattRecord r;
   std::strcpy(r.resvmark25, "#");
   r.resvreal57 = 5.0f;
@@ -188,7 +253,7 @@ TEST(Record, OldestVersionReadsAndConverts) {
   EXPECT_FLOAT_EQ(r.frontneckwidth, 3.5f);
   EXPECT_FLOAT_EQ(r.collarlength, 1.0f);
   // The converted record writes as a current one and reads back.
-  f = filewith(recordline(r));
+  f = files::with(records::line(r));
   PattRecord back;
   EXPECT_EQ(readrecord(f, -1, back, {}), recordread);
   EXPECT_STREQ(back.resvmark27, "*");
@@ -205,13 +270,13 @@ TEST(Record, FormatCheckOnRecordZero) {
     const char* letter;
     int notices;
   } cases[] = {
-      {middleline("R"), 0, recordbadformat, "1", 1},
-      {middleline("R"), -1, recordbadformat, "1", 0},  // the convert operation's silent check
-      {oldestline("R"), 0, recordbadformat, "O", 1},   // no letter: the name's first character
+      {records::middle("R"), 0, recordbadformat, "1", 1},
+      {records::middle("R"), -1, recordbadformat, "1", 0},  // the convert operation's silent check
+      {records::oldest("R"), 0, recordbadformat, "O", 1},   // no letter: the name's first character
   };
   for (const Case& c : cases) {
     notices = clears = 0;
-    std::FILE* f = filewith(c.file);
+    std::FILE* f = files::with(c.file);
     PattRecord r;
     EXPECT_EQ(readrecord(f, c.position, r, hooks), c.want);
     EXPECT_STREQ(r.pattstatus, c.letter);
@@ -222,7 +287,7 @@ TEST(Record, FormatCheckOnRecordZero) {
   // A current record passes without a notice; other positions are not checked.
   PattRecord r;
   std::strcpy(r.pattstatus, "7");
-  std::FILE* f = filewith(recordline(r) + recordline(r));
+  std::FILE* f = files::with(records::line(r) + records::line(r));
   EXPECT_EQ(readrecord(f, 5, r, hooks), recordread);
   EXPECT_EQ(readrecord(f, 0, r, hooks), recordbadformat);
   std::fclose(f);
@@ -233,7 +298,7 @@ TEST(Record, DamagedRecordsAreReportedNotLoaded) {
   Pattern p = design::everyfield();
   PattRecord good;
   patttorecord(p, good);
-  std::string line = recordline(good);
+  std::string line = records::line(good);
   std::string chest = " 57.0 ";
   std::size_t at = line.find(chest);
   ASSERT_NE(at, std::string::npos);
@@ -251,24 +316,24 @@ TEST(Record, DamagedRecordsAreReportedNotLoaded) {
       {"one field too many", line.substr(0, line.size() - 3) + " 1.0 \r\n"},
   };
   for (const Case& c : cases) {
-    std::FILE* f = filewith(c.file);
+    std::FILE* f = files::with(c.file);
     PattRecord r;
     EXPECT_EQ(readrecord(f, 1, r, {}), recorddamaged) << c.what;
     EXPECT_STREQ(r.pattname, "               ") << c.what;
     std::fclose(f);
   }
-  std::FILE* f = filewith(line.substr(0, 150));
+  std::FILE* f = files::with(line.substr(0, 150));
   PattRecord r;
   EXPECT_EQ(readrecordv1(f, r), recorddamaged);
   std::fclose(f);
-  f = filewith(oldestline("R").substr(0, 100));
+  f = files::with(records::oldest("R").substr(0, 100));
   EXPECT_EQ(readrecordv0(f, r), recorddamaged);
   std::fclose(f);
 }
 
 TEST(Record, EndOfFileBeforeARecord) {
   for (const char* text : {"", "\r\n\r\n  \n"}) {
-    std::FILE* f = filewith(text);
+    std::FILE* f = files::with(text);
     PattRecord r;
     EXPECT_EQ(readrecord(f, 0, r, {}), recordend);
     EXPECT_EQ(readrecordv0(f, r), recordend);

@@ -11,19 +11,19 @@
 #include <string>
 
 #include "pattern/patternops.h"
-#include "recordfile.h"
 #include "store/recordcopy.h"
 #include "store/store.h"
+#include "tests/support/records.h"
 
 namespace {
 
 // A sound record named BAD ONE, then changed.
 std::string line(const std::function<void(PattRecord&)>& change) {
   PattRecord r;
-  patttorecord(soundpattern(), r);
+  patttorecord(records::sound(), r);
   std::snprintf(r.pattname, sizeof r.pattname, "%-15s", "BAD ONE");
   change(r);
-  return recordline(r);
+  return records::line(r);
 }
 
 // The line with the number text from replaced by to (same width).
@@ -62,24 +62,22 @@ TEST(RecordCheck, EachKindOfBadValueIsReportedByRecordAndField) {
        "record 2: gauge stitches \"-inf\" is not a number"},
       {"two signs", edited(good, " 62.0 ", "  +-5 "), "record 2: chest \"+-5\" is not a number"},
   };
-  const std::string path = ::testing::TempDir() + "check_" + std::to_string(getpid()) + ".dat";
+  const files::Scratch dir("recordcheck");
+  const std::string path = (dir / "vns_patt.dat").string();
   PattRecord reserved;
   for (const Case& c : cases) {
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    std::fputs((recordline(reserved) + before + c.record).c_str(), f);
-    std::fclose(f);
+    files::write(path, records::line(reserved) + before + c.record);
     Pattern out;
     std::string err;
     EXPECT_EQ(loadpatternbyname(path.c_str(), "bad one", out, err), patterror) << c.what;
     EXPECT_EQ(err, std::string("Pattern data file ") + c.err + ".") << c.what;
     EXPECT_FLOAT_EQ(out.chest, 0.0f) << c.what;  // nothing loaded
   }
-  std::remove(path.c_str());
 }
 
 TEST(RecordCheck, SoundRecordsPassAtTheLimitsTheScreensAllow) {
   PattRecord r;
-  patttorecord(soundpattern(), r);
+  patttorecord(records::sound(), r);
   EXPECT_EQ(checkrecord(r, 1), "");
   r.gaugests = 8;
   r.gaugerows = 99;

@@ -9,8 +9,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/support/files.h"
 
 namespace {
 
@@ -18,22 +19,9 @@ namespace fs = std::filesystem;
 
 class ReplaceFile : public testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tolvanik-replace-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   void touch(const fs::path& p) { std::ofstream(p) << "part"; }
 
-  fs::path dir;
+  files::Scratch dir{"replace"};
 };
 
 // A pid that no process has: a child that has ended and been waited for.
@@ -49,10 +37,10 @@ TEST_F(ReplaceFile, WritesTheNewContentWholeAndKeepsTheOldOnFailure) {
   std::string err;
   ASSERT_TRUE(replacefile(file, "old\n", err)) << err;
   ASSERT_TRUE(replacefile(file, "new\n", err)) << err;
-  EXPECT_EQ(read(file), "new\n");
+  EXPECT_EQ(files::read(file), "new\n");
   EXPECT_FALSE(replacefile((dir / "no/such/folder").string(), "x", err));
   EXPECT_EQ(err.rfind("Cannot write " + (dir / "no/such/folder").string() + ": ", 0), 0u) << err;
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
+  EXPECT_EQ(files::entries(dir), 1u);
 }
 
 TEST_F(ReplaceFile, ClearsTheTemporaryFilesOfKilledReplacementsOnly) {
@@ -71,7 +59,7 @@ TEST_F(ReplaceFile, ClearsTheTemporaryFilesOfKilledReplacementsOnly) {
   EXPECT_TRUE(fs::exists(running));
   EXPECT_TRUE(fs::exists(other));
   EXPECT_TRUE(fs::exists(foreign));
-  EXPECT_EQ(read(file), "new\n");
+  EXPECT_EQ(files::read(file), "new\n");
 }
 
 }  // namespace

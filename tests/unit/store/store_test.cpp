@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "pattern/patternops.h"
-#include "recordfile.h"
 #include "store/recordcopy.h"
 #include "tests/support/design.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -19,32 +19,19 @@ namespace {
 // one record per name (each a variant of the sample pattern).
 class StoreFile : public ::testing::Test {
  protected:
-  // One file per test and process: ctest runs the tests side by side.
-  std::string path = ::testing::TempDir() + "patt_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                     std::to_string(getpid()) + ".dat";
+  files::Scratch dir{"storefile"};
+  std::string path = (dir / "vns_patt.dat").string();
 
-  void TearDown() override { std::remove(path.c_str()); }
-
-  void write(const std::string& text) {
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    std::fputs(text.c_str(), f);
-    std::fclose(f);
-  }
+  void write(const std::string& text) { files::write(path, text); }
 
   static std::string record(const char* name, float chest) {
-    Pattern p = soundpattern();
-    std::snprintf(p.pattname, sizeof p.pattname, "%s", name);
-    p.chest = chest;
-    PattRecord r;
-    patttorecord(p, r);
-    return recordline(r);
+    return records::named(name, chest, records::sound());
   }
 
   static std::string reserved() {
     PattRecord r;
     std::strcpy(r.pattname, "RESERVED       ");
-    return recordline(r);
+    return records::line(r);
   }
 };
 
@@ -54,11 +41,15 @@ TEST(Store, NamesMatchIgnoringCaseOverFifteenCharacters) {
   EXPECT_TRUE(namesmatch("", "               "));
   EXPECT_FALSE(namesmatch("TOBIN BEAR", " TOBIN BEAR"));
   EXPECT_FALSE(namesmatch("ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNP"));
-  // A name stored with a blank first is written with "~" in its place and
-  // read back with the blank: the two are one name.
-  EXPECT_TRUE(namesmatch("~TILDE", " tilde"));
-  EXPECT_TRUE(namesmatch(" TILDE", "~TILDE"));
+  // A typed "~" is a "~", never the blank a file writes "~" for.
+  EXPECT_FALSE(namesmatch("~TILDE", " tilde"));
+  EXPECT_TRUE(namesmatch("~TILDE", "~tilde"));
   EXPECT_FALSE(namesmatch("X~TILDE", "X TILDE"));
+  // Letters beyond ASCII, and an old file's PC characters, match as letters.
+  EXPECT_TRUE(namesmatch("J\u00fcrgen", "J\u00dcRGEN"));
+  EXPECT_TRUE(namesmatch("M\x81ller", "M\u00dcLLER"));
+  EXPECT_TRUE(namesmatch("\u0395\u03bb\u03ad\u03bd\u03b7", "\u0395\u039b\u0388\u039d\u0397"));
+  EXPECT_FALSE(namesmatch("J\u00fcrgen", "Jurgen"));
 }
 
 // The colour scheme and reserved defaults come from the defaults record read
@@ -151,7 +142,7 @@ TEST_F(StoreFile, LoadByNameReportsWhatWentWrong) {
       {"no file", "", "GOOD", patterror, "Pattern data file not found.  Cannot open."},
       {"damaged before the match", reserved() + damaged + good, "GOOD", patterror,
        "Pattern data file record 1: the line ends at knitting for."},
-      {"old format", middleline("R") + middleline("R"), "OLD ONE", patterror,
+      {"old format", records::middle("R") + records::middle("R"), "OLD ONE", patterror,
        "Pattern data file is not in the correct format.  Convert it first."},
   };
   for (const Case& c : cases) {

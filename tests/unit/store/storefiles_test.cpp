@@ -15,52 +15,20 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 
 #include "pattern/patternops.h"
-#include "recordfile.h"
 #include "store/convert.h"
 #include "store/pattfile.h"
 #include "store/recordcopy.h"
 #include "store/rewrite.h"
 #include "store/store.h"
 #include "tests/support/design.h"
+#include "tests/support/records.h"
 
 namespace {
-
-std::string scratchdir() {
-  std::string tmpl = ::testing::TempDir() + "pattfiles_XXXXXX";
-  EXPECT_NE(mkdtemp(tmpl.data()), nullptr);
-  return tmpl;
-}
-
-void writefile(const std::string& path, const std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
-
-std::string readfile(const std::string& path) {
-  PattText t;
-  return readpatttext(path, t) ? std::string(t.bytes) : "(missing)";
-}
-
-std::string recordnamed(const char* name, float chest) {
-  Pattern p = design::everyfield();
-  std::snprintf(p.pattname, sizeof p.pattname, "%s", name);
-  p.chest = chest;
-  PattRecord r;
-  patttorecord(p, r);
-  return recordline(r);
-}
-
-std::string fileof(int n) {
-  std::string s = recordnamed("RESERVED", 0.0f);
-  for (int k = 1; k <= n; ++k) s += recordnamed(("PATTERN " + std::to_string(k)).c_str(), 40.0f);
-  return s;
-}
 
 PattText textof(const std::string& bytes) {
   PattText t;
@@ -83,7 +51,7 @@ TEST(PattFile, RecordsAreTheLinesHoldingMoreThanBlanks) {
 }
 
 TEST(PattFile, SoundRecordsAndDamagedOnes) {
-  std::string good = recordnamed("GOOD", 40.0f);
+  std::string good = records::named("GOOD", 40.0f);
   EXPECT_TRUE(recordsound(good));
   std::string respaced = good;
   respaced.replace(1, 1, "   ");  // another spacing reads the same
@@ -105,12 +73,12 @@ TEST(PattFile, ConvertsOlderVersionsRecordByRecord) {
     const char* marks;      // the reserved marks 25 to 27
   } cases[] = {
       {"middle",
-       middleline("R") + middleline("O") + middleline("C"),
+       records::middle("R") + records::middle("O") + records::middle("C"),
        {"R", "R", "R"},
        {"B", "C", "B"},
        "#"},
       {"oldest",
-       oldestline("V") + oldestline("O") + oldestline("C"),
+       records::oldest("V") + records::oldest("O") + records::oldest("C"),
        {"V", "R", "R"},
        {"B", "C", "B"},
        "*"},
@@ -133,15 +101,15 @@ TEST(PattFile, ConvertsOlderVersionsRecordByRecord) {
       EXPECT_STREQ(r.resvmark27, c.marks) << c.what;
       EXPECT_FLOAT_EQ(r.chest, 40.0f) << c.what;
       EXPECT_FLOAT_EQ(r.backneck, 7.0f) << c.what;
-      EXPECT_EQ(std::string(r.yarnname), pad("Shetland", 29)) << c.what;
-      EXPECT_EQ(std::string(r.finishdate), pad("", 18)) << c.what;
+      EXPECT_EQ(std::string(r.yarnname), records::pad("Shetland", 29)) << c.what;
+      EXPECT_EQ(std::string(r.finishdate), records::pad("", 18)) << c.what;
     }
-    EXPECT_EQ(out.line(0).size(), recordnamed("X", 1.0f).size()) << c.what;
+    EXPECT_EQ(out.line(0).size(), records::named("X", 1.0f).size()) << c.what;
   }
   // What only the middle version holds survives; the oldest gets the
   // values of a converted file.
   PattRecord m, o;
-  PattText mt = textof(middleline("R")), ot = textof(oldestline("R"));
+  PattText mt = textof(records::middle("R")), ot = textof(records::oldest("R"));
   decoderecord(textof(convertrecords(mt, '1', m).bytes).line(0), 1, m, {});
   decoderecord(textof(convertrecords(ot, 'O', o).bytes).line(0), 1, o, {});
   EXPECT_STREQ(m.resvcode16, "X");
@@ -155,8 +123,8 @@ TEST(PattFile, ConvertsOlderVersionsRecordByRecord) {
 }
 
 TEST(PattFile, ARecordAnOldReaderCannotReadIsKeptAsItWas) {
-  std::string cut = middleline("R").substr(0, 90) + "\r\n";
-  PattText t = textof(middleline("R") + cut + middleline("O"));
+  std::string cut = records::middle("R").substr(0, 90) + "\r\n";
+  PattText t = textof(records::middle("R") + cut + records::middle("O"));
   PattRecord buf;
   Converted conv = convertrecords(t, '1', buf);
   EXPECT_EQ(conv.ndamaged, 1);
@@ -230,13 +198,13 @@ Outcome replacewithin(const StorePaths& paths, const std::string& bytes, const s
 }
 
 TEST(PattFile, AFullDiskLeavesThePatternFileAsItWas) {
-  const std::string dir = scratchdir();
-  const StorePaths paths = pathsin(dir);
-  const std::string old = fileof(3);
-  writefile(paths.dat, old);
-  writefile(paths.bkp, old);
+  const files::Scratch dir("pattfiles");
+  const StorePaths paths = pathsin(dir.string());
+  const std::string old = records::numbered(3);
+  files::write(paths.dat, old);
+  files::write(paths.bkp, old);
   // A file size limit makes every write past it fail as a full disk does.
-  Outcome o = replacewithin(paths, fileof(60), old, [] {
+  Outcome o = replacewithin(paths, records::numbered(60), old, [] {
     signal(SIGXFSZ, SIG_IGN);
     rlimit lim{8192, 8192};
     return setrlimit(RLIMIT_FSIZE, &lim) == 0;
@@ -244,50 +212,45 @@ TEST(PattFile, AFullDiskLeavesThePatternFileAsItWas) {
   EXPECT_FALSE(o.ok);
   EXPECT_NE(o.err.find("Cannot write " + paths.bkp + ": File too large."), std::string::npos)
       << o.err;
-  EXPECT_EQ(readfile(paths.dat), old);
-  EXPECT_EQ(readfile(paths.bkp), old);
-  std::string cmd = "rm -rf '" + dir + "'";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(files::read(paths.dat, "(missing)"), old);
+  EXPECT_EQ(files::read(paths.bkp, "(missing)"), old);
 }
 
 TEST(PattFile, AFullFileSystemLeavesThePatternFileAsItWas) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
-  const std::string dir = scratchdir();
-  if (mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
+  const files::Scratch dir("pattfiles");
+  if (mount("tmpfs", dir.string().c_str(), "tmpfs", 0, "size=64k") != 0)
     GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-  const StorePaths paths = pathsin(dir);
-  const std::string old = fileof(40);  // 17 kB of 64
-  writefile(paths.dat, old);
-  writefile(paths.bkp, old);
-  std::string filler(30 * 1024, 'x');
-  writefile(dir + "/filler", filler);
+  const StorePaths paths = pathsin(dir.string());
+  const std::string old = records::numbered(40);  // 17 kB of 64
+  files::write(paths.dat, old);
+  files::write(paths.bkp, old);
+  // Fills what room is left: the write itself may come short.
+  std::ofstream(dir / "filler", std::ios::binary) << std::string(30 * 1024, 'x');
   std::string err;
-  EXPECT_FALSE(restorepattfile(paths, fileof(99), old, err));
+  EXPECT_FALSE(restorepattfile(paths, records::numbered(99), old, err));
   EXPECT_NE(err.find(": No space left on device."), std::string::npos) << err;
-  EXPECT_EQ(readfile(paths.dat), old);
-  EXPECT_EQ(readfile(paths.bkp), old);
-  umount(dir.c_str());
-  rmdir(dir.c_str());
+  EXPECT_EQ(files::read(paths.dat, "(missing)"), old);
+  EXPECT_EQ(files::read(paths.bkp, "(missing)"), old);
+  umount(dir.string().c_str());
 }
 
 TEST(PattFile, AFolderTheUserCannotWriteLeavesThePatternFileAsItWas) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to drop to an unprivileged user";
-  const std::string dir = scratchdir();
-  const StorePaths paths = pathsin(dir);
-  const std::string old = fileof(2);
-  writefile(paths.dat, old);
-  writefile(paths.bkp, old);
-  chmod(dir.c_str(), 0555);
-  Outcome o = replacewithin(paths, fileof(3), old, [] {
+  const files::Scratch dir("pattfiles");
+  const StorePaths paths = pathsin(dir.string());
+  const std::string old = records::numbered(2);
+  files::write(paths.dat, old);
+  files::write(paths.bkp, old);
+  chmod(dir.string().c_str(), 0555);
+  Outcome o = replacewithin(paths, records::numbered(3), old, [] {
     return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
   });
   EXPECT_FALSE(o.ok);
   EXPECT_EQ(o.err, "Cannot write " + paths.bkp + ": Permission denied.");
-  EXPECT_EQ(readfile(paths.dat), old);
-  EXPECT_EQ(readfile(paths.bkp), old);
-  chmod(dir.c_str(), 0755);
-  std::string cmd = "rm -rf '" + dir + "'";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(files::read(paths.dat, "(missing)"), old);
+  EXPECT_EQ(files::read(paths.bkp, "(missing)"), old);
+  chmod(dir.string().c_str(), 0755);
 }
 
 }  // namespace

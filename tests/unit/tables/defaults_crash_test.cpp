@@ -10,14 +10,15 @@
 #include <cstring>
 #include <random>
 
-#include "defaultsfile.h"
+#include "defaults_fixture.h"
 #include "tables/defaults.h"
 
 namespace {
 
 // The file with the second designer's scheme set to colour.
 std::string filewith(const char* colour) {
-  return line("RESERVED", "M") + line("ANNA", "M") + line("BERT", colour) + line("CARL", "G");
+  return records::defaults("RESERVED", "M") + records::defaults("ANNA", "M") +
+         records::defaults("BERT", colour) + records::defaults("CARL", "G");
 }
 
 // Rewrites BERT's record again and again, switching the scheme between
@@ -39,7 +40,7 @@ std::string filewith(const char* colour) {
 
 TEST_F(DefaultsFile, KillDuringARewriteLeavesTheOldOrTheNewFile) {
   const std::string yellow = filewith("Y"), none = filewith("N");
-  write(data(), yellow);
+  files::write(data(), yellow);
   std::mt19937 random(20240611u);
   std::uniform_int_distribution<int> pause(0, 3000);  // microseconds
   int sawyellow = 0, sawnone = 0;
@@ -53,7 +54,7 @@ TEST_F(DefaultsFile, KillDuringARewriteLeavesTheOldOrTheNewFile) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
 
-    const std::string now = read(data());
+    const std::string now = files::read(data());
     ASSERT_TRUE(now == yellow || now == none) << "after kill " << kill << ":\n" << now;
     sawyellow += now == yellow;
     sawnone += now == none;
@@ -67,15 +68,13 @@ TEST_F(DefaultsFile, KillDuringARewriteLeavesTheOldOrTheNewFile) {
 class FullDisk : public DefaultsFile {
  protected:
   void SetUp() override {
-    DefaultsFile::SetUp();
     if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
-    if (mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
+    if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0)
       GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
     mounted = true;
   }
   void TearDown() override {
-    if (mounted) umount(dir.c_str());
-    DefaultsFile::TearDown();
+    if (mounted) umount(dir.path().c_str());
   }
   // Takes every free block with filler files.
   void fill() {
@@ -113,10 +112,10 @@ class FullDisk : public DefaultsFile {
 };
 
 TEST_F(FullDisk, NoRoomForTheWorkFile) {
-  write(data(), filewith("Y"));
+  files::write(data(), filewith("Y"));
   fill();
   EXPECT_EQ(change(), 0);
-  EXPECT_EQ(read(data()), filewith("Y"));
+  EXPECT_EQ(files::read(data()), filewith("Y"));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], " ERROR.  Cannot write " + work() + ": No space left on device.");
 }
@@ -124,12 +123,12 @@ TEST_F(FullDisk, NoRoomForTheWorkFile) {
 TEST_F(FullDisk, NoRoomForTheNewDataFile) {
   // The work file of an earlier rewrite has its block; the new one fits in
   // it, the temporary file beside the data file finds none.
-  write(data(), filewith("Y"));
-  write(work(), filewith("Y"));
+  files::write(data(), filewith("Y"));
+  files::write(work(), filewith("Y"));
   fill();
   EXPECT_EQ(change(), 0);
-  EXPECT_EQ(read(data()), filewith("Y"));
-  EXPECT_EQ(read(work()), filewith("N"));
+  EXPECT_EQ(files::read(data()), filewith("Y"));
+  EXPECT_EQ(files::read(work()), filewith("N"));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], " ERROR.  Cannot write " + data() + ": No space left on device.");
   int temps = 0;
@@ -139,7 +138,7 @@ TEST_F(FullDisk, NoRoomForTheNewDataFile) {
 }
 
 TEST_F(FullDisk, NewDesignerIsToldAndGoesOnWithTheDefaultsUnsaved) {
-  write(data(), filewith("Y"));
+  files::write(data(), filewith("Y"));
   fill();
   DesignerScreens screens;
   screens.askname = [](Pattern& p) {
@@ -153,7 +152,7 @@ TEST_F(FullDisk, NewDesignerIsToldAndGoesOnWithTheDefaultsUnsaved) {
   Pattern p;
   EXPECT_EQ(identifydesigner(p, store, screens, msg()), 1);
   EXPECT_STREQ(p.scrcolour, "G");
-  EXPECT_EQ(read(data()), filewith("Y"));
+  EXPECT_EQ(files::read(data()), filewith("Y"));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], " ERROR.  Cannot write " + work() + ": No space left on device.");
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "defaultsfile.h"
+#include "defaults_fixture.h"
 #include "pattern/fatal.h"
 
 namespace {
@@ -59,7 +59,7 @@ TEST_F(DefaultsFile, RecordIsTheNineteenCharacterNameAndElevenWords) {
   std::FILE* f = std::fopen(data().c_str(), "w");
   ASSERT_TRUE(writecurdefs(f, p));
   std::fclose(f);
-  EXPECT_EQ(read(data()), "Merel               H M KS C F M G 001 1 22 333 \n");
+  EXPECT_EQ(files::read(data()), "Merel               H M KS C F M G 001 1 22 333 \n");
 }
 
 TEST_F(DefaultsFile, NamesReadBackAsWrittenLeadingBlanksIncluded) {
@@ -75,7 +75,7 @@ TEST_F(DefaultsFile, NamesReadBackAsWrittenLeadingBlanksIncluded) {
   std::fclose(f);
   f = std::fopen(data().c_str(), "r");
   const char* expected[] = {"RESERVED           ", "  TWO LEADING      ", "                   ",
-                            "                   ", " TILDE?            ", "lower case         "};
+                            "                   ", "~TILDE?            ", "lower case         "};
   DefRecord r;
   for (const char* e : expected) {
     ASSERT_EQ(readdefrec(f, r), defread);
@@ -104,7 +104,7 @@ TEST_F(DefaultsFile, DamagedRecordsAreRefusedAndLeaveTheBuffers) {
       "\0NUL FIRST          M M BO M F I M 001 1 22 333 \n"s,
   };
   for (const std::string& text : lines) {
-    write(data(), text);
+    files::write(data(), text);
     std::FILE* f = std::fopen(data().c_str(), "r");
     DefRecord r;
     std::strcpy(r.scrcolour, "Y");
@@ -116,8 +116,8 @@ TEST_F(DefaultsFile, DamagedRecordsAreRefusedAndLeaveTheBuffers) {
 }
 
 TEST_F(DefaultsFile, ForgivingOfLineEndsAndBlankLines) {
-  write(data(),
-        "\n" + line("ONE", "G") + "\r\n\n" + "TWO                 M M BO M F I N 001 1 22 333");
+  files::write(data(), "\n" + records::defaults("ONE", "G") + "\r\n\n" +
+                           "TWO                 M M BO M F I N 001 1 22 333");
   std::FILE* f = std::fopen(data().c_str(), "r");
   DefRecord r;
   EXPECT_EQ(readdefrec(f, r), defread);
@@ -129,12 +129,13 @@ TEST_F(DefaultsFile, ForgivingOfLineEndsAndBlankLines) {
 }
 
 TEST_F(DefaultsFile, RecordTwoIsOfferedWhoeverCameLast) {
-  write(data(), line("RESERVED", "M") + line("ANNA", "G") + line("BERT", "Y"));
+  files::write(data(), records::defaults("RESERVED", "M") + records::defaults("ANNA", "G") +
+                           records::defaults("BERT", "Y"));
   Pattern p;
   offername(p, store);
   EXPECT_STREQ(p.designer, "ANNA               ");
 
-  write(data(), line("RESERVED", "M"));
+  files::write(data(), records::defaults("RESERVED", "M"));
   Pattern q;
   offername(q, store);
   EXPECT_STREQ(q.designer, " ");  // nothing offered
@@ -149,7 +150,8 @@ TEST_F(DefaultsFile, RecordTwoIsOfferedWhoeverCameLast) {
 }
 
 TEST_F(DefaultsFile, LowerCaseNameFindsTheRecordAndAppliesIt) {
-  write(data(), line("RESERVED", "M") + "MEREL TOBIN         H H KM A L M G 002 2 33 444 \n");
+  files::write(data(), records::defaults("RESERVED", "M") +
+                           "MEREL TOBIN         H H KM A L M G 002 2 33 444 \n");
   Pattern p;
   std::strcpy(p.designer, "merel tobin");
   DefRewrite rw;
@@ -198,15 +200,16 @@ TEST_F(DefaultsFile, KeyplateFollowsTheBrand) {
 }
 
 TEST_F(DefaultsFile, NewDesignerIsAddedAtTheEnd) {
-  const std::string before = line("RESERVED", "M") + line("ANNA", "G") + line("BERT", "N");
-  write(data(), before);
+  const std::string before = records::defaults("RESERVED", "M") + records::defaults("ANNA", "G") +
+                             records::defaults("BERT", "N");
+  files::write(data(), before);
   FakeScreens fake;
   Pattern p;
   ASSERT_EQ(identifydesigner(p, store, fake.screens(), msg()), 1);
   EXPECT_EQ(fake.offered, "ANNA               ");
   EXPECT_EQ(fake.datacalls, 1);
-  EXPECT_EQ(read(data()), before + line("MEREL TOBIN", "Y"));
-  EXPECT_EQ(read(work()), read(data()));
+  EXPECT_EQ(files::read(data()), before + records::defaults("MEREL TOBIN", "Y"));
+  EXPECT_EQ(files::read(work()), files::read(data()));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(leftovers(), 0);
 
@@ -220,15 +223,37 @@ TEST_F(DefaultsFile, NewDesignerIsAddedAtTheEnd) {
   EXPECT_STREQ(q.scrcolour, "Y");
 }
 
+// An old record's name in the PC character set is offered and found as its
+// letters, and a rewrite leaves it as it was; a new name goes in as UTF-8.
+TEST_F(DefaultsFile, AnOldRecordsLettersAreOfferedFoundAndKept) {
+  const std::string before = records::defaults("RESERVED", "M") +
+                             records::defaults("J\x9aRGEN", "G") + records::defaults("ANNA", "N");
+  files::write(data(), before);
+  FakeScreens fake;
+  fake.name = "ZO\u00cb";
+  Pattern p;
+  ASSERT_EQ(identifydesigner(p, store, fake.screens(), msg()), 1);
+  EXPECT_EQ(fake.offered, "J\u00dcRGEN            ");
+  EXPECT_EQ(fake.datacalls, 1);
+  EXPECT_EQ(files::read(data()), before + records::defaults("ZO\u00cb", "Y"));
+
+  FakeScreens again;
+  again.name = "j\u00fcrgen";
+  Pattern q;
+  ASSERT_EQ(identifydesigner(q, store, again.screens(), msg()), 1);
+  EXPECT_EQ(again.datacalls, 0);
+  EXPECT_STREQ(q.scrcolour, "G");
+}
+
 TEST_F(DefaultsFile, BlankNameIsFoundAgain) {
-  write(data(), line("RESERVED", "M"));
+  files::write(data(), records::defaults("RESERVED", "M"));
   FakeScreens fake;
   fake.name = "";
   Pattern p;
   ASSERT_EQ(identifydesigner(p, store, fake.screens(), msg()), 1);
   EXPECT_EQ(fake.offered, " ");
-  EXPECT_EQ(read(data()),
-            line("RESERVED", "M") + "~                   M M BO M F I Y 001 1 22 333 \n");
+  EXPECT_EQ(files::read(data()), records::defaults("RESERVED", "M") +
+                                     "~                   M M BO M F I Y 001 1 22 333 \n");
 
   FakeScreens again;
   again.name = "";
@@ -240,7 +265,7 @@ TEST_F(DefaultsFile, BlankNameIsFoundAgain) {
 }
 
 TEST_F(DefaultsFile, FoundDesignerWithTheSchemeInForceRedrawsNothing) {
-  write(data(), line("RESERVED", "M") + line("MEREL TOBIN", "M"));
+  files::write(data(), records::defaults("RESERVED", "M") + records::defaults("MEREL TOBIN", "M"));
   FakeScreens fake;
   Pattern p;
   ASSERT_EQ(identifydesigner(p, store, fake.screens(), msg()), 1);
@@ -249,8 +274,8 @@ TEST_F(DefaultsFile, FoundDesignerWithTheSchemeInForceRedrawsNothing) {
 }
 
 TEST_F(DefaultsFile, EscAtEitherScreenQuitsAndChangesNothing) {
-  const std::string before = line("RESERVED", "M") + line("ANNA", "G");
-  write(data(), before);
+  const std::string before = records::defaults("RESERVED", "M") + records::defaults("ANNA", "G");
+  files::write(data(), before);
   FakeScreens atname;
   atname.nameanswer = 0;
   Pattern p;
@@ -261,11 +286,12 @@ TEST_F(DefaultsFile, EscAtEitherScreenQuitsAndChangesNothing) {
   atdata.dataanswer = 0;
   EXPECT_EQ(identifydesigner(p, store, atdata.screens(), msg()), 0);
   EXPECT_EQ(atdata.datacalls, 1);
-  EXPECT_EQ(read(data()), before);
+  EXPECT_EQ(files::read(data()), before);
 }
 
 TEST_F(DefaultsFile, ChangeKeepsTheOrderAndLeavesTheLastRecordInTheBuffers) {
-  write(data(), line("RESERVED", "M") + line("ANNA", "M") + line("BERT", "N") + line("CARL", "G"));
+  files::write(data(), records::defaults("RESERVED", "M") + records::defaults("ANNA", "M") +
+                           records::defaults("BERT", "N") + records::defaults("CARL", "G"));
   FakeScreens fake;
   Pattern p;
   std::strcpy(p.designer, "anna");
@@ -273,9 +299,10 @@ TEST_F(DefaultsFile, ChangeKeepsTheOrderAndLeavesTheLastRecordInTheBuffers) {
                 p, store, [&](Pattern& q) { return fake.datascreen(q); }, msg()),
             1);
   // The record keeps its place under the name as now typed.
-  EXPECT_EQ(read(data()),
-            line("RESERVED", "M") + line("anna", "Y") + line("BERT", "N") + line("CARL", "G"));
-  EXPECT_EQ(read(work()), read(data()));
+  EXPECT_EQ(files::read(data()),
+            records::defaults("RESERVED", "M") + records::defaults("anna", "Y") +
+                records::defaults("BERT", "N") + records::defaults("CARL", "G"));
+  EXPECT_EQ(files::read(work()), files::read(data()));
   EXPECT_EQ(leftovers(), 0);
 
   // A pattern load afterwards takes the scheme of the last record read.
@@ -283,8 +310,9 @@ TEST_F(DefaultsFile, ChangeKeepsTheOrderAndLeavesTheLastRecordInTheBuffers) {
 }
 
 TEST_F(DefaultsFile, ChangeWithEscOrForAStrangerLeavesTheFile) {
-  const std::string before = line("RESERVED", "M") + line("ANNA", "M") + line("BERT", "N");
-  write(data(), before);
+  const std::string before = records::defaults("RESERVED", "M") + records::defaults("ANNA", "M") +
+                             records::defaults("BERT", "N");
+  files::write(data(), before);
   FakeScreens fake;
   Pattern p;
   std::strcpy(p.designer, "ANNA");
@@ -299,21 +327,21 @@ TEST_F(DefaultsFile, ChangeWithEscOrForAStrangerLeavesTheFile) {
                 p, store, [&](Pattern& q) { return fake.datascreen(q); }, msg()),
             0);
   EXPECT_EQ(fake.datacalls, 1);
-  EXPECT_EQ(read(data()), before);
+  EXPECT_EQ(files::read(data()), before);
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(DefaultsFile, DamagedRecordStopsTheRewriteWithItsNumber) {
-  const std::string before =
-      line("RESERVED", "M") + line("ANNA", "M") + "BERT  M M\n" + line("CARL", "G");
-  write(data(), before);
+  const std::string before = records::defaults("RESERVED", "M") + records::defaults("ANNA", "M") +
+                             "BERT  M M\n" + records::defaults("CARL", "G");
+  files::write(data(), before);
   FakeScreens fake;
   Pattern p;
   std::strcpy(p.designer, "ANNA");
   EXPECT_EQ(changedefaults(
                 p, store, [&](Pattern& q) { return fake.datascreen(q); }, msg()),
             0);
-  EXPECT_EQ(read(data()), before);
+  EXPECT_EQ(files::read(data()), before);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
             " ERROR.  Designer defaults file record 3 cannot be read.  It is damaged.");
@@ -329,11 +357,11 @@ TEST_F(DefaultsFile, DamagedRecordStopsTheRewriteWithItsNumber) {
     EXPECT_STREQ(e.what(), "Designer defaults file record 3 cannot be read.  It is damaged.");
   }
   EXPECT_EQ(stranger.datacalls, 0);
-  EXPECT_EQ(read(data()), before);
+  EXPECT_EQ(files::read(data()), before);
 }
 
 TEST_F(DefaultsFile, MissingFilesAtTheRewrite) {
-  write(data(), line("RESERVED", "M"));
+  files::write(data(), records::defaults("RESERVED", "M"));
   // The work file cannot be created: fatal, as a missing data file is.
   DefaultsStore nowork = store;
   nowork.workpath = (dir / "none" / "vns_dflt.bkp").string();
@@ -355,7 +383,7 @@ TEST_F(DefaultsFile, MissingFilesAtTheRewrite) {
   }
 
   // A data file that cannot be replaced is a message with the reason.
-  write(work(), line("RESERVED", "M"));
+  files::write(work(), records::defaults("RESERVED", "M"));
   DefaultsStore nodata = store;
   nodata.datapath = (dir / "none" / "vns_dflt.dat").string();
   EXPECT_EQ(restoredefaults(nodata, msg()), 0);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pattern/fatal.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -18,16 +19,12 @@ namespace fs = std::filesystem;
 class NeedleTable : public ::testing::Test {
  protected:
   void write(const std::string& text) {
-    path_ = fs::temp_directory_path() /
-            ("needles_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat");
-    std::ofstream(path_) << text;
-  }
-  void TearDown() override {
-    if (!path_.empty()) fs::remove(path_);
+    path_ = dir / "vns_ndl.dat";
+    files::write(path_, text);
   }
   const char* path() const { return path_.c_str(); }
 
+  files::Scratch dir{"needles"};
   fs::path path_;
   Pattern p;
 };
@@ -170,16 +167,14 @@ TEST_F(NeedleTable, DamagedOrEmptyTableIsFatalWithItsReason) {
 }
 
 TEST(NeedleFile, AFolderInItsPlaceCannotBeRead) {
-  const fs::path dir = fs::temp_directory_path() / ("vns_ndl_" + std::to_string(getpid()));
-  fs::create_directory(dir);
+  const files::Scratch dir("vns_ndl");
   Pattern p;
   try {
-    dfltneedles(p, dir.c_str());
+    dfltneedles(p, dir.path().c_str());
     ADD_FAILURE() << "no error for a folder";
   } catch (const FatalError& e) {
     EXPECT_STREQ(e.what(), "Needle size file cannot be read: Is a directory.");
   }
-  fs::remove(dir);
 }
 
 // The shipped table: rows in use run thickest first in every system, and the

@@ -13,6 +13,7 @@
 
 #include "pattern/fatal.h"
 #include "tests/support/design.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -31,23 +32,16 @@ const char* kTable =
 
 class SizeTable : public ::testing::Test {
  protected:
-  // One file per test and process: ctest runs the tests side by side.
-  std::string path = ::testing::TempDir() + "size_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                     std::to_string(getpid()) + ".dat";
+  files::Scratch dir{"size"};
+  std::string path = (dir / "vns_size.dat").string();
   std::vector<std::string> messages;
   MsgFn msg = [this](const char* m) { messages.emplace_back(m); };
   int16_t capsteps = 0;  // of the last calculation
   SizeRow row;
 
   void SetUp() override { write(kTable); }
-  void TearDown() override { std::remove(path.c_str()); }
 
-  void write(const std::string& text) {
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    std::fputs(text.c_str(), f);
-    std::fclose(f);
-  }
+  void write(const std::string& text) { files::write(path, text); }
 };
 
 using Check = std::pair<float Pattern::*, float>;
@@ -355,7 +349,6 @@ TEST_F(SizeTable, MissingFileIsFatal) {
   } catch (const FatalError& e) {
     EXPECT_STREQ(e.what(), "Size table cannot be read: Is a directory.");
   }
-  std::filesystem::remove(path);
 }
 
 }  // namespace

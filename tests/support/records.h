@@ -1,46 +1,64 @@
-// Helpers of the record tests: scratch files, and hand-made record lines of the older versions.
+// Records of the data files in tests: pattern file lines of the current
+// version as the record writer and a save write them, whole pattern files
+// of numbered patterns, lines of the two older versions made by hand, and
+// designer defaults records.
 #pragma once
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "pattern/pattern.h"
+#include "store/pattfile.h"
 #include "store/record.h"
+#include "store/recordcopy.h"
 #include "tests/support/design.h"
+#include "tests/support/files.h"
+
+namespace records {
 
 // The pattern with a distinct value in every field, with measurements a
 // user could have entered.
-inline Pattern soundpattern() {
+inline Pattern sound() {
   Pattern p = design::everyfield();
   design::eachmeasure(p, [](float& m) { m = 10.0f; });
   p.chest = 62.0f;
   return p;
 }
 
-// A scratch file holding text, rewound for reading; closed by the caller.
-inline std::FILE* filewith(const std::string& text) {
+// One current-version line of a record buffer, as the record writer writes it.
+inline std::string line(const PattRecord& r) {
   std::FILE* f = std::tmpfile();
-  std::fputs(text.c_str(), f);
-  std::rewind(f);
-  return f;
-}
-
-// The text of a whole scratch file.
-inline std::string contents(std::FILE* f) {
-  std::rewind(f);
-  std::string s;
-  for (int c; (c = std::getc(f)) != EOF;) s += static_cast<char>(c);
+  writerecord(f, r);
+  std::string s = files::contents(f);
+  std::fclose(f);
   return s;
 }
 
-// One current-version line for a record buffer.
-inline std::string recordline(const PattRecord& r) {
-  std::FILE* f = std::tmpfile();
-  writerecord(f, r);
-  std::string s = contents(f);
-  std::fclose(f);
+// The record line of a pattern as a save appends it to the file.
+inline std::string saved(const Pattern& p) {
+  PattRecord r;
+  patttorecord(p, r);
+  std::string out;
+  appendrecord(out, r);
+  return out;
+}
+
+// The line of a pattern (design::everyfield() unless given) under name with
+// the chest given.
+inline std::string named(const char* name, float chest, Pattern p = design::everyfield()) {
+  std::snprintf(p.pattname, sizeof p.pattname, "%s", name);
+  p.chest = chest;
+  PattRecord r;
+  patttorecord(p, r);
+  return line(r);
+}
+
+// A pattern file of such lines: the reserved record, then "PATTERN 1" to
+// "PATTERN n".
+inline std::string numbered(int n) {
+  std::string s = named("RESERVED", 0.0f);
+  for (int k = 1; k <= n; ++k) s += named(("PATTERN " + std::to_string(k)).c_str(), 40.0f);
   return s;
 }
 
@@ -80,7 +98,7 @@ inline std::vector<std::string> yarnfields() {
 }
 
 // A middle-version line with the given neckline code and reserved marks "#".
-inline std::string middleline(const char* neckline) {
+inline std::string middle(const char* neckline) {
   std::vector<std::string> v = {"1", pad("OLD ONE", 15), pad("ANNA", 19), "M", "M", "M", "BR", "F",
                                 "I", "W", "38", "C", "S", "P", "R",
                                 // resvcode16, neckline, resvcode22, ribstitch, shoulder,
@@ -93,7 +111,7 @@ inline std::string middleline(const char* neckline) {
 }
 
 // An oldest-version line with the given neckline code.
-inline std::string oldestline(const char* neckline) {
+inline std::string oldest(const char* neckline) {
   std::vector<std::string> v = {pad("OLDEST", 15),
                                 pad("ANNA", 19),
                                 "H",
@@ -115,3 +133,15 @@ inline std::string oldestline(const char* neckline) {
   for (const char* m : {"  3.5", "  3.0", "  1.0"}) v.push_back(m);
   return joined(v);
 }
+
+// A designer defaults record with the initial defaults but for the name,
+// the scheme and the units.
+inline std::string defaults(const std::string& name, const char* colour = "M",
+                            const char* units = "I") {
+  char text[80];
+  std::snprintf(text, sizeof text, "%-19s M M BO M F %s %s 001 1 22 333 \n", name.c_str(), units,
+                colour);
+  return text;
+}
+
+}  // namespace records

@@ -1,14 +1,12 @@
-// The built program on a pseudo-terminal of its own, as a user starts it
-// from a shell: the pseudo-terminal is its controlling terminal, it runs in
-// a scratch folder seeded with data files, and the test types keys,
-// resizes the terminal, sends signals and reads back every byte the
-// program wrote. Every wait polls with a deadline.
+// The built program on a pseudo-terminal of its own (tests/support/pty.h),
+// as a user starts it from a shell: the pseudo-terminal is its controlling
+// terminal, it runs in a scratch folder seeded with data files, and the
+// test types keys, resizes the terminal, sends signals and reads back every
+// byte the program wrote.
 #pragma once
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
@@ -20,11 +18,12 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/pty.h"
 
 extern "C" int setupterm(const char*, int, int*);
 extern "C" char* tigetstr(const char*);
@@ -32,31 +31,13 @@ extern "C" char* tigetstr(const char*);
 namespace ptyprogram {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-// Generous for a sanitizer build on a busy machine; a passing run waits
-// only as long as the program takes.
-constexpr std::chrono::seconds kDeadline{10};
-
-inline std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Every regular file of a folder (hidden ones too), name to content.
-using Files = std::map<std::string, std::string>;
-inline Files filesin(const fs::path& dir) {
-  Files files;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.is_regular_file()) files[e.path().filename().string()] = slurp(e.path());
-  return files;
-}
+using files::Files;
+using pty::Clock;
+using pty::kDeadline;
 
 // The data files (vns_*) of the working folder.
 inline Files datafiles(const fs::path& dir) {
-  Files f = filesin(dir);
+  Files f = files::in(dir);
   for (auto it = f.begin(); it != f.end();)
     it = it->first.rfind("vns_", 0) == 0 ? std::next(it) : f.erase(it);
   return f;
@@ -88,9 +69,7 @@ struct Launch {
 
 class Program {
  public:
-  Program() {
-    std::string tmpl = (fs::temp_directory_path() / "tolvanik_pty_XXXXXX").string();
-    if (mkdtemp(tmpl.data()) != nullptr) scratch = tmpl;
+  Program() : scratch(box.path()) {
     dir = scratch / "data";
     fs::create_directories(dir);
     const fs::path src(TOLVANIK_SOURCE_DIR);
@@ -100,24 +79,22 @@ class Program {
     fs::copy_file(src / "tests/support/vns_patt.dat", dir / "vns_patt.dat",
                   fs::copy_options::overwrite_existing);
     // A designer on file, offered at the identification and found there.
-    std::string defaults = slurp(dir / "vns_dflt.dat");
+    std::string defaults = files::read(dir / "vns_dflt.dat");
     defaults += "TESTER" + defaults.substr(6, defaults.find('\n') - 5);
-    std::ofstream(dir / "vns_dflt.dat", std::ios::binary) << defaults;
+    files::write(dir / "vns_dflt.dat", defaults);
   }
   ~Program() {
     if (pid > 0 && status == -1) {
       kill(pid, SIGKILL);
       waitpid(pid, nullptr, 0);
     }
-    for (int fd : {master, slave, outpipe})
-      if (fd >= 0) close(fd);
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
+    if (outpipe >= 0) close(outpipe);
   }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  fs::path scratch;  // holds dir, the standard error and output files, the hold mark
+  files::Scratch box{"pty"};
+  fs::path scratch;  // box: holds dir, the standard error and output files, the hold mark
   fs::path dir;      // the program's working folder: the data files
   std::string term = "xterm";
   struct termios before {};  // the terminal's modes before the program started
@@ -127,12 +104,8 @@ class Program {
   // Starts the program; false (with the reason in the test's failure) when
   // it could not be started.
   bool start(const Launch& s) {
-    struct winsize ws {};
-    ws.ws_row = static_cast<unsigned short>(s.rows);
-    ws.ws_col = static_cast<unsigned short>(s.cols);
-    if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) return false;
-    fcntl(master, F_SETFD, FD_CLOEXEC);
-    fcntl(slave, F_SETFD, FD_CLOEXEC);
+    if (!tty.open(s.rows, s.cols)) return false;
+    const int slave = tty.slave();
     tcgetattr(slave, &before);
 
     std::vector<std::string> env = environment(s);
@@ -175,42 +148,22 @@ class Program {
     return true;
   }
 
-  void send(const std::string& bytes) {
-    if (write(master, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-      ADD_FAILURE() << "could not type into the terminal";
-  }
-  void resize(int rows, int cols) {
-    struct winsize ws {};
-    ws.ws_row = static_cast<unsigned short>(rows);
-    ws.ws_col = static_cast<unsigned short>(cols);
-    ioctl(master, TIOCSWINSZ, &ws);  // the system signals the program
-  }
+  void send(const std::string& bytes) { tty.send(bytes); }
+  void resize(int rows, int cols) { tty.resize(rows, cols); }
   void signal(int sig) { kill(pid, sig); }
 
   // Everything the program wrote to the terminal so far.
-  const std::string& output() {
-    drain(0);
-    return received;
-  }
+  std::string output() const { return tty.output(); }
   // Waits for text to appear at or after byte from of the output.
   bool wait_for(const std::string& text, size_t from = 0) {
-    const auto end = Clock::now() + kDeadline;
-    for (;;) {
-      if (received.find(text, from) != std::string::npos) return true;
-      if (ended()) {
-        drain(0);
-        return received.find(text, from) != std::string::npos;
-      }
-      if (Clock::now() > end) return false;
-      drain(20);
-    }
+    return tty.wait_for(text, from, [this] { return ended(); });
   }
   // Waits for the hold library to have stopped the program.
   bool wait_held() {
     const auto end = Clock::now() + kDeadline;
     while (!fs::exists(scratch / "held")) {
       if (ended() || Clock::now() > end) return false;
-      drain(10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
   }
@@ -219,9 +172,9 @@ class Program {
     const auto end = Clock::now() + kDeadline;
     while (!ended()) {
       if (Clock::now() > end) return false;
-      drain(20);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    drain(0);
+    tty.settle();
     return true;
   }
   bool ended() {
@@ -235,11 +188,11 @@ class Program {
   // The terminal's modes now.
   struct termios modes() const {
     struct termios t {};
-    tcgetattr(slave, &t);
+    tcgetattr(tty.slave(), &t);
     return t;
   }
-  std::string stderr_text() const { return slurp(scratch / "stderr"); }
-  std::string stdout_file() const { return slurp(scratch / "stdout"); }
+  std::string stderr_text() const { return files::read(scratch / "stderr"); }
+  std::string stdout_file() const { return files::read(scratch / "stdout"); }
   // What came through the output pipe (the program has ended).
   std::string pipe_text() {
     std::string s;
@@ -250,8 +203,8 @@ class Program {
   }
 
  private:
-  int master = -1, slave = -1, outpipe = -1;
-  std::string received;
+  pty::Terminal tty;
+  int outpipe = -1;
 
   std::vector<std::string> environment(const Launch& s) {
     std::map<std::string, std::string> vars;
@@ -291,27 +244,12 @@ class Program {
     for (const auto& [k, v] : vars) out.push_back(k + "=" + v);
     return out;
   }
-
-  // Reads what the program wrote, waiting up to ms for the first bytes.
-  void drain(int ms) {
-    struct pollfd p {
-      master, POLLIN, 0
-    };
-    int wait = ms;
-    while (poll(&p, 1, wait) > 0 && (p.revents & POLLIN)) {
-      char buf[8192];
-      const ssize_t n = read(master, buf, sizeof buf);
-      if (n <= 0) break;
-      received.append(buf, static_cast<size_t>(n));
-      wait = 0;
-    }
-  }
 };
 
 // Whether the program is linked dynamically, so that a library can be
 // preloaded into it (the release program is linked statically).
 inline bool preloadable() {
-  const std::string head = slurp(TOLVANIK_BINARY).substr(0, 4096);
+  const std::string head = files::read(TOLVANIK_BINARY).substr(0, 4096);
   return head.find("ld-linux") != std::string::npos;
 }
 
@@ -327,7 +265,7 @@ inline void expect_restored(Program& p, size_t from) {
   EXPECT_EQ(now.c_oflag, was.c_oflag);
   EXPECT_EQ(now.c_cflag, was.c_cflag);
   EXPECT_EQ(std::memcmp(now.c_cc, was.c_cc, sizeof now.c_cc), 0) << "control characters changed";
-  const std::string& out = p.output();
+  const std::string out = p.output();
   for (const char* cap : {"rmcup", "cnorm", "rmkx"}) {
     const std::string seq = capability(p.term, cap);
     if (seq.empty()) continue;
