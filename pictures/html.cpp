@@ -139,22 +139,42 @@ bool starsheading(const PrintLine& l) {
   return l.kind == kHeading && trimmed(l.text).rfind("*", 0) == 0;
 }
 
+// Printed text as the page shows it: a run of blanks as one, and none of
+// the blanks that pad a number to its printed width after a bracket
+// ("( 56 rows)") or before a colon ("(ins) :").
+std::string tidy(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    char last = out.empty() ? '\0' : out.back();
+    if (c == ' ' && (last == ' ' || last == '(')) continue;
+    if ((c == ':' || c == ')') && last == ' ') out.pop_back();
+    out += c;
+  }
+  return out;
+}
+
+// Printed text made safe for the page and tidied.
+std::string shown(const std::string& text) {
+  return htmlescape(tidy(text));
+}
+
 std::string heading2(const std::string& text) {
   std::string t = trimmed(text);
   std::size_t colon = t.find(':');
-  if (colon == std::string::npos || colon + 1 >= t.size())
-    return "<h2>" + htmlescape(t) + "</h2>\n";
-  return "<h2>" + htmlescape(t.substr(0, colon + 1)) + "<span class=\"more\">" +
-         htmlescape(t.substr(colon + 1)) + "</span></h2>\n";
+  if (colon == std::string::npos || colon + 1 >= t.size()) return "<h2>" + shown(t) + "</h2>\n";
+  return "<h2>" + shown(t.substr(0, colon + 1)) + "<span class=\"more\">" +
+         shown(t.substr(colon + 1)) + "</span></h2>\n";
 }
 
 // A numbered step: its number ("3." or "1-2") apart, the rest after it.
+// The blank after the number is inside its box, which sets the text off
+// by its width alone.
 std::string stepitem(const std::string& text) {
   std::size_t n = 0;
   while (n < text.size() && text[n] != ' ') ++n;
   int value = std::atoi(text.c_str());
   return "<li value=\"" + std::to_string(value) + "\"><span class=\"no\">" +
-         htmlescape(text.substr(0, n)) + "</span> " + htmlescape(trimmed(text.substr(n)));
+         htmlescape(text.substr(0, n)) + " </span>" + shown(trimmed(text.substr(n)));
 }
 
 // One "Label: value" entry of a line laid out in columns, and the column
@@ -209,8 +229,8 @@ std::string fieldlists(const std::vector<Field>& fields) {
       while (col + 1 < columns.size() && f.at >= columns[col + 1]) ++col;
       if (col != c) continue;
       bool sub = std::islower(static_cast<unsigned char>(f.label[0]));
-      out += std::string(sub ? "<div class=\"sub\">" : "<div>") + "<dt>" + htmlescape(f.label) +
-             "</dt><dd>" + htmlescape(f.value) + "</dd></div>\n";
+      out += std::string(sub ? "<div class=\"sub\">" : "<div>") + "<dt>" + shown(f.label) +
+             "</dt><dd>" + shown(f.value) + "</dd></div>\n";
     }
     out += "</dl>\n";
   }
@@ -230,7 +250,7 @@ std::string yarnlist(const std::vector<std::string>& texts) {
       if (!blank(cell)) items.push_back(trimmed(cell));
     }
   std::string out = "<ul class=\"yarn\">\n";
-  for (const std::string& i : items) out += "<li>" + htmlescape(i) + "</li>\n";
+  for (const std::string& i : items) out += "<li>" + shown(i) + "</li>\n";
   return out + "</ul>\n";
 }
 
@@ -246,7 +266,7 @@ std::string plainbody(const std::vector<std::string>& texts, const std::string& 
   for (const std::string& t : texts) table = table && fieldsof(t, fields);
   if (table) return fieldlists(fields);
   std::string out;
-  for (const std::string& t : texts) out += "<p>" + htmlescape(trimmed(t)) + "</p>\n";
+  for (const std::string& t : texts) out += "<p>" + shown(trimmed(t)) + "</p>\n";
   return out;
 }
 
@@ -265,7 +285,7 @@ std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, s
       if (!rule(lines[i]) && !blank(lines[i].text)) texts.push_back(lines[i].text);
     return plainbody(texts, title);
   }
-  if (!blank(lead)) out += "<p>" + htmlescape(trimmed(lead)) + "</p>\n";
+  if (!blank(lead)) out += "<p>" + shown(trimmed(lead)) + "</p>\n";
   bool inlist = false, initem = false;
   for (std::size_t i = from; i < to; ++i) {
     const PrintLine& l = lines[i];
@@ -276,9 +296,11 @@ std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, s
       inlist = initem = true;
       out += stepitem(l.text);
     } else if (initem) {
-      out += "<span class=\"more\">" + htmlescape(trimmed(l.text)) + "</span>";
+      // On a line of its own, and a sentence apart from the one before
+      // when the text is read without the lines.
+      out += "\n<span class=\"more\">" + shown(trimmed(l.text)) + "</span>";
     } else {
-      out += "<p>" + htmlescape(trimmed(l.text)) + "</p>\n";
+      out += "<p>" + shown(trimmed(l.text)) + "</p>\n";
     }
   }
   if (initem) out += "</li>\n";
@@ -406,7 +428,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
     if (head.kind != kHeading) {
       out += "<section>\n" + sectionbody(lines, i, end, "") + "</section>\n";
     } else if (starsheading(head)) {
-      out += "<p class=\"stars\">" + htmlescape(trimmed(head.text)) + "</p>\n";
+      out += "<p class=\"stars\">" + shown(trimmed(head.text)) + "</p>\n";
       out += sectionbody(lines, i + 1, end, "");
       afterstars = true;
     } else if (sectionheading(lines, i)) {

@@ -188,6 +188,31 @@ TEST_P(HtmlPrintout, HeadingTablesAreListsThatWrap) {
   EXPECT_EQ(r.html.find("white-space: pre"), std::string::npos);
 }
 
+// The page's text without the print file's padding: no run of blanks, no
+// blank after a bracket or before a colon or closing bracket, no blank
+// between a step's number and its text beyond the one in the number's box,
+// and no two sentences run together when the text is read without its
+// markup, as a screen reader or a copy does.
+TEST_P(HtmlPrintout, TextReadsWithoutThePrintFilesPadding) {
+  Printed r = print(GetParam());
+  std::string main = r.html.substr(r.html.find("<main>"));
+  for (const std::string& text : all(main, ">([^<>]+)<")) {
+    EXPECT_EQ(text.find("  "), std::string::npos) << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex("\\( | [:)]"))) << text;
+  }
+  EXPECT_EQ(all(main, "(<span class=\"no\">[^<]* </span> )").size(), 0u);
+  EXPECT_EQ(all(main, "<span class=\"no\">[^<]*[^ ]</span>").size(), 0u);
+  std::string read;  // the text with the markup taken out, not replaced
+  for (std::size_t i = 0; i < main.size(); ++i) {
+    if (main[i] == '<')
+      i = main.find('>', i);
+    else
+      read += main[i];
+  }
+  std::smatch m;
+  EXPECT_FALSE(std::regex_search(read, m, std::regex("[a-z][.:][A-Z][a-z]"))) << m.str();
+}
+
 TEST_P(HtmlPrintout, NeedsNothingElse) {
   Printed r = print(GetParam());
   for (const char* outside : {"<script", "src=", "href=", "url(", "@import", "http:", "https:"})
