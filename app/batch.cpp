@@ -24,15 +24,18 @@
 #include "print/printfile.h"
 #include "store/store.h"
 #include "store/writefile.h"
+#include "tables/defaults.h"
 #include "tables/needles.h"
+#include "tables/size.h"
 
 namespace {
 
 enum : int { kHelp = -1, kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 };
 
 constexpr const char* kUsage =
-    "usage: tolvanik print NAME [--yarn STS ROWS] [--output FILE|- | --html FILE|- | "
+    "Usage: tolvanik print NAME [--yarn STS ROWS] [--output FILE|- | --html FILE|- | "
     "--schematic]\n";
+constexpr const char* kTry = "Try 'tolvanik --help' for more information.\n";
 
 // What the batch print writes.
 enum class Form { text, html, schematic };
@@ -41,6 +44,7 @@ struct BatchArgs {
   const char* name = nullptr;
   const char* output = nullptr;  // nullptr: the pattern's print file; "-": standard output
   Form form = Form::text;
+  const char* formoption = nullptr;  // the option that chose the output: "--html", ...
   PrintRequest req;
 };
 
@@ -49,8 +53,32 @@ void say(const char* text) {
   std::fprintf(stderr, "tolvanik: %s\n", text);
 }
 
-int badusage(const char* why, const char* what) {
-  std::fprintf(stderr, "tolvanik: print: %s%s\ntolvanik: %s", why, what, kUsage);
+// A message about one of the program's data files, with the file named
+// first, as "tolvanik: vns_patt.dat: Pattern data file not found.".
+void filesays(const std::string& message) {
+  const struct {
+    const char* starts;
+    const char* file;
+  } files[] = {{"Pattern data file", pattfile},
+               {"Needle size file", needlefile},
+               {"Size table", sizefile},
+               {"Designer defaults", defaultsfile}};
+  for (const auto& f : files) {
+    if (message.rfind(f.starts, 0) == 0) {
+      std::fprintf(stderr, "tolvanik: %s: %s\n", f.file, message.c_str());
+      return;
+    }
+  }
+  say(message.c_str());
+}
+
+std::string quoted(const char* text) {
+  return std::string("'") + text + "'";
+}
+
+// A usage error: what is wrong, the argument named, and where to read more.
+int badusage(const std::string& why) {
+  std::fprintf(stderr, "tolvanik: print: %s\n%s", why.c_str(), kTry);
   return kBadUse;
 }
 
@@ -65,6 +93,17 @@ bool ballcount(const char* text, int16_t& n) {
   return true;
 }
 
+// Sets the output an option chooses; a usage error when another option
+// chose one already.
+int chooseform(BatchArgs& a, const char* option, Form form) {
+  if (a.formoption)
+    return badusage("options " + quoted(a.formoption) + " and " + quoted(option) +
+                    " do not go together");
+  a.formoption = option;
+  a.form = form;
+  return kDone;
+}
+
 // kDone when the arguments make a print; kHelp after the usage for --help;
 // otherwise kBadUse after saying what is wrong.
 int parseargs(int argc, char** argv, BatchArgs& a) {
@@ -72,8 +111,8 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
   for (int i = 2; i < argc; ++i) {
     const char* arg = argv[i];
     if (!options || arg[0] != '-' || arg[1] != '-') {
-      if (a.name) return badusage("more than one pattern name: ", arg);
-      if (arg[0] == '\0') return badusage("the pattern name is empty", "");
+      if (a.name) return badusage("more than one pattern name: " + quoted(arg));
+      if (arg[0] == '\0') return badusage("the pattern name is empty");
       a.name = arg;
     } else if (std::strcmp(arg, "--") == 0) {
       options = false;
@@ -81,33 +120,32 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
       std::fputs(kUsage, stdout);
       return kHelp;
     } else if (std::strcmp(arg, "--yarn") == 0) {
-      if (i + 2 >= argc) return badusage("--yarn needs STS and ROWS", "");
-      if (!ballcount(argv[i + 1], a.req.ballsts) || !ballcount(argv[i + 2], a.req.ballrows))
-        return badusage("--yarn counts must be whole numbers from 0 to 300", "");
+      if (i + 2 >= argc) return badusage("option '--yarn' requires two arguments, STS and ROWS");
+      for (int k : {1, 2})
+        if (!ballcount(argv[i + k], k == 1 ? a.req.ballsts : a.req.ballrows))
+          return badusage("invalid count " + quoted(argv[i + k]) +
+                          " for '--yarn': a whole number from 0 to 300");
       a.req.withyarn = 1;
       i += 2;
     } else if (std::strcmp(arg, "--output") == 0 || std::strcmp(arg, "--html") == 0) {
-      bool html = arg[2] == 'h';
       if (i + 1 >= argc || argv[i + 1][0] == '\0')
-        return badusage(html ? "--html needs FILE or -" : "--output needs FILE or -", "");
-      if (a.output || a.form != Form::text)
-        return badusage("give one of --output, --html and --schematic", "");
+        return badusage("option " + quoted(arg) + " requires an argument, FILE or -");
+      if (int bad = chooseform(a, arg, arg[2] == 'h' ? Form::html : Form::text)) return bad;
       a.output = argv[++i];
       if (std::strcmp(a.output, "-") != 0 && isdatafile(a.output))
-        return badusage(html ? "--html would write over a data file of the program: "
-                             : "--output would write over a data file of the program: ",
-                        a.output);
-      if (html) a.form = Form::html;
+        return badusage("option " + quoted(arg) +
+                        " would write over a data file of the program: " + quoted(a.output));
     } else if (std::strcmp(arg, "--schematic") == 0) {
-      if (a.output || a.form != Form::text)
-        return badusage("give one of --output, --html and --schematic", "");
-      a.form = Form::schematic;
+      if (int bad = chooseform(a, arg, Form::schematic)) return bad;
       a.output = "-";
     } else {
-      return badusage("unknown option ", arg);
+      return badusage("unrecognized option " + quoted(arg));
     }
   }
-  if (!a.name) return badusage("no pattern name", "");
+  // The schematic has no yarn amount to give.
+  if (a.req.withyarn && a.form == Form::schematic)
+    return badusage("options '--yarn' and '--schematic' do not go together");
+  if (!a.name) return badusage("missing pattern name");
   return kDone;
 }
 
@@ -166,16 +204,16 @@ int batchprint(int argc, char** argv) {
   std::string err;
   int16_t found = loadpatternbyname(pattfile, a.name, p, err);
   if (found == patterror) {
-    say(err.c_str());
+    filesays(err);
     return kFileTrouble;
   }
   if (found != pattfound) {
     std::vector<std::string> names;
     listpatternnames(pattfile, names, err);
     std::fprintf(stderr,
-                 "tolvanik: ERROR.  Pattern name not found on file: %s\n"
-                 "tolvanik: the file holds %zu pattern%s; 'tolvanik list' names them\n",
-                 a.name, names.size(), names.size() == 1 ? "" : "s");
+                 "tolvanik: %s: no pattern named '%s'; the file holds %zu pattern%s "
+                 "('tolvanik list' names them)\n",
+                 pattfile, a.name, names.size(), names.size() == 1 ? "" : "s");
     return kBadUse;
   }
 
@@ -191,7 +229,7 @@ int batchprint(int argc, char** argv) {
     if (!makeprintout(p, a.req, msg, nullptr, out, a.form == Form::text ? nullptr : &copy))
       return kRefused;
   } catch (const FatalError& e) {
-    say(e.what());
+    filesays(e.what());
     return kFileTrouble;
   }
   if (a.form == Form::html) out = htmlprintout(p, copy, todaydate);
@@ -199,15 +237,15 @@ int batchprint(int argc, char** argv) {
   return writeout(a, p, out);
 }
 
-int batchlist(int argc, char**) {
+int batchlist(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "tolvanik: list takes no arguments\ntolvanik: usage: tolvanik list\n");
+    std::fprintf(stderr, "tolvanik: list: extra operand %s\n%s", quoted(argv[2]).c_str(), kTry);
     return kBadUse;
   }
   std::vector<std::string> names;
   std::string err;
   if (listpatternnames(pattfile, names, err) != pattfound) {
-    say(err.c_str());
+    filesays(err);
     return kFileTrouble;
   }
   for (const std::string& n : names) std::printf("%s\n", n.c_str());

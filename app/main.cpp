@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: tolvanik [--help | --version | print NAME [options] | list]";
-
 void printhelp() {
   std::printf(
       "Usage: tolvanik\n"
@@ -120,6 +118,15 @@ int main(int argc, char** argv) {
     std::printf("tolvanik %s\n", kVersion);
     return flushstdout(0);
   }
-  std::fprintf(stderr, "tolvanik: %s\n", kUsage);
+  // A usage error as GNU programs give one: the argument named, and where
+  // to read more.
+  const char* arg = argv[1];
+  if (argc > 2 && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "--version") == 0))
+    std::fprintf(stderr, "tolvanik: extra operand '%s'\n", argv[2]);
+  else if (arg[0] == '-')
+    std::fprintf(stderr, "tolvanik: unrecognized option '%s'\n", arg);
+  else
+    std::fprintf(stderr, "tolvanik: unknown command '%s'\n", arg);
+  std::fputs("Try 'tolvanik --help' for more information.\n", stderr);
   return 2;
 }
