@@ -33,8 +33,8 @@ namespace {
 enum : int { kHelp = -1, kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 };
 
 constexpr const char* kUsage =
-    "Usage: tolvanik print NAME [--yarn STS ROWS] [--output FILE|- | --html FILE|- | "
-    "--schematic]\n";
+    "Usage: tolvanik print NAME [--yarn STS ROWS] [--output FILE|- | --html FILE|- "
+    "[--large-print] | --schematic]\n";
 constexpr const char* kTry = "Try 'tolvanik --help' for more information.\n";
 
 // What the batch print writes.
@@ -45,6 +45,7 @@ struct BatchArgs {
   const char* output = nullptr;  // nullptr: the pattern's print file; "-": standard output
   Form form = Form::text;
   const char* formoption = nullptr;  // the option that chose the output: "--html", ...
+  bool largeprint = false;           // the HTML page in large print
   PrintRequest req;
 };
 
@@ -135,6 +136,8 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
       if (std::strcmp(a.output, "-") != 0 && isdatafile(a.output))
         return badusage("option " + quoted(arg) +
                         " would write over a data file of the program: " + quoted(a.output));
+    } else if (std::strcmp(arg, "--large-print") == 0) {
+      a.largeprint = true;
     } else if (std::strcmp(arg, "--schematic") == 0) {
       if (int bad = chooseform(a, arg, Form::schematic)) return bad;
       a.output = "-";
@@ -142,6 +145,8 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
       return badusage("unrecognized option " + quoted(arg));
     }
   }
+  if (a.largeprint && a.form != Form::html)
+    return badusage("option '--large-print' goes only with '--html'");
   // The schematic has no yarn amount to give.
   if (a.req.withyarn && a.form == Form::schematic)
     return badusage("options '--yarn' and '--schematic' do not go together");
@@ -232,7 +237,7 @@ int batchprint(int argc, char** argv) {
     filesays(e.what());
     return kFileTrouble;
   }
-  if (a.form == Form::html) out = htmlprintout(p, copy, todaydate);
+  if (a.form == Form::html) out = htmlprintout(p, copy, todaydate, a.largeprint);
   if (a.form == Form::schematic) out = textschematics(p, schematics(p, copy.plan), !utf8locale());
   return writeout(a, p, out);
 }

@@ -22,7 +22,7 @@ void printhelp() {
   std::printf(
       "Usage: tolvanik\n"
       "       tolvanik print NAME [--yarn STS ROWS] [--output FILE|-]\n"
-      "       tolvanik print NAME [--yarn STS ROWS] --html FILE|-\n"
+      "       tolvanik print NAME [--yarn STS ROWS] --html FILE|- [--large-print]\n"
       "       tolvanik print NAME --schematic\n"
       "       tolvanik list\n"
       "       tolvanik --help | --version\n"
@@ -38,6 +38,7 @@ void printhelp() {
       "    --output FILE     write the printout to FILE ('-': standard output)\n"
       "    --html FILE       write the printout as one HTML page with the\n"
       "                      schematics of the pieces to FILE ('-': standard output)\n"
+      "    --large-print     with --html: large type in one column, high contrast\n"
       "    --schematic       draw the schematics of the pieces on standard output\n"
       "  list              name the stored patterns, one a line, in file order\n"
       "  --help            show this help and exit\n"

@@ -93,6 +93,49 @@ svg .cnt { font-size: 8.5px; fill: var(--count); }
   .schematics .legend { break-inside: avoid; }
 }
 )";
+// Large print, after the page's own style: a large sans serif face, one
+// column, upright type, black on white (or white on black where the
+// reader asks for dark colours) and thicker lines.
+constexpr const char* kLargePrint = R"(
+:root { --ink: #000; --paper: #fff; --muted: #000; --rule: #000; --faint: #666; --piece: #fff;
+  --edge: #000; --shape: #000; --dim: #0a3478; --count: #000; }
+@media screen and (prefers-color-scheme: dark) {
+  :root { --ink: #fff; --paper: #000; --muted: #fff; --rule: #fff; --faint: #999;
+    --piece: #000; --edge: #fff; --shape: #fff; --dim: #ffd866; --count: #fff; }
+}
+body { font-family: "DejaVu Sans", Verdana, Arial, sans-serif; font-size: 1.5em;
+  line-height: 1.55; max-width: 38em; }
+* { font-style: normal !important; }
+header .program, h2 { letter-spacing: 0; }
+h2 { font-size: 1.1em; }
+.fields { display: block; }
+.fields dl { max-width: 24em; }
+ul.yarn { columns: auto; }
+.schematics .figures { display: block; }
+.schematics figure { margin: 1.2em 0; text-align: center; }
+.schematics figcaption, table.dims { font-size: .85em; }
+.schematics .legend { font-size: 1em; }
+svg .outline { stroke-width: 2.2; }
+svg .shaping { stroke-width: 1.3; }
+svg .dimline { stroke-width: 1.3; }
+ol.steps li { padding-left: 2.8em; text-indent: -2.8em; }
+ol.steps .no { min-width: 2.8em; }
+@media print {
+  body { font-size: 16pt; }
+  .schematics svg.piece { zoom: .6; }
+  /* The tables in large type on paper too, free to go over to the next
+     page after their figure. */
+  table.dims { display: table; }
+  .schematics figure { break-inside: auto; page-break-inside: auto; }
+  .schematics figcaption { break-after: avoid; page-break-after: avoid; }
+  svg.piece, table.dims tr { break-inside: avoid; page-break-inside: avoid; }
+  .schematics .legend { break-after: auto; }
+}
+)";
+
+// How much larger the schematics are in large print.
+constexpr float kLargeZoom = 2.2f;
+
 // Widest a row of schematics may be, in CSS pixels: the text column of an
 // A4 or Letter page.
 constexpr float kFiguresWidth = 660;
@@ -320,7 +363,7 @@ std::string dimensiontable(const Sketch& k) {
   return out + "</tbody>\n</table>\n";
 }
 
-std::string schematicsection(const Pattern& p, const PrintCopy& c) {
+std::string schematicsection(const Pattern& p, const PrintCopy& c, bool largeprint) {
   std::vector<Sketch> pieces = schematics(p, c.plan);
   // One scale for every piece, so that they compare; the first two side by side.
   float units = 0, fixed = 0;
@@ -339,8 +382,9 @@ std::string schematicsection(const Pattern& p, const PrintCopy& c) {
     const Sketch& k = pieces[i];
     std::string id = "piece" + std::to_string(i + 1);
     out += "<figure aria-labelledby=\"" + id + "\">\n<figcaption id=\"" + id + "\">" +
-           htmlescape(k.name) + "</figcaption>\n" + sketchsvg(k, scale, id + "-svg") +
-           dimensiontable(k) + "</figure>\n";
+           htmlescape(k.name) + "</figcaption>\n" +
+           sketchsvg(k, scale, id + "-svg", largeprint ? kLargeZoom : 1) + dimensiontable(k) +
+           "</figure>\n";
   }
   out += "</div>\n</section>\n";
   return out;
@@ -403,13 +447,15 @@ std::string htmlescape(const std::string& text) {
   return out;
 }
 
-std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate) {
+std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate,
+                         bool largeprint) {
   const std::string name = fieldtext(p.pattname);
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   out += "<title>" + htmlescape(name) + " - Tolvanik Sweater Design</title>\n";
-  out += "<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<header>\n";
+  out += "<style>" + std::string(kStyle) + (largeprint ? kLargePrint : "") + "</style>\n</head>\n" +
+         (largeprint ? "<body class=\"large-print\">" : "<body>") + "\n<header>\n";
   out += "<p class=\"program\"><span>TOLVANIK SWEATER DESIGN Version 1.20</span><span>" +
          htmlescape(trimmed(todaydate ? todaydate : "")) + "</span></p>\n";
   out += "<h1>" + htmlescape(name) + "</h1>\n";
@@ -433,7 +479,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
       afterstars = true;
     } else if (sectionheading(lines, i)) {
       if (afterstars && !schematicdone) {
-        out += schematicsection(p, c);
+        out += schematicsection(p, c, largeprint);
         schematicdone = true;
       }
       std::string title = trimmed(head.text);
@@ -452,7 +498,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
     }
     i = end;
   }
-  if (!schematicdone) out += schematicsection(p, c);
+  if (!schematicdone) out += schematicsection(p, c, largeprint);
   out += "</main>\n</body>\n</html>\n";
   return out;
 }

@@ -14,5 +14,8 @@
 std::string htmlescape(const std::string& text);
 
 // The HTML document of a printout: copy is what makeprintout() recorded for
-// pattern p; todaydate the date of the page-1 header.
-std::string htmlprintout(const Pattern& p, const PrintCopy& copy, const char* todaydate);
+// pattern p; todaydate the date of the page-1 header. With largeprint, for
+// a reader with low vision: a large sans serif face in one column, no
+// italics, high contrast and the schematics larger.
+std::string htmlprintout(const Pattern& p, const PrintCopy& copy, const char* todaydate,
+                         bool largeprint = false);

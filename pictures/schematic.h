@@ -84,9 +84,10 @@ const char* measurename(Measure m);
 // or "44.5 cm".
 std::string lengthlabel(const Pattern& p, float length);
 
-// Renders: an inline SVG figure of one piece, at scale pixels per unit,
-// its title and description with ids made from id (svg.cpp); the pieces
-// as a line drawing 80 columns wide, in box-drawing characters or, with
-// ascii, in plain ASCII (textschematic.cpp).
-std::string sketchsvg(const Sketch& s, float scale, const std::string& id);
+// Renders: an inline SVG figure of one piece, at scale pixels per unit
+// and shown zoom times as large, labels and all, its title and description
+// with ids made from id (svg.cpp); the pieces as a line drawing 80 columns
+// wide, in box-drawing characters or, with ascii, in plain ASCII
+// (textschematic.cpp).
+std::string sketchsvg(const Sketch& s, float scale, const std::string& id, float zoom = 1);
 std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces, bool ascii = false);

@@ -433,7 +433,7 @@ void vertical(Layout& L, const Dimension& d) {
 
 }  // namespace
 
-std::string sketchsvg(const Sketch& k, float scale, const std::string& id) {
+std::string sketchsvg(const Sketch& k, float scale, const std::string& id, float zoom) {
   Layout L{k, scale, {}, {}, {}, {}, {0, 0, 0, 0}, {}};
   std::string outline;
   for (std::size_t i = 0; i < k.outline.size(); ++i) {
@@ -476,7 +476,7 @@ std::string sketchsvg(const Sketch& k, float scale, const std::string& id) {
   Box e = L.extent.grown(kMargin);
   float w = e.x1 - e.x0, h = e.y1 - e.y0;
   std::string svg = "<svg class=\"piece\" viewBox=\"" + num(e.x0) + " " + num(e.y0) + " " + num(w) +
-                    " " + num(h) + "\" width=\"" + num(w) + "\" height=\"" + num(h) +
+                    " " + num(h) + "\" width=\"" + num(w * zoom) + "\" height=\"" + num(h * zoom) +
                     "\" role=\"img\" aria-labelledby=\"" + id + "-title " + id + "-desc\">\n";
   std::string name = k.name;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -1,14 +1,17 @@
 // The HTML printout in a real browser, as a knitter would meet it:
-//   node pagecheck.mjs CHROMIUM [--shots DIR NAME] PAGE.html...
+//   node pagecheck.mjs CHROMIUM [--shots DIR] PAGE.html...
 // For each page: at 390, 768 and 1280 px wide no element is wider than the
 // window; every schematic label's box, as the browser sets the text,
 // crosses no outline and no other label; axe-core finds nothing serious
 // or critical in the light or the dark colours; printed on A4 and on
 // Letter, page 1 is not half empty and holds a schematic or the first
-// instructions, no page holds only headings and no page but the last ends
-// with one. Prints one line per fault ("FAULT page: what") and exits 1 if
-// there was any. With --shots, writes NAME-phone.png (390 px, the whole
-// page) and NAME-desktop.png (1280 px, the first screen) into DIR.
+// instructions (or is full), no page but the last is more than half
+// empty, no page holds only headings and no page but the last ends with
+// one; a large-print page also has the enhanced contrast of axe's
+// colour-contrast-enhanced rule. Prints one line per fault ("FAULT page:
+// what") and exits 1 if there was any. With --shots, writes PAGE-phone.png
+// (390 px, the whole page) and PAGE-desktop.png (1280 px, the first
+// screen) into DIR for each PAGE.html.
 import { readFileSync } from 'node:fs';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -24,8 +27,8 @@ const args = process.argv.slice(2);
 const browserpath = args.shift();
 let shots = null;
 if (args[0] === '--shots') {
-  shots = { dir: args[1], name: args[2] };
-  args.splice(0, 3);
+  shots = args[1];
+  args.splice(0, 2);
 }
 
 const faults = [];
@@ -113,6 +116,7 @@ const squeeze = s => s.replace(/\s+/g, '');
 for (const file of args) {
   const page = await browser.newPage();
   const label = file.split('/').pop();
+  const name = label.replace(/\.html$/, '');
   page.on('pageerror', e => fault(label, `script error ${e.message}`));
   page.on('requestfailed', r => fault(label, `failed to load ${r.url()}`));
   for (const width of [390, 768, 1280]) {
@@ -122,16 +126,20 @@ for (const file of args) {
     if (width === 1280)
       for (const c of await page.evaluate(labelclashes)) fault(label, c);
     if (shots && width === 390)
-      await page.screenshot({ path: join(shots.dir, `${shots.name}-phone.png`), fullPage: true });
+      await page.screenshot({ path: join(shots, `${name}-phone.png`), fullPage: true });
     if (shots && width === 1280)
-      await page.screenshot({ path: join(shots.dir, `${shots.name}-desktop.png`) });
+      await page.screenshot({ path: join(shots, `${name}-desktop.png`) });
   }
 
   for (const scheme of ['light', 'dark']) {
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
     await page.addScriptTag({ content: axesource });
     const found = await page.evaluate(async () => {
-      const r = await window.axe.run(document, { resultTypes: ['violations'] });
+      const large = document.body.classList.contains('large-print');
+      const r = await window.axe.run(document, {
+        resultTypes: ['violations'],
+        rules: { 'color-contrast-enhanced': { enabled: large } },
+      });
       return r.violations.filter(v => v.impact === 'serious' || v.impact === 'critical')
         .map(v => `${v.id} (${v.impact}): ${v.nodes.slice(0, 3).map(n => n.target.join(' ')).join(', ')}`);
     });
@@ -148,11 +156,15 @@ for (const file of args) {
     const pages = await printedpages(await page.pdf({ format }));
     if (pages.length < 2) fault(label, `${format}: ${pages.length} page`);
     const one = pages[0];
-    if (one && one.lowest < 0.6 * one.height)
-      fault(label, `${format}: page 1 ends at ${(100 * one.lowest / one.height).toFixed(0)}% of its height`);
-    if (one && !first.some(t => squeeze(one.text).includes(squeeze(t))))
+    const full = p => p.lowest / p.height;
+    if (one && full(one) < 0.6)
+      fault(label, `${format}: page 1 ends at ${(100 * full(one)).toFixed(0)}% of its height`);
+    // Unless the heading matter fills page 1 (as in large print).
+    if (one && full(one) < 0.85 && !first.some(t => squeeze(one.text).includes(squeeze(t))))
       fault(label, `${format}: page 1 holds no schematic and no instructions`);
     pages.forEach((p, i) => {
+      if (i > 0 && i + 1 < pages.length && full(p) < 0.5)
+        fault(label, `${format}: page ${i + 1} ends at ${(100 * full(p)).toFixed(0)}% of its height`);
       let rest = squeeze(p.text);
       for (const h of headings) rest = rest.split(squeeze(h)).join('');
       if (!rest.replace(/\*/g, '')) fault(label, `${format}: page ${i + 1} holds only headings`);

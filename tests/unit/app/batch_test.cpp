@@ -413,6 +413,10 @@ TEST_F(BatchPrint, HtmlPrintoutAndSchematics) {
   EXPECT_EQ(out.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(out.find("One ball knits 200 stitches by 200 rows."), std::string::npos);
 
+  ASSERT_EQ(run("'Merel-Nov 91' --large-print --html -"), 0) << err;
+  EXPECT_NE(out.find("<body class=\"large-print\">"), std::string::npos);
+  EXPECT_EQ(html.find("large-print"), std::string::npos);
+
   ASSERT_EQ(run("'Merel-Nov 91' --schematic"), 0) << err;
   EXPECT_EQ(out.rfind("Schematics of Merel-Nov 91, drawn to scale", 0), 0u) << out;
   for (const char* piece : {"BACK", "FRONT", "SLEEVE", "width at hem", "cap height"})
@@ -453,6 +457,9 @@ TEST_F(BatchPrint, HtmlPrintoutAndSchematics) {
        "options '--yarn' and '--schematic' do not go together"},
       {"'Merel-Nov 91' --yarn 200 200 --schematic", 2,
        "options '--yarn' and '--schematic' do not go together"},
+      {"'Merel-Nov 91' --large-print", 2, "option '--large-print' goes only with '--html'"},
+      {"'Merel-Nov 91' --schematic --large-print", 2,
+       "option '--large-print' goes only with '--html'"},
       {"'Merel-Nov 91' --html nodir/a.html", 1, "Cannot write nodir/a.html"},
   };
   for (const auto& c : cases) {

@@ -87,8 +87,8 @@ int pages(const std::string& pdf) {
   return n;
 }
 
-// The HTML printout of a golden design.
-std::string page(const golden::Golden& g) {
+// The HTML printout of a golden design, in large print or not.
+std::string page(const golden::Golden& g, bool largeprint = false) {
   Pattern p = golden::patternof(g);
   PrintRequest req;
   req.todaydate = "March 14, 1992    ";
@@ -96,7 +96,7 @@ std::string page(const golden::Golden& g) {
   std::string out;
   PrintCopy copy;
   EXPECT_EQ(makeprintout(p, req, nullptr, nullptr, out, &copy), 1);
-  return htmlprintout(p, copy, req.todaydate);
+  return htmlprintout(p, copy, req.todaydate, largeprint);
 }
 
 class InBrowser : public testing::TestWithParam<golden::Golden> {};
@@ -160,14 +160,17 @@ TEST_P(InBrowser, FitsEveryWidthPrintsWholePagesAndPassesTheAccessibilityCheck) 
   if (!missing.empty()) GTEST_SKIP() << missing;
   const golden::Golden& g = GetParam();
   const files::Scratch dir("pagecheck");
+  // The page as it is and in large print.
   fs::path file = dir / (std::string(g.file) + ".html");
+  fs::path large = dir / (std::string(g.file) + "-large-print.html");
   files::write(file, page(g));
+  files::write(large, page(g, true));
   std::string shots;
   if (const char* keep = std::getenv("TOLVANIK_SCREENSHOTS"))
-    shots = std::string(" --shots '") + keep + "' '" + g.file + "'";
+    shots = std::string(" --shots '") + keep + "'";
   std::string cmd = "node '" TOLVANIK_SOURCE_DIR "/tests/browser/pagecheck.mjs' '" + chromium() +
-                    "'" + shots + " '" + file.string() + "' > '" + (dir / "faults.txt").string() +
-                    "' 2>&1 < /dev/null";
+                    "'" + shots + " '" + file.string() + "' '" + large.string() + "' > '" +
+                    (dir / "faults.txt").string() + "' 2>&1 < /dev/null";
   int status = std::system(cmd.c_str());
   std::string faults = files::read(dir / "faults.txt");
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << faults;

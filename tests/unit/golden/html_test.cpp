@@ -213,6 +213,37 @@ TEST_P(HtmlPrintout, TextReadsWithoutThePrintFilesPadding) {
   EXPECT_FALSE(std::regex_search(read, m, std::regex("[a-z][.:][A-Z][a-z]"))) << m.str();
 }
 
+// Large print: the same page in its text and figures, with a style of its
+// own after the page's (a sans serif face, upright type) and every
+// schematic drawn larger in the same proportions.
+TEST_P(HtmlPrintout, LargePrintIsTheSamePageLarger) {
+  Printed r = print(GetParam());
+  std::string large = htmlprintout(r.p, r.copy, kDate, true);
+  auto body = [](const std::string& html) {
+    std::string b = html.substr(html.find("<main>"));
+    return std::regex_replace(b, std::regex(" width=\"[\\d.]+\" height=\"[\\d.]+\""), "");
+  };
+  EXPECT_EQ(body(large), body(r.html));
+  EXPECT_NE(large.find("<body class=\"large-print\">"), std::string::npos);
+  EXPECT_EQ(r.html.find("large-print"), std::string::npos);
+  std::string style =
+      large.substr(large.find("<style>"), large.find("</style>") - large.find("<style>"));
+  std::string own = style.substr(style.rfind(":root"));
+  EXPECT_NE(own.find("sans-serif"), std::string::npos);
+  EXPECT_NE(own.find("font-style: normal !important"), std::string::npos);
+  EXPECT_EQ(large.find("italic"), std::string::npos);
+  std::regex size(
+      "<svg class=\"piece\" viewBox=\"[-\\d.]+ [-\\d.]+ ([\\d.]+) ([\\d.]+)\" width=\"([\\d.]+)\" "
+      "height=\"([\\d.]+)\"");
+  int figures = 0;
+  for (std::sregex_iterator it(large.begin(), large.end(), size), end; it != end; ++it, ++figures) {
+    float zoom = std::stof((*it)[3].str()) / std::stof((*it)[1].str());
+    EXPECT_GE(zoom, 2.0f);
+    EXPECT_NEAR(std::stof((*it)[4].str()) / std::stof((*it)[2].str()), zoom, 0.01f);
+  }
+  EXPECT_EQ(figures, static_cast<int>(schematics(r.p, r.copy.plan).size()));
+}
+
 TEST_P(HtmlPrintout, NeedsNothingElse) {
   Printed r = print(GetParam());
   for (const char* outside : {"<script", "src=", "href=", "url(", "@import", "http:", "https:"})
