@@ -6,6 +6,7 @@
 
 #include <langinfo.h>
 
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/date.h"
+#include "app/yarnargs.h"
 #include "pattern/fatal.h"
 #include "pictures/html.h"
 #include "pictures/schematic.h"
@@ -33,9 +35,9 @@ namespace {
 enum : int { kHelp = -1, kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 };
 
 constexpr const char* kUsage =
-    "Usage: tolvanik print NAME [--yarn STS ROWS] [--output FILE|- | --html FILE|- "
-    "[--large-print] | --schematic]\n";
-constexpr const char* kTry = "Try 'tolvanik --help' for more information.\n";
+    "Usage: tolvanik print NAME [--yarn STS ROWS | --ball LENGTH WEIGHT (--swatch-weight G | "
+    "--swatch-length LENGTH) [--swatch-size W H] [--margin PERCENT]] [--output FILE|- | "
+    "--html FILE|- [--large-print] | --schematic]\n";
 
 // What the batch print writes.
 enum class Form { text, html, schematic };
@@ -47,6 +49,7 @@ struct BatchArgs {
   const char* formoption = nullptr;  // the option that chose the output: "--html", ...
   bool largeprint = false;           // the HTML page in large print
   PrintRequest req;
+  YarnArgs yarn;  // the ball band options
 };
 
 // Every message on standard error starts with the program's name.
@@ -54,51 +57,15 @@ void say(const char* text) {
   std::fprintf(stderr, "tolvanik: %s\n", text);
 }
 
-// A message about one of the program's data files, with the file named
-// first, as "tolvanik: vns_patt.dat: Pattern data file not found.".
-void filesays(const std::string& message) {
-  const struct {
-    const char* starts;
-    const char* file;
-  } files[] = {{"Pattern data file", pattfile},
-               {"Needle size file", needlefile},
-               {"Size table", sizefile},
-               {"Designer defaults", defaultsfile}};
-  for (const auto& f : files) {
-    if (message.rfind(f.starts, 0) == 0) {
-      std::fprintf(stderr, "tolvanik: %s: %s\n", f.file, message.c_str());
-      return;
-    }
-  }
-  say(message.c_str());
-}
-
-std::string quoted(const char* text) {
-  return std::string("'") + text + "'";
-}
-
-// A usage error: what is wrong, the argument named, and where to read more.
 int badusage(const std::string& why) {
-  std::fprintf(stderr, "tolvanik: print: %s\n%s", why.c_str(), kTry);
-  return kBadUse;
-}
-
-// A count of what one ball knits, as the yarn quantity screen takes it.
-bool ballcount(const char* text, int16_t& n) {
-  if (*text < '0' || *text > '9') return false;
-  errno = 0;
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (errno != 0 || *end != '\0' || v > 300) return false;
-  n = static_cast<int16_t>(v);
-  return true;
+  return batchusage("print", why);
 }
 
 // Sets the output an option chooses; a usage error when another option
 // chose one already.
 int chooseform(BatchArgs& a, const char* option, Form form) {
   if (a.formoption)
-    return badusage("options " + quoted(a.formoption) + " and " + quoted(option) +
+    return badusage("options " + inquotes(a.formoption) + " and " + inquotes(option) +
                     " do not go together");
   a.formoption = option;
   a.form = form;
@@ -112,7 +79,7 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
   for (int i = 2; i < argc; ++i) {
     const char* arg = argv[i];
     if (!options || arg[0] != '-' || arg[1] != '-') {
-      if (a.name) return badusage("more than one pattern name: " + quoted(arg));
+      if (a.name) return badusage("more than one pattern name: " + inquotes(arg));
       if (arg[0] == '\0') return badusage("the pattern name is empty");
       a.name = arg;
     } else if (std::strcmp(arg, "--") == 0) {
@@ -121,28 +88,24 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
       std::fputs(kUsage, stdout);
       return kHelp;
     } else if (std::strcmp(arg, "--yarn") == 0) {
-      if (i + 2 >= argc) return badusage("option '--yarn' requires two arguments, STS and ROWS");
-      for (int k : {1, 2})
-        if (!ballcount(argv[i + k], k == 1 ? a.req.ballsts : a.req.ballrows))
-          return badusage("invalid count " + quoted(argv[i + k]) +
-                          " for '--yarn': a whole number from 0 to 300");
-      a.req.withyarn = 1;
-      i += 2;
+      if (int bad = yarncounts("print", argc, argv, i, a.req)) return bad;
     } else if (std::strcmp(arg, "--output") == 0 || std::strcmp(arg, "--html") == 0) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0')
-        return badusage("option " + quoted(arg) + " requires an argument, FILE or -");
+        return badusage("option " + inquotes(arg) + " requires an argument, FILE or -");
       if (int bad = chooseform(a, arg, arg[2] == 'h' ? Form::html : Form::text)) return bad;
       a.output = argv[++i];
       if (std::strcmp(a.output, "-") != 0 && isdatafile(a.output))
-        return badusage("option " + quoted(arg) +
-                        " would write over a data file of the program: " + quoted(a.output));
+        return badusage("option " + inquotes(arg) +
+                        " would write over a data file of the program: " + inquotes(a.output));
     } else if (std::strcmp(arg, "--large-print") == 0) {
       a.largeprint = true;
     } else if (std::strcmp(arg, "--schematic") == 0) {
       if (int bad = chooseform(a, arg, Form::schematic)) return bad;
       a.output = "-";
+    } else if (std::string why; int y = yarnoption(argc, argv, i, a.yarn, why)) {
+      if (y < 0) return badusage(why);
     } else {
-      return badusage("unrecognized option " + quoted(arg));
+      return badusage("unrecognized option " + inquotes(arg));
     }
   }
   if (a.largeprint && a.form != Form::html)
@@ -150,7 +113,12 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
   // The schematic has no yarn amount to give.
   if (a.req.withyarn && a.form == Form::schematic)
     return badusage("options '--yarn' and '--schematic' do not go together");
+  if (a.yarn.ball && a.form == Form::schematic)
+    return badusage("options '--ball' and '--schematic' do not go together");
   if (!a.name) return badusage("missing pattern name");
+  if (std::string why = yarnmissing(a.yarn); !why.empty()) return badusage(why);
+  if (a.yarn.ball && a.req.withyarn)
+    return badusage("options '--yarn' and '--ball' do not go together");
   return kDone;
 }
 
@@ -171,43 +139,91 @@ void today(DateText& todaydate) {
   makedate(todaydate, tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
-int writeout(const BatchArgs& a, const Pattern& p, const std::string& out) {
-  if (a.output && std::strcmp(a.output, "-") == 0) {
+}  // namespace
+
+std::string inquotes(const char* text) {
+  return std::string("'") + text + "'";
+}
+
+int batchusage(const char* command, const std::string& why) {
+  std::fprintf(stderr, "tolvanik: %s: %s\nTry 'tolvanik --help' for more information.\n", command,
+               why.c_str());
+  return kBadUse;
+}
+
+void filesays(const std::string& message) {
+  const struct {
+    const char* starts;
+    const char* file;
+  } files[] = {{"Pattern data file", pattfile},
+               {"Needle size file", needlefile},
+               {"Size table", sizefile},
+               {"Designer defaults", defaultsfile}};
+  for (const auto& f : files) {
+    if (message.rfind(f.starts, 0) == 0) {
+      std::fprintf(stderr, "tolvanik: %s: %s\n", f.file, message.c_str());
+      return;
+    }
+  }
+  say(message.c_str());
+}
+
+int yarncounts(const char* command, int argc, char** argv, int& i, PrintRequest& req) {
+  if (i + 2 >= argc)
+    return batchusage(command, "option '--yarn' requires two arguments, STS and ROWS");
+  for (int k : {1, 2})
+    if (!ballcount(argv[i + k], k == 1 ? req.ballsts : req.ballrows))
+      return batchusage(command, "invalid count " + inquotes(argv[i + k]) +
+                                     " for '--yarn': a whole number from 0 to 300");
+  req.withyarn = 1;
+  i += 2;
+  return kDone;
+}
+
+bool ballcount(const char* text, int16_t& n) {
+  if (*text < '0' || *text > '9') return false;
+  errno = 0;
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || v > 300) return false;
+  n = static_cast<int16_t>(v);
+  return true;
+}
+
+int batchwrite(const char* output, const std::string& ownpath, const std::string& out,
+               const char* what) {
+  if (output && std::strcmp(output, "-") == 0) {
     if (writeall(1, out)) return kDone;
-    std::fprintf(stderr, "tolvanik: cannot write the printout to standard output: %s.\n",
+    std::fprintf(stderr, "tolvanik: cannot write the %s to standard output: %s.\n", what,
                  std::strerror(errno));
     return kFileTrouble;
   }
-  // A file the user names is written where it points; the print file named
+  // A file the user names is written where it points; the file named
   // after the pattern always lies in the current directory.
-  std::string path = a.output ? a.output : printfilename(p.pattname);
+  std::string path = output ? output : ownpath;
   std::string err;
-  if (!(a.output ? writenamedfile(path, out, err) : writeprintfile(path, out, err))) {
+  if (!(output ? writenamedfile(path, out, err) : writeprintfile(path, out, err))) {
     say(err.c_str());
     return kFileTrouble;
   }
-  // The printout is there; the line saying where is part of the result.
+  // The file is there; the line saying where is part of the result.
   errno = 0;
-  std::printf("Printout written to %s\n", path.c_str());
+  std::printf("%c%s written to %s\n", std::toupper(static_cast<unsigned char>(what[0])), what + 1,
+              path.c_str());
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "tolvanik: the printout is in %s, but standard output failed: %s.\n",
+    std::fprintf(stderr, "tolvanik: the %s is in %s, but standard output failed: %s.\n", what,
                  path.c_str(), std::strerror(errno != 0 ? errno : EIO));
     return kFileTrouble;
   }
   return kDone;
 }
 
-}  // namespace
+namespace {
 
-int batchprint(int argc, char** argv) {
-  BatchArgs a;
-  int status = parseargs(argc, argv, a);
-  if (status == kHelp) return kDone;
-  if (status != kDone) return status;
-
-  Pattern p;
+// Loads the stored pattern name: 0, or the exit status after saying why.
+int batchload(const char* name, Pattern& p) {
   std::string err;
-  int16_t found = loadpatternbyname(pattfile, a.name, p, err);
+  int16_t found = loadpatternbyname(pattfile, name, p, err);
   if (found == patterror) {
     filesays(err);
     return kFileTrouble;
@@ -218,35 +234,58 @@ int batchprint(int argc, char** argv) {
     std::fprintf(stderr,
                  "tolvanik: %s: no pattern named '%s'; the file holds %zu pattern%s "
                  "('tolvanik list' names them)\n",
-                 pattfile, a.name, names.size(), names.size() == 1 ? "" : "s");
+                 pattfile, name, names.size(), names.size() == 1 ? "" : "s");
     return kBadUse;
   }
+  return kDone;
+}
 
-  DateText todaydate;
+// The printout of p for req, with today's date: 0, or the exit status
+// after the refusal or the fatal error.
+int batchprintout(const Pattern& p, PrintRequest& req, std::string& out, PrintCopy* copy,
+                  DateText& todaydate) {
   today(todaydate);
-  a.req.todaydate = todaydate;
-  a.req.needlepath = needlefile;  // beside the pattern file, in the current directory
+  req.todaydate = todaydate;
+  req.needlepath = needlefile;  // beside the pattern file, in the current directory
   // Refusals and warnings of the style checks and the calculation: " ERROR. ..." / " WARNING. ...".
   MsgFn msg = [](const char* text) { say(text + std::strspn(text, " ")); };
-  std::string out;
-  PrintCopy copy;
   try {
-    if (!makeprintout(p, a.req, msg, nullptr, out, a.form == Form::text ? nullptr : &copy))
-      return kRefused;
+    if (!makeprintout(p, req, msg, nullptr, out, copy)) return kRefused;
   } catch (const FatalError& e) {
     filesays(e.what());
     return kFileTrouble;
   }
-  if (a.form == Form::html) out = htmlprintout(p, copy, todaydate, a.largeprint);
-  if (a.form == Form::schematic) out = textschematics(p, schematics(p, copy.plan), !utf8locale());
-  return writeout(a, p, out);
+  return kDone;
+}
+
+}  // namespace
+
+int batchrun(const char* name, const YarnArgs& yarn, BatchRun& r, bool withcopy) {
+  if (int status = batchload(name, r.p); status != kDone) return status;
+  if (yarn.ball) {
+    r.band = yarnbandfor(yarn, r.p);
+    r.req.band = &r.band;
+  }
+  return batchprintout(r.p, r.req, r.out, withcopy ? &r.copy : nullptr, r.todaydate);
+}
+
+int batchprint(int argc, char** argv) {
+  BatchArgs a;
+  int status = parseargs(argc, argv, a);
+  if (status == kHelp) return kDone;
+  if (status != kDone) return status;
+
+  BatchRun r;
+  r.req = a.req;
+  if ((status = batchrun(a.name, a.yarn, r, a.form != Form::text)) != kDone) return status;
+  if (a.form == Form::html) r.out = htmlprintout(r.p, r.copy, r.todaydate, a.largeprint);
+  if (a.form == Form::schematic)
+    r.out = textschematics(r.p, schematics(r.p, r.copy.plan), !utf8locale());
+  return batchwrite(a.output, printfilename(r.p.pattname), r.out, "printout");
 }
 
 int batchlist(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "tolvanik: list: extra operand %s\n%s", quoted(argv[2]).c_str(), kTry);
-    return kBadUse;
-  }
+  if (argc != 2) return batchusage("list", "extra operand " + inquotes(argv[2]));
   std::vector<std::string> names;
   std::string err;
   if (listpatternnames(pattfile, names, err) != pattfound) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/batch.h"
+#include "app/batchexport.h"
 #include "app/seed.h"
 #include "app/shell.h"
 #include "app/startup.h"
@@ -24,6 +25,7 @@ void printhelp() {
       "       tolvanik print NAME [--yarn STS ROWS] [--output FILE|-]\n"
       "       tolvanik print NAME [--yarn STS ROWS] --html FILE|- [--large-print]\n"
       "       tolvanik print NAME --schematic\n"
+      "       tolvanik export NAME (--json | --csv) [--output FILE|-]\n"
       "       tolvanik list\n"
       "       tolvanik --help | --version\n"
       "\n"
@@ -40,6 +42,8 @@ void printhelp() {
       "                      schematics of the pieces to FILE ('-': standard output)\n"
       "    --large-print     with --html: large type in one column, high contrast\n"
       "    --schematic       draw the schematics of the pieces on standard output\n"
+      "  export NAME       write the stored pattern NAME's measurements and counts\n"
+      "    --json, --csv     as a JSON document or a CSV table (tolvanik export --help)\n"
       "  list              name the stored patterns, one a line, in file order\n"
       "  --help            show this help and exit\n"
       "  --version         show the version and exit\n");
@@ -111,6 +115,7 @@ int main(int argc, char** argv) {
   }
   if (std::strcmp(argv[1], "print") == 0) return flushstdout(batchprint(argc, argv));
   if (std::strcmp(argv[1], "list") == 0) return flushstdout(batchlist(argc, argv));
+  if (std::strcmp(argv[1], "export") == 0) return flushstdout(batchexport(argc, argv));
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     printhelp();
     return flushstdout(0);

@@ -5,6 +5,7 @@
 
 #include "app/entrycontext.h"
 #include "app/notices.h"
+#include "calc/yarnband.h"
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
@@ -56,6 +57,21 @@ int16_t choosesource(Shell& sh, const LoadFn& load) {
   return 1;
 }
 
+// The ball band and swatch of the answers: lengths in metres, the swatch's
+// size in the pattern's unit.
+YarnBand ballbandof(const EntryAnswers& a) {
+  const double unit = is(a.ballunit, "Y") ? kMetresPerYard : 1.0;
+  YarnBand y;
+  y.ballmetres = a.balllength * unit;
+  y.ballgrams = a.ballgrams;
+  y.swatchwidth = a.swatchwidth;
+  y.swatchheight = a.swatchheight;
+  y.swatchgrams = a.swatchgrams;
+  y.swatchmetres = a.swatchlength * unit;
+  y.margin = a.margin;
+  return y;
+}
+
 }  // namespace
 
 int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
@@ -64,7 +80,13 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
   EntryContext ec = entrycontext(sh);
   const std::string file = printfilename(sh.patt.pattname);
   PrintRequest req;
-  req.withyarn = inpprintballs(ec);
+  const int16_t yarn = inpprintballs(ec);
+  req.withyarn = yarn == 1 ? 1 : 0;
+  YarnBand band;
+  if (yarn == 2) {
+    band = ballbandof(sh.answers);
+    req.band = &band;
+  }
   req.ballsts = sh.answers.ballsts;
   req.ballrows = sh.answers.ballrows;
   req.todaydate = sh.todaydate;

@@ -25,6 +25,16 @@ struct EntryAnswers {
   // always start empty; these keep the last values stored.
   int16_t ballsts = 0;
   int16_t ballrows = 0;
+  // The ball band and the test swatch of the answer B, for the yarn from
+  // the ball band; their fields start with the last values stored.
+  int16_t balllength = 0;  // of one ball, in ballunit
+  char ballunit[2] = "M";  // M metres, Y yards: the ball's and the swatch yarn's
+  int16_t ballgrams = 0;   // weight of one ball
+  float swatchwidth = 0;   // in the pattern's unit; 0 until first asked: the gauge square
+  float swatchheight = 0;
+  float swatchgrams = 0;   // the swatch's weight, or 0
+  float swatchlength = 0;  // or the length of yarn it took, in ballunit
+  int16_t margin = 10;     // per cent more yarn to buy
 };
 
 // What every entry screen needs from the shell: the kit to draw on, the
@@ -100,5 +110,6 @@ enum class NameAnswer : int16_t {
 NameAnswer inppattname(EntryContext& ec, NameMode mode);
 // Before a print: whether the yarn amount is wanted and what one ball knits
 // (answers->ballsts, answers->ballrows). 1 when asked for and both counts
-// accepted, 0 otherwise.
+// accepted, 0 otherwise. The answer B asks instead for the ball band and the
+// swatch (the ball and swatch answers) and gives 2 once they are accepted.
 int16_t inpprintballs(EntryContext& ec);

@@ -1,6 +1,5 @@
 #include "kit/msgline.h"
 
-
 #include "kit/keys.h"
 #include "text/utf8.h"
 

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "pictures/schematic.h"
+#include "pictures/yarntable.h"
 
 namespace {
 
@@ -477,6 +478,8 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
       out += "<p class=\"stars\">" + shown(trimmed(head.text)) + "</p>\n";
       out += sectionbody(lines, i + 1, end, "");
       afterstars = true;
+    } else if (isyarnband(c, lines, i, end)) {
+      out += yarnbandsection(p, c, lines, i, end);
     } else if (sectionheading(lines, i)) {
       if (afterstars && !schematicdone) {
         out += schematicsection(p, c, largeprint);

@@ -29,12 +29,15 @@ void backneckdrop(PrintJob& j) {
     } else {
       pattout(e, kCont, "Place remaining %2d sts on holder.", plan.backnecksts);
     }
+    stepsts(j, plan.backnecksts);
     return;
   }
   if (isvneckcardigan(p)) {
     pattout(e, kCont, "Cast off centre %2d sts.", plan.backnecksts);
+    stepsts(j, 2 * plan.shouldersts);
   } else {
     pattout(e, kCont, "Thread centre %2d sts onto WY.", plan.backnecksts);
+    stepsame(j);  // every stitch goes on in waste yarn
   }
   numthen(j, plan.shouldersts, "sts each side.  Knit 6 rows with WY.");
 }
@@ -69,6 +72,7 @@ void backcap(PrintJob& j) {
     pattout(e, kCont, "COR.  Total %3d rows with", plan.rowstoarmhole + plan.armholeshaperows);
   }
   numthen(j, plan.armholests, "sts.");
+  stepsts(j, plan.armholests);  // of the step these lines follow
 }
 
 void printback(PrintJob& j) {
@@ -87,6 +91,7 @@ void printback(PrintJob& j) {
   } else {
     machcaston(j, plan.backribsts, plan.backsts, plan.bodyribrows);
     pattout(e, kNewLine, "2. Knit %3d rows.", plan.rowstoarmhole);
+    stepsame(j);
   }
   j.stepno = 3;
 
@@ -121,6 +126,7 @@ void backdroparmhole(PrintJob& j) {
     backcap(j);
   } else {
     pattout(e, kNewLine, "%1d. Mark this row at both ends for armholes.", stepnext(j));
+    stepsame(j);
   }
   int16_t rows = plan.armholerows - plan.armholeshaperows;
   if (j.byhand) {
@@ -131,6 +137,7 @@ void backdroparmhole(PrintJob& j) {
     pattout(e, kNewLine, "%1d. Knit", stepnext(j));
     numthen(j, rows, "more rows.  Total %3d rows.", plan.bodyrows);
   }
+  stepsts(j, plan.armholests);  // with the caps cast on
 }
 
 void backarmhole(PrintJob& j) {
@@ -142,6 +149,7 @@ void backarmhole(PrintJob& j) {
   pattout(e, kNewLine, "%1d. Armhole shaping.  Cast off", stepnext(j));
   numthen(j, j.plan.armholeoff, "sts at beg of next 2 rows.");
   if (!j.byhand) pattout(e, kCont, "COR.");
+  stepless(j, 2 * j.plan.armholeoff);
 }
 
 void backarmholedecs(PrintJob& j) {
@@ -158,6 +166,7 @@ void backarmholedecs(PrintJob& j) {
               2 * plan.armholedecs + plan.rowstoarmhole + 2);
     }
     numthen(j, plan.armholests, "sts remaining.");
+    if (!iscapsleeve(j.patt)) stepsts(j, plan.armholests);  // a cap's line has no number
   }
   if (j.byhand) {
     pattout(e, kNewLine, "%1d. Knit even until armhole measures", stepnext(j));
@@ -168,23 +177,30 @@ void backarmholedecs(PrintJob& j) {
     numthen(j, plan.armholerows - plan.armholeshaperows, "rows even.  COR.  Total %3d rows.",
             plan.rowstoarmhole + plan.armholerows);
   }
+  stepsts(j, plan.armholests);
 }
 
 void backraglan(PrintJob& j) {
   const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Dec 1 st at each end of every", stepnext(j));
+  int decs = 0;  // each end, as printed
   if (plan.ragevery3 != 0) {
     pattout(e, kCont, "3rd row %2d times", plan.ragevery3);
+    decs = plan.ragevery3;
     if (plan.ragevery2 > 0) {
       pattout(e, kCont, "then dec 1 st each end of every 2nd row %2d times.", plan.ragevery2);
+      decs += plan.ragevery2;
     }
   } else {
     pattout(e, kCont, "2nd row %2d times", plan.ragevery2);
+    decs = plan.ragevery2;
     if (plan.ragevery1 > 0) {
       pattout(e, kCont, "then dec 1 st each end of every row %2d times.", plan.ragevery1);
+      decs += plan.ragevery1;
     }
   }
+  stepless(j, 2 * decs);
 }
 
 void backshoulder(PrintJob& j) {
@@ -200,6 +216,7 @@ void backshoulder(PrintJob& j) {
     pattout(e, kCont, "rows.");
   }
   if (!j.byhand) pattout(e, kCont, "COR.");
+  stepless(j, 2 * (plan.shldoff1 * plan.shldsteps1 + plan.shldoff2 * plan.shldsteps2));
 }
 
 void backnecktotal(PrintJob& j) {
@@ -213,4 +230,5 @@ void backnecktotal(PrintJob& j) {
   } else {
     pattout(e, kCont, "Place sts on holder.");
   }
+  stepsts(j, plan.backnecksts);
 }

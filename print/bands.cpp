@@ -59,12 +59,15 @@ void buttonband(PrintJob& j, const ButtonPlan& b) {
     phraselen(e, b.bandlen);
     pattout(e, kCont, "converting to rib in stages as you go.");
   }
+  stepcaston(j, j.plan.bandsts, j.plan.bandsts);
   pattout(e, kNewLine, "2. Check this length is sufficient, when slightly stretched,");
   pattout(e, kCont, "to go up cardigan front, from bottom of front ribbing,");
   pattout(e, kCont, "%s", vneck ? "to centre of back of neck." : "to top of collar band.");
   pattout(e, kCont, "Rib more if necessary.");
+  stepsame(j);
   pattout(e, kNewLine, "3. Cast off.  Sew button band to left front for girls/women,");
   pattout(e, kCont, "right front for boys/men.");
+  stepsame(j);
   pattout(e, kNewLine, "4. Mark positions for");
   numthen(j, b.buttons, "buttons, the first one");
   phraselen(e, half);
@@ -87,6 +90,7 @@ void buttonholeband(PrintJob& j, const ButtonPlan& b) {
   pattout(e, kNewLine, "================");
   pattout(e, kNewLine, "1. Work buttonhole band as for button band, working buttonholes at");
   pattout(e, kCont, "the marked positions as follows.");
+  stepcaston(j, bandsts, bandsts);
   if (ribbingbyhand(j.patt)) {
     // The hole sits in the middle; the return row counts from the other edge.
     const int16_t a = static_cast<int16_t>((bandsts + 1) / 2 - b.holests);

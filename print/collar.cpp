@@ -138,28 +138,34 @@ void bandbody(PrintJob& j) {
   if (j.collarbyhand) {
     pattout(e, kCont, "Total");
     numthen(j, plan.collarsts, "sts.");
+    stepcaston(j, plan.collarsts, plan.collarsts);
     pattout(e, kNewLine, "%1d. Knit", stepnext(j));
     phraselen(e, p.collarlength);
     if (rolled) {
       pattout(e, kCont, "(%2d rows).  Cast off loosely.", plan.collarrows);
+      stepsame(j);
       return;
     }
     pattout(e, kCont, "(%2d rows) in K1P1 ribbing.", plan.collarrows);
     if (issquareneck(p)) mitres(j);
+    stepsame(j);
     pattout(e, kNewLine, "%1d. Cast off", stepnext(j));
     if (turtle) pattout(e, kCont, "very");
     pattout(e, kCont, "loosely in ribbing.");
+    stepsame(j);
     return;
   }
   pattout(e, kCont, "Hang hem.  Push needles to FWP, latches open.  Use");
   tensionphrase(j, rolled ? kMainSetting : kRibSetting);
   pattout(e, kCont, "with COR.");
+  stepcaston(j, plan.collarsts, plan.collarsts);  // rehung
   pattout(e, kNewLine, "%1d. Knit", stepnext(j));
   numthen(j, plan.collarrows, "rows.");
   if (!rolled) pattout(e, kCont, "Convert to 1x1 rib.");
   pattout(e, kCont, "Cast off");
   if (turtle) pattout(e, kCont, "very loosely");
   pattout(e, kCont, "using backstitch.");
+  stepsame(j);
 }
 
 // The note before a rolled edge: why it rolls, and the circular needle.

@@ -30,10 +30,12 @@ void cowlhand(PrintJob& j) {
   pickupround(j);
   pattout(e, kCont, "Total");
   numthen(j, j.plan.collarsts, "sts.");
+  stepcaston(j, j.plan.collarsts, j.plan.collarsts);
   pattout(e, kNewLine, "2. Work even in stocking stitch (knit side inside)");
   pattout(e, kCont, "until collar measures");
   phraselen(e, j.patt.collarlength);
   pattout(e, kCont, "(%3d rows).  Cast off loosely.", j.plan.collarrows);
+  stepsame(j);
 }
 
 void cowlmachine(PrintJob& j) {
@@ -43,8 +45,10 @@ void cowlmachine(PrintJob& j) {
   pickupround(j);
   pattout(e, kCont, "COR with");
   tensionphrase(j, kMainSetting);
+  stepcaston(j, j.plan.collarsts, j.plan.collarsts);
   pattout(e, kNewLine, "3. Knit %3d rows.  Cast off very loosely, using backstitch.",
           j.plan.collarrows);
+  stepsame(j);
 }
 
 // Printed by the finishing section in place of its backstitch phrase, with

@@ -137,6 +137,7 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
   j.needlepath = req.needlepath ? req.needlepath : "";
   j.ballsts = req.ballsts;
   j.ballrows = req.ballrows;
+  j.band = req.band;
   PageEngine& e = j.page;
   e.units = p.units[0];
   std::snprintf(e.pattname, sizeof e.pattname, "%s", p.pattname);
@@ -149,6 +150,7 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
   out.swap(e.out);
   if (copy) {
     copy->plan = plan;
+    if (req.band) copy->band = *req.band;
     copy->byhand = byhand;
     copy->garmdesc = e.garmdesc;
     copy->sizedesc = e.sizedesc;

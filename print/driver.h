@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/plan.h"
+#include "calc/yarnband.h"
 #include "pattern/message.h"
 #include "pattern/pattern.h"
 #include "print/job.h"
@@ -27,13 +29,22 @@ void machinepieces(PrintJob& j);
 void backsection(PrintJob& j);
 void printfinishing(PrintJob& j, int16_t withyarn);
 void printyarn(PrintJob& j);
+// Balls of the stitch-rows yarn amount for a count of stitch-rows, perball
+// of them to a ball: to one decimal, 0.05 added and then cut.
+float yarnballs(int32_t stitchrows, float perball);
+// The yarn amount from the ball band and the swatch (j.band): the length,
+// weight and balls of each part and of the whole garment.
+void printyarnband(PrintJob& j);
 
 // What a printout needs beyond the pattern: the answers of the yarn quantity
 // screen (or of --yarn) and today's date for the page-1 header.
 struct PrintRequest {
-  int16_t withyarn = 0;        // print the yarn amount
-  int16_t ballsts = 0;         // stitches one ball knits across
-  int16_t ballrows = 0;        // rows one ball knits down
+  int16_t withyarn = 0;  // print the yarn amount
+  int16_t ballsts = 0;   // stitches one ball knits across
+  int16_t ballrows = 0;  // rows one ball knits down
+  // The yarn amount from the ball band and the swatch, printed after the
+  // finishing when given.
+  const YarnBand* band = nullptr;
   const char* todaydate = "";  // 18 characters, as the shell's makedate gives it
   // The needle table (tables/needles.h), read only for a hand-knitted shawl
   // collar on a machine-knitted body. The program passes needlefile, in the
@@ -59,6 +70,7 @@ char vneckstartof(const Pattern& p, const PiecePlan& plan);
 // texts and every line as the engine laid it out.
 struct PrintCopy {
   PiecePlan plan;
+  std::optional<YarnBand> band;  // the ball band the yarn section was worked from
   int16_t byhand = 0;
   std::string garmdesc;
   std::string sizedesc;

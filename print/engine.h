@@ -22,9 +22,19 @@ enum : int16_t {
 // (kHeading, kNewLine or kNewLine5) and its whole text, the continuations
 // joined to it with the blanks the engine put between them. Page headers and
 // "(continued)" lines are not lines of the printout.
+//
+// A numbered step's line also carries what the writer knows of the stitches
+// (for the exports, which give the counts as numbers): sts, the stitches of
+// the piece when the step is done (a step that casts off the last ones:
+// the stitches cast off), of one side when eachside is set (a front divided
+// at the neck); caston, the stitches the piece or section starts with in
+// this step (cast on, picked up or hung). -1 where the step has none.
 struct PrintLine {
   int16_t kind = kNewLine;
   std::string text;
+  int16_t sts = -1;
+  int16_t caston = -1;
+  bool eachside = false;
 };
 
 struct PageEngine {

@@ -7,15 +7,10 @@
 #include "print/driver.h"
 #include "print/engine.h"
 
-namespace {
-
-// Balls for a count of stitch-rows, to one decimal (0.05 added, then cut).
-float balls(int32_t stitchrows, float perball) {
+float yarnballs(int32_t stitchrows, float perball) {
   float x = stitchrows / perball;
   return static_cast<float>(std::trunc((x + 0.05) * 10.0) / 10.0);
 }
-
-}  // namespace
 
 void printfinishing(PrintJob& j, int16_t withyarn) {
   const Pattern& p = j.patt;
@@ -45,6 +40,7 @@ void printfinishing(PrintJob& j, int16_t withyarn) {
   pattout(e, kNewLine, "%1d. Sew in all loose ends.", j.stepno++);
 
   if (withyarn) printyarn(j);
+  if (j.band) printyarnband(j);
   pattout(e, kHeading, "NOTES:");
   pattout(e, kNewLine, "======");
   pattout(e, kPageEject, " ");
@@ -65,9 +61,9 @@ void printyarn(PrintJob& j) {
     return;
   }
   float perball = static_cast<float>(stitchrows);
-  float body = balls(plan.bodyyarn, perball);
-  float ribbing = balls(plan.ribyarn, perball);
-  float collar = balls(plan.collaryarn, perball);
+  float body = yarnballs(plan.bodyyarn, perball);
+  float ribbing = yarnballs(plan.ribyarn, perball);
+  float collar = yarnballs(plan.collaryarn, perball);
   float total = body + ribbing + collar;
   pattout(e, kNewLine, "   Number of balls needed: %4.1f for body", body);
   pattout(e, kNewLine, "                           %4.1f for ribbing", ribbing);

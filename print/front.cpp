@@ -29,6 +29,7 @@ void neckandshoulder(PrintJob& j, int16_t endsts) {
     if (neckbelowarmhole(j.plan)) {
       frontarmhole(j);
       pattout(j.page, kCont, "Complete neckline shaping until %2d sts remain.", endsts);
+      stepsts(j, endsts, !iscardigan(j.patt));
     }
   }
   if (j.byhand) {
@@ -44,6 +45,7 @@ void pulloverfront(PrintJob& j, int16_t endsts) {
   pattout(e, kHeading, "FRONT:");
   pattout(e, kNewLine, "======");
   pattout(e, kNewLine, "1-2  Follow steps 1, 2 as for back");
+  stepsts(j, plan.frontsts);
   j.stepno = 3;
   if (neckbelowarmhole(plan)) {
     pattout(e, kCont, "for");
@@ -62,6 +64,7 @@ void pulloverfront(PrintJob& j, int16_t endsts) {
   if (j.byhand) return;
   pattout(e, kNewLine, "%1d. Left neck. COL.  Work as for right neck, reversing shapings.",
           stepnext(j));
+  stepsame(j);
 }
 
 void cardiganfront(PrintJob& j, int16_t endsts) {
@@ -76,12 +79,14 @@ void cardiganfront(PrintJob& j, int16_t endsts) {
   } else {
     machcaston(j, plan.frontribsts, plan.frontsts, plan.bodyribrows);
     pattout(e, kNewLine, "2. Knit %3d rows.  COR.", rows);
+    stepsame(j);
   }
   j.stepno = 3;
   if (!neckbelowarmhole(plan)) frontarmhole(j);
   neckandshoulder(j, endsts);
   pattout(e, kNewLine, "%1d. Left cardigan front.  Work as for right side, reversing shapings.",
           stepnext(j));
+  stepsame(j);
 }
 
 }  // namespace
@@ -152,6 +157,7 @@ void frontarmhole(PrintJob& j) {
       pattout(e, kCont, "with");
       numthen(j, j.neckdivsts, "sts remaining.");
     }
+    stepsts(j, j.neckdivsts);  // the armhole done before the neck begins
     if (israglan(p) && !isvneck(p)) {
       pattout(e, kCont, "Then shape neckline as follows, continuing raglan");
       pattout(e, kCont, "shaping AT THE SAME TIME.");

@@ -57,6 +57,7 @@ void vneckdivide(PrintJob& j, int16_t endsts) {
       pattout(e, kCont, "%2d sts each side.", each);
       pattout(e, kCont, "Place LH needles in HP, to work right neck.");
     }
+    stepsts(j, each, true);
   }
   continuenote(j);
   vneckshape(j, endsts);
@@ -75,6 +76,7 @@ void vneckshape(PrintJob& j, int16_t endsts) {
     pattout(e, kCont, "more.");  // finished after the armhole step
   } else {
     pattout(e, kCont, "more, until %2d sts remain.", endsts);
+    stepsts(j, endsts, !iscardigan(j.patt));
   }
 }
 
@@ -103,9 +105,13 @@ void neckdivide(PrintJob& j, int16_t endsts) {
     numthen(j, plan.frontcentrests, "sts to WY.");
     if (!iscardigan(p)) {
       numthen(j, each, "sts each side.");
+      stepsts(j, each, true);
       pattout(e, kNewLine, "%1d. Right neck.  LH needles in HP.", stepnext(j));
     }
   }
+  // Each side as divided, one front of a cardigan.
+  const int16_t side = iscardigan(p) ? j.neckdivsts - plan.frontcentrests : each;
+  stepsts(j, side, !iscardigan(p));
   continuenote(j);
   if (!issquareneck(p)) neckdecstep(j, endsts);
 }
@@ -125,8 +131,10 @@ void neckdecstep(PrintJob& j, int16_t endsts) {
   }
   if (neckbelowarmhole(plan)) {
     pattout(e, kCont, "times.");  // finished after the armhole step
+    stepsts(j, -1);
   } else {
     pattout(e, kCont, "times, until %2d sts remain.", endsts);
+    stepsts(j, endsts, !iscardigan(j.patt));
   }
 }
 
@@ -136,15 +144,19 @@ void neckdecstep(PrintJob& j, int16_t endsts) {
 void neckclose(PrintJob& j, int16_t endsts) {
   PageEngine& e = j.page;
   const Pattern& p = j.patt;
+  const bool sides = !iscardigan(p);
   if (j.vneckstart == 'D') {
     frontarmhole(j);
     pattout(e, kCont, "Complete neckline shaping until %2d sts remain.", endsts);
+    stepsts(j, endsts, sides);
   }
   pattout(e, kNewLine, "%1d. Work even", stepnext(j));
   if (israglan(p)) {
     pattout(e, kCont, "at neck edge, continuing armhole decreases to last 2 sts.  Cast off.");
+    stepsts(j, 2, sides);
     return;
   }
+  stepsts(j, endsts, sides);
   pattout(e, kCont, "until armhole measures");
   phraselen(e, j.plan.armholerows / p.rowsperunit);
   pattout(e, kCont, "(%3d rows).", j.plan.armholerows);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calc/plan.h"
+#include "calc/yarnband.h"
 #include "pattern/pattern.h"
 #include "print/engine.h"
 
@@ -28,6 +29,8 @@ struct PrintJob {
   // Yarn quantity: what one ball knits (0, 0 when the amount is not asked).
   int16_t ballsts = 0;
   int16_t ballrows = 0;
+  // Yarn from the ball band and the swatch, when asked for (else nullptr).
+  const YarnBand* band = nullptr;
 
   // ---- The number of the next numbered step of the section. Each section
   // sets it where its numbering starts and stepnext() moves it on; a step

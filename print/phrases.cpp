@@ -8,6 +8,7 @@
 #include "pattern/saturate.h"
 #include "pattern/styles.h"
 #include "print/engine.h"
+#include "print/steps.h"
 
 void sizephrase(PageEngine& e, float size) {
   bool whole = std::trunc(size) == size;
@@ -59,11 +60,13 @@ void handcaston(PrintJob& j, int16_t ribsts, int16_t sts, int16_t rows, float ri
   phraselen(e, ribdepth);
   pattout(e, kCont, ".");
   if (sts > ribsts) incphrase(e, ribsts, sts, "sts");
+  stepcaston(j, ribsts, sts > ribsts ? sts : ribsts);
   pattout(e, kNewLine, "2. Change to");
   needlephrase(j, 0, p.bodyneedle);
   pattout(e, kCont, "and stocking stitch.  Work even until piece measures");
   phraselen(e, rows / p.rowsperunit);
   pattout(e, kCont, "(%2d rows), excluding ribbing.", rows);
+  stepsame(j);
 }
 
 void handribbing(PrintJob& j, int16_t from, int16_t to, int16_t rows, float depth) {
@@ -71,6 +74,7 @@ void handribbing(PrintJob& j, int16_t from, int16_t to, int16_t rows, float dept
   if (rows == 0) {
     pattout(e, kCont, "  NO RIBBING.");
     pattout(e, kNewLine, "1. Pick up %3d sts.  Cast off loosely.", from);
+    stepcaston(j, from, from);
     return;
   }
   pattout(e, kCont, "by hand on");
@@ -98,9 +102,11 @@ void handribbing(PrintJob& j, int16_t from, int16_t to, int16_t rows, float dept
     pattout(e, kCont, "sts.");
     evenly(j, from, to, "K");
   }
+  stepcaston(j, from, d == 0 ? from : to);
   pattout(e, kNewLine, "2. Work in K1P1 ribbing for");
   phraselen(e, depth);
   pattout(e, kCont, "(approx");
   phrasenum(e, rows);
   pattout(e, kCont, "rows).  Cast off loosely in ribbing.");
+  stepsame(j);
 }

@@ -5,6 +5,7 @@
 #include "pattern/styles.h"
 #include "print/engine.h"
 #include "print/phrases.h"
+#include "print/steps.h"
 
 void machribbing(PrintJob& j, int16_t G, int16_t R, int16_t n) {
   PageEngine& e = j.page;
@@ -12,6 +13,7 @@ void machribbing(PrintJob& j, int16_t G, int16_t R, int16_t n) {
     pattout(e, kCont, "  NO RIBBING.");
     pattout(e, kNewLine, "1. Hang knitting on %3d needles.", G);
     pattout(e, kCont, "Cast off loosely using backstitch.");
+    stepcaston(j, G, G);
     return;
   }
   pattout(e, kCont, "by machine.");
@@ -43,10 +45,12 @@ void machribbing(PrintJob& j, int16_t G, int16_t R, int16_t n) {
     }
     tensionphrase(j, kMainSetting);
     pattout(e, kCont, "knit 1 row.");
+    stepcaston(j, G, R);  // the G sts hung on R needles and knitted
     pattout(e, kNewLine, "2. Thread every other st to WY and push the empty");
     pattout(e, kCont, "needles into NWP. Hang hem bar.");
   } else {
     pattout(e, kCont, "leaving every other needle in NWP.  Hang hem bar.");
+    stepcaston(j, G, -1);
     pattout(e, kNewLine, "2. Knit 1 row, using");
     tensionphrase(j, kMainSetting);
   }
@@ -56,6 +60,7 @@ void machribbing(PrintJob& j, int16_t G, int16_t R, int16_t n) {
   phrasenum(e, n);
   pattout(e, kCont, "rows.");
   pattout(e, kNewLine, "3. Convert to 1x1 rib using latchet tool.  Cast off using backstitch.");
+  stepsts(j, R);
 }
 
 void machcaston(PrintJob& j, int16_t R, int16_t G, int16_t n) {
@@ -66,6 +71,7 @@ void machcaston(PrintJob& j, int16_t R, int16_t G, int16_t n) {
     pattout(e, kCont, "sts in WY, using open edge method and");
     tensionphrase(j, kMainSetting);
     pattout(e, kCont, ".  Knit 6 rows, ending COR.  Change to MY.");
+    stepcaston(j, G, G);
     return;
   }
   phrasenum(e, R);
@@ -78,6 +84,7 @@ void machcaston(PrintJob& j, int16_t R, int16_t G, int16_t n) {
   pattout(e, kCont, "COR (Knit 1 row if necessary).");
   pattout(e, kCont, "Reset row counter to 0.  Change to");
   tensionphrase(j, kMainSetting);
+  stepcaston(j, R, G > R ? G : R);
 }
 
 void tensionphrase(PrintJob& j, int16_t selector) {

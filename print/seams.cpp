@@ -92,6 +92,7 @@ void boatneck(PrintJob& j) {
   const PiecePlan& plan = j.plan;
   PageEngine& e = j.page;
   pattout(e, kNewLine, "%1d. Boat neck ribbing.", stepnext(j));
+  stepsame(j);  // worked on the top of the piece, then cast off
   if (ribbingbyhand(p)) {
     if (!j.byhand) {
       pattout(e, kCont, "Work 6 rows in WY.  Remove sts from machine.");

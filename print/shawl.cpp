@@ -55,6 +55,7 @@ void shawlshortrows(PrintJob& j, const ShawlShortRows& r) {
     }
   }
   pattout(e, kCont, "times, until all neckline sts are being worked.");
+  stepsame(j);
 }
 
 }  // namespace
@@ -101,6 +102,7 @@ void shawlcollar(PrintJob& j) {
     pattout(e, kCont, "Total");
     numthen(j, plan.collarsts, "sts.");
     if (ns < plan.collarsts) evenly(j, plan.collarsts, ns, "P");
+    stepcaston(j, plan.collarsts, ns < plan.collarsts ? ns : plan.collarsts);
     abruptwarning(j, r);
     pattout(e, kNewLine, "   MOSS ST PATTERN.  (Even number of sts).");
     pattout(e, kCont, "Row 1: *K1 P1*, repeat to end.  Row 2: *P1 K1*, repeat to end.");
@@ -109,15 +111,18 @@ void shawlcollar(PrintJob& j) {
     pattout(e, kNewLine, "%1d. Work even in pattern until back of collar measures", stepnext(j));
     phraselen(e, p.collarlength);
     pattout(e, kCont, "(%2d rows).  Cast off loosely in pattern.", plan.collarrows);
+    stepsame(j);
     return;
   }
   pattout(e, kCont, "Hang hem.  Push needles to FWP, latches open.  Use");
   tensionphrase(j, kMainSetting);
   pattout(e, kCont, "with COL.  Carefully work the first row. COR.");
+  stepcaston(j, plan.collarsts, ns);  // rehung on ns needles, every 7th st doubled
   abruptwarning(j, r);
   if (r.worked) shawlshortrows(j, r);
   pattout(e, kNewLine, "%1d. Work all sts to total", stepnext(j));
   numthen(j, plan.collarrows, "rows.  Convert to moss (seed) st.  Cast off using backstitch.");
+  stepsame(j);
 }
 
 // The smaller additions come first, the larger ones last:

@@ -43,11 +43,13 @@ void printsleeves(PrintJob& j) {
     machcaston(j, plan.sleeveribsts, plan.sleevebotsts, plan.sleeveribrows);
     pattout(e, kNewLine, "2. Knit");
     numthen(j, plan.sleevestartrows, "rows even. COR.");
+    stepsame(j);
   }
   j.stepno = 3;
   sleeveincstep(j);
   if (j.byhand && isdropshoulder(p)) {
     pattout(e, kNewLine, "%1d. Cast off loosely.", stepnext(j));
+    stepsame(j);
   } else {
     sleevecap(j);
   }
@@ -62,6 +64,9 @@ void sleeveincstep(PrintJob& j) {
   pattout(e, kNewLine, "%1d. Inc one st at each end of next", stepnext(j));
   if (shapingrepeat(j, "times to")) {
     numthen(j, plan.sleevetopsts, "sts (%3d rows total).", plan.sleeverows - plan.sleevetoprows);
+    stepsts(j, plan.sleevetopsts);
+  } else {
+    stepless(j, -2);
   }
   if (j.byhand) {
     pattout(e, kNewLine, "%1d. Work even until sleeve measures", stepnext(j));
@@ -71,6 +76,7 @@ void sleeveincstep(PrintJob& j) {
     pattout(e, kNewLine, "%1d. Knit a further", stepnext(j));
     numthen(j, plan.sleevetoprows, "rows even.  Total %3d rows.  COR.", plan.sleeverows);
   }
+  stepsame(j);
 }
 
 void sleevecap(PrintJob& j) {
@@ -89,6 +95,7 @@ void sleevecap(PrintJob& j) {
   if (!j.byhand) pattout(e, kCont, "Total %3d rows.  COR.", plan.caprows + plan.sleeverows);
   pattout(e, kCont, "Cast off remaining");
   numthen(j, plan.captopsts, "sts loosely.");
+  stepsts(j, plan.captopsts);
 }
 
 // Worked from the top down, so the rows of the increasing sleeve come in
@@ -101,20 +108,30 @@ void graftedsleeve(PrintJob& j) {
   pattout(e, kCont, "Hang side edge of body between armhole markers on");
   numthen(j, plan.sleevetopsts, "needles, wrong side of work facing.  Push sts back against");
   pattout(e, kCont, "the bed and hang hem as usual.");
+  stepcaston(j, plan.sleevetopsts, plan.sleevetopsts);
   pattout(e, kNewLine, "2. Push needles to half-knit position, place COR with");
   tensionphrase(j, kMainSetting);
   pattout(e, kCont, "and thread up MY.");
+  stepsame(j);
   pattout(e, kNewLine, "3. Knit first row very carefully.  If very tight, or bulky");
   pattout(e, kCont, "yarn, you may want to knit the first row by hand.  Knit");
   numthen(j, plan.sleevetoprows, "more rows.");
+  stepsame(j);
   j.stepno = 4;
   if (plan.sleeveincs != 0) {
     pattout(e, kNewLine, "%1d. Dec 1 st each end of next", stepnext(j));
-    if (shapingrepeat(j, "times, until")) numthen(j, plan.sleevebotsts, "sts remain.");
+    if (shapingrepeat(j, "times, until")) {
+      numthen(j, plan.sleevebotsts, "sts remain.");
+      stepsts(j, plan.sleevebotsts);
+    } else {
+      stepless(j, 2);
+    }
     pattout(e, kNewLine, "%1d. Knit", stepnext(j));
     numthen(j, plan.sleevestartrows, "more rows without decreases.  Total %3d rows.",
             plan.sleeverows);
+    stepsame(j);
   }
   pattout(e, kNewLine, "%1d. Cut main yarn.  Knit 6 rows WY.", stepnext(j));
   pattout(e, kCont, "Remove sts from machine.");
+  stepsame(j);
 }

@@ -34,6 +34,11 @@ struct Checker {
   int frontcentre = -1;  // front neck stitches set aside
   int sleevebottom = 0, sleevetopcastoff = -1;
   int bandsts = 0;
+  // What the last section followed ends with, -1 when it gives no count:
+  // its stitches when its text is done (of one side for a front divided at
+  // the neck). Read on a printout cut after a step, it is that step's count
+  // (tests/support/steptrace.h).
+  int last = -1;
 
   void expect(bool ok, const std::string& what) {
     if (!ok) faults.push_back(what);
@@ -93,6 +98,7 @@ struct Checker {
            same(num(m, 1) + 2 * num(m, 2), sts, "back neck and shoulders");
            backneck = num(m, 1);
            shoulder = num(m, 2);
+           if (m.str().rfind("Cast off", 0) == 0) sts -= backneck;
          }});
     rules.push_back({re("(?:Place|Cast off) remaining (\\d+) sts|with (\\d+) sts remaining "
                         "for back of neck"),
@@ -102,6 +108,7 @@ struct Checker {
                        backneck = n;
                      }});
     follow(text, rules);
+    last = sts;
   }
 
   void front(const std::string& text, bool cardigan, bool raglan) {
@@ -156,9 +163,11 @@ struct Checker {
 
     const int body = cardigan ? frontbody : backbody;
     const int top = cardigan ? backtop / 2 + 1 : backtop;
+    last = remaining >= 0 ? remaining : cardigan ? sts : frontbody;  // before the neck
     // A machine neck threads its centre off without a count of the sides,
     // and a cardigan V neck is not divided at all: the sides hold what the
     // armhole step left, or the width above the armhole.
+    const bool stated = side >= 0;  // the division as the text gives it
     if (side < 0 && (frontcentre >= 0 || cardigan)) {
       if (frontcentre < 0) frontcentre = 0;
       int onneedle = remaining >= 0 ? remaining : top;
@@ -168,6 +177,7 @@ struct Checker {
       faults.push_back("front: no neck division found");
       return;
     }
+    if (stated) last = side;
     if (remaining >= 0) same(remaining, divided, "front stitches at the neck");
     expect(divided <= std::max(body, top), "front: more stitches at the neck than the piece has");
     if (raglan) {
@@ -179,11 +189,13 @@ struct Checker {
       expect(tocome >= 0 && tocome <= armholeoff + raglandecs,
              "front: raglan decreases at the neck out of range");
       same(side - decs - tocome, 2, "front raglan neck side");
+      if (decs > 0) last = -1;  // the raglan goes on beside the neck
       return;
     }
     // Armhole shaping still to come at each side, then the neck decreases.
     int pending = cardigan ? divided - top : (divided - top) / 2;
     int end = side - pending - decs;
+    if (decs > 0 || until >= 0) last = end;
     if (until >= 0) same(until, end, "front neck shaping");
     if (shoulder >= 0) same(end, shoulder, "front shoulder against the back's");
   }
@@ -243,6 +255,7 @@ struct Checker {
            sleevebottom = sts;
          }});
     follow(text, rules);
+    last = sts;
     if (sleevebottom == 0) sleevebottom = grafted ? sts : body;  // no increases or decreases
   }
 
@@ -255,6 +268,7 @@ struct Checker {
                       [&](const Match& m) {
                         int r = num(m, 1), x = num(m, 2), k = m[3] == "one st" ? 1 : 3;
                         same(2 * x + k * (r - x), edge, what + " hook-up");
+                        last = r;
                       }},
                      {re("Pick up (\\d+) sts\\. Dec to (\\d+) by: (.*?)(?= \\d+\\. |$)"),
                       [&](const Match& m) {
@@ -262,16 +276,21 @@ struct Checker {
                         Worked w = evenlyphrase(m[3], num(m, 1));
                         same(w.in, num(m, 1), what + " decrease phrase, stitches worked");
                         same(w.out, num(m, 2), what + " decrease phrase, stitches left");
+                        last = num(m, 2);
                       }},
                      {re("Pick up and knit (\\d+) sts\\."),
-                      [&](const Match& m) { same(num(m, 1), edge, what); }},
+                      [&](const Match& m) {
+                        same(num(m, 1), edge, what);
+                        last = num(m, 1);
+                      }},
                  });
   }
 
   void collar(const std::string& text) {
-    int sum = 0, decto = 0;
+    int sum = 0, decto = 0, needles = 0;
     follow(text,
            {
+               {re("Bring out +(\\d+) needles"), [&](const Match& m) { needles = num(m, 1); }},
                {re("(\\d+) sts from ([a-z ]+?)(?=,|\\.| and)"),
                 [&](const Match& m) {
                   int n = num(m, 1);
@@ -308,11 +327,14 @@ struct Checker {
                   same(added, 2 * side, "shawl collar short rows, stitches added");
                 }},
            });
+    // Rehung onto fewer needles than stitches (every 7th doubled).
+    last = decto > 0 ? decto : needles > 0 && needles < sum ? needles : sum > 0 ? sum : -1;
   }
 
   void check(const std::string& out) {
     bool cardigan = false, raglan = false;
     for (const printout::Section& s : printout::sections(out)) {
+      last = -1;
       std::string text = printout::flat(s.body);
       const std::string& h = s.heading;
       auto starts = [&](const char* p) { return h.rfind(p, 0) == 0; };

@@ -73,6 +73,28 @@ TEST_F(PrintPattern, YarnAnswersReachThePrintout) {
   EXPECT_EQ(printfile().find("One ball knits"), std::string::npos);
 }
 
+// B: the ball band and the swatch, in yards here, give the yarn section of
+// the ball band, as the batch print's --ball gives it.
+TEST_F(PrintPattern, TheBallBandAnswerReachesThePrintout) {
+  press(term,
+        "b<Enter>220<Enter>y<Enter>100<Enter><Enter><Enter><Enter>14<Enter><Enter>"
+        "<Enter>aa");
+  EXPECT_EQ(printpattern(sh, 1, nullptr), 1);
+  EXPECT_EQ(term.keys_left(), 0u);
+  YarnBand band{.ballmetres = 220 * kMetresPerYard,
+                .ballgrams = 100,
+                .swatchwidth = 4,
+                .swatchheight = 4,
+                .swatchmetres = 14 * kMetresPerYard};
+  PrintRequest req;
+  req.todaydate = sh.todaydate;
+  req.band = &band;
+  std::string expected;
+  ASSERT_EQ(makeprintout(patt, req, nullptr, nullptr, expected), 1);
+  EXPECT_EQ(printfile(), expected);
+  EXPECT_NE(expected.find("One ball: 201 m (220 yd), 100 g."), std::string::npos);
+}
+
 TEST_F(PrintPattern, EscAtThePrinterCheckPrintsNothing) {
   press(term, "<Enter><Esc>");
   EXPECT_EQ(printpattern(sh, 1, nullptr), 0);

@@ -166,4 +166,87 @@ TEST_F(PrintBalls, TheAnswerIsKeptAndTheCountsStartEmpty) {
   EXPECT_EQ(frame(0).text(7, 57, 1), "N");
 }
 
+// B asks for the ball band and the swatch instead of the counts: in their
+// own window, the swatch starting as the gauge square of the pattern's unit.
+TEST_F(PrintBalls, BallBandAndSwatch) {
+  press("b<Enter>");
+  press("200<Enter>m<Enter>50<Enter><Enter><Enter>5<Enter><Enter><Enter><Enter>");
+  EXPECT_EQ(inpprintballs(ec), 2);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_STREQ(answers.yarn, "B");
+  EXPECT_EQ(answers.balllength, 200);
+  EXPECT_STREQ(answers.ballunit, "M");
+  EXPECT_EQ(answers.ballgrams, 50);
+  EXPECT_EQ(answers.swatchwidth, 4.0f);
+  EXPECT_EQ(answers.swatchheight, 4.0f);
+  EXPECT_EQ(answers.swatchgrams, 5.0f);
+  EXPECT_EQ(answers.swatchlength, 0.0f);
+  EXPECT_EQ(answers.margin, 10);
+  EXPECT_TRUE(messagelines().empty()) << messagelines()[0];
+  // At the accept prompt, with every value in its field.
+  EXPECT_TRUE(screens::shows(lastframe(), screens::picture("yarn-ball-band-form")));
+  for (int c = 21; c < 25; ++c) EXPECT_EQ(lastframe().attr(7, c), 0x50) << c;  // the length
+  EXPECT_EQ(lastframe().attr(7, 25), 0x70);
+  EXPECT_TRUE(screens::plain(kit_screen(kit)).empty());  // the window closed
+
+  // Next time the fields start with what was stored.
+  term = MemoryTerminal();
+  press("<Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter>");
+  EXPECT_EQ(inpprintballs(ec), 2);
+  EXPECT_EQ(frame(1).text(7, 21, 4), " 200");
+  EXPECT_EQ(frame(1).text(12, 21, 5), "  5  ");
+  // A pattern in centimetres starts with the 10 cm square.
+  answers = EntryAnswers();
+  p = design::metricgauge(p);
+  term = MemoryTerminal();
+  press("B<Enter><Esc><Enter>");
+  EXPECT_EQ(inpprintballs(ec), 0);
+  EXPECT_EQ(frame(2).text(11, 21, 5), " 10  ");
+  EXPECT_EQ(frame(2).text(11, 46, 2), "cm");
+}
+
+TEST_F(PrintBalls, BallBandFaultsAndQuit) {
+  struct Case {
+    const char* keys;  // after "B<Enter>"
+    int16_t result;
+    Messages errors;
+  } cases[] = {
+      // A unit other than M or Y, then Y typed over it.
+      {"220<Enter>x<Enter>100<Enter><Enter><Enter>5<Enter><Enter><Enter><Enter>"
+       "a<Enter>y<Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter>",
+       2,
+       {" ERROR. Length must be in M (metres) or Y (yards)."}},
+      // Both the weight and the yarn of the swatch, then the yarn cleared.
+      {"200<Enter>m<Enter>50<Enter><Enter><Enter>5<Enter>12<Enter><Enter><Enter>"
+       "a<Enter><Enter><Enter><Enter><Enter><Enter><Del><Del><Del><Del><Del><Enter><Enter><Enter>",
+       2,
+       {" ERROR. Give the swatch's weight or the yarn it took, one of the two."}},
+      // Neither; then Esc.
+      {"200<Enter>m<Enter>50<Enter><Enter><Enter><Enter><Enter><Enter><Enter>a<Esc><Enter>",
+       0,
+       {" ERROR. Give the swatch's weight or the yarn it took, one of the two."}},
+      // Out of range: no ball length, a heavy ball, a margin over 100.
+      {"<Enter>a<BS>0<Enter>a<Esc><Enter>",
+       0,
+       {" Unreasonable length of a ball.  Check and re-enter.",
+        " Unreasonable length of a ball.  Check and re-enter."}},
+      {"200<Enter>m<Enter>1001<Enter>a<Esc><Enter>",
+       0,
+       {" Unreasonable weight of a ball.  Check and re-enter."}},
+      {"200<Enter>m<Enter>50<Enter><Enter><Enter>5<Enter><Enter><Del><Del><Del>101<Enter>a<Esc>"
+       "<Enter>",
+       0,
+       {" Unreasonable margin.  Check and re-enter."}},
+      {"<Esc><Enter>", 0, {}},
+  };
+  for (const Case& c : cases) {
+    term = MemoryTerminal();
+    answers = EntryAnswers();
+    press(std::string("B<Enter>") + c.keys);
+    EXPECT_EQ(inpprintballs(ec), c.result) << c.keys;
+    EXPECT_EQ(term.keys_left(), 0u) << c.keys;
+    EXPECT_EQ(messagelines(), c.errors) << c.keys;
+  }
+}
+
 }  // namespace

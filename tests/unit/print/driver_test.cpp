@@ -283,6 +283,57 @@ TEST(PrintYarn, ABallOfNoStitchesOrRowsPrintsNoFigures) {
   }
 }
 
+// The yarn section from the ball band and the swatch, before the notes.
+std::vector<std::string> bandlines(const Pattern& p, const YarnBand& y) {
+  Job t(p);
+  t.plan.bodyyarn = 50000;
+  t.plan.ribyarn = 6600;
+  t.plan.collaryarn = 3300;
+  t.j.band = &y;
+  printfinishing(t.j, 0);
+  return linesbetween(t.j.page.out, "\n\n\r  AMOUNT", "\n\n\r  NOTES:");
+}
+
+TEST(PrintYarnBand, MetricBallBandByteForByte) {
+  // 22 sts by 30 rows over 10 cm, 5 g of a 200 m, 50 g ball: 20 m for 660
+  // stitch-rows (the worked case of the yarn arithmetic's tests).
+  Pattern p = design::metricgauge(merel());
+  p.gaugests = 22.0f;
+  p.gaugerows = 30.0f;
+  EXPECT_EQ(
+      bandlines(p, {.ballmetres = 200, .ballgrams = 50, .swatchgrams = 5}),
+      (std::vector<std::string>{
+          " OF YARN REQUIRED TO KNIT GARMENT:", "  ========================================",
+          "     One ball: 200 m (219 yd), 50 g.",
+          "     Swatch: 10.0 by 10.0 cm, 22.0 sts by 30.0 rows.",
+          "     It took 20.0 m (21.9 yd) of yarn, 5.0 g.",
+          "              metres  yards  grams  balls", "     body       1515   1657    379      9",
+          "     ribbing     200    219     50      2", "     collar      100    109     25      1",
+          "     total      1815   1985    454     10",
+          "     Balls are rounded up, with 10 % more yarn to spare.  The total is worked",
+          "     from the total length: a ball begun for one part finishes the next, so",
+          "     it can be less than the parts added up."}));
+}
+
+TEST(PrintYarnBand, SwatchOfItsOwnSizeInInchesAndTheCardiganNote) {
+  Pattern p = merel();  // 18 sts by 24 rows over 4 in
+  std::snprintf(p.garmstyle, sizeof p.garmstyle, "C");
+  // 6 by 5 in: 27 sts by 30 rows; 15 m of a 220 yd (201.168 m), 100 g ball.
+  std::vector<std::string> lines = bandlines(p, {.ballmetres = 220 * kMetresPerYard,
+                                                 .ballgrams = 100,
+                                                 .swatchwidth = 6,
+                                                 .swatchheight = 5,
+                                                 .swatchmetres = 15,
+                                                 .margin = 0});
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[2], "     One ball: 201 m (220 yd), 100 g.");
+  EXPECT_EQ(lines[3], "     Swatch: 6.0 by 5.0 in, 27.0 sts by 30.0 rows.");
+  EXPECT_EQ(lines[4], "     It took 15.0 m (16.4 yd) of yarn, 7.5 g.");
+  // 3300 x 15 / 810 = 61.1 m, 30.4 g: one ball.
+  EXPECT_EQ(lines[8], "     collar       61     67     30      1 (includes cardigan front bands)");
+  EXPECT_EQ(lines[10].rfind("     Balls are rounded up, with 0 % more yarn to spare.", 0), 0u);
+}
+
 TEST(VneckStart, AtBelowOrAboveTheArmhole) {
   struct Case {
     const char* neckline;
@@ -370,6 +421,28 @@ TEST(MakePrintout, CancelledCheckPrintsNothingAndTwoRunsGiveTheSameBytes) {
   req.ballrows = 40;
   ASSERT_EQ(makeprintout(p, req, msg, nullptr, out), 1);
   EXPECT_NE(out.find("One ball knits  30 stitches by  40 rows."), std::string::npos);
+}
+
+// The ball band's section goes where the stitch-rows one does; everything
+// before it is the printout without it.
+TEST(MakePrintout, TheBallBandAddsItsSectionBeforeTheNotes) {
+  Pattern p = merel();
+  PrintRequest req;
+  req.todaydate = "May 3, 1992       ";
+  MsgFn msg = [](const char* m) { ADD_FAILURE() << m; };
+  std::string plain, banded;
+  ASSERT_EQ(makeprintout(p, req, msg, nullptr, plain), 1);
+  YarnBand y{.ballmetres = 125, .ballgrams = 50, .swatchgrams = 4.5};
+  req.band = &y;
+  ASSERT_EQ(makeprintout(p, req, msg, nullptr, banded), 1);
+  const std::string notes = "\n\n\r  NOTES:";
+  const std::size_t at = plain.rfind(notes);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(banded.substr(0, at), plain.substr(0, at));
+  const std::size_t block = banded.find("\n\n\r  AMOUNT OF YARN REQUIRED TO KNIT GARMENT:", at);
+  EXPECT_EQ(block, at);
+  EXPECT_NE(banded.find("One ball: 125 m (137 yd), 50 g.", at), std::string::npos);
+  EXPECT_EQ(banded.substr(banded.rfind(notes)), plain.substr(at));
 }
 
 }  // namespace
