@@ -10,8 +10,9 @@
 // one; a large-print page also has the enhanced contrast of axe's
 // colour-contrast-enhanced rule. Prints one line per fault ("FAULT page:
 // what") and exits 1 if there was any. With --shots, writes PAGE-phone.png
-// (390 px, the whole page) and PAGE-desktop.png (1280 px, the first
-// screen) into DIR for each PAGE.html.
+// (390 by 1700 px) and PAGE-desktop.png (1280 by 1500 px), the top of the
+// page (of a large-print page, from its schematics on), into DIR for each
+// PAGE.html.
 import { readFileSync } from 'node:fs';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -125,10 +126,20 @@ for (const file of args) {
     for (const o of await page.evaluate(overflow)) fault(label, `at ${width} px: ${o}`);
     if (width === 1280)
       for (const c of await page.evaluate(labelclashes)) fault(label, c);
-    if (shots && width === 390)
-      await page.screenshot({ path: join(shots, `${name}-phone.png`), fullPage: true });
-    if (shots && width === 1280)
-      await page.screenshot({ path: join(shots, `${name}-desktop.png`) });
+    if (shots) {
+      // The top of the page, as tall as it takes to show the lists on a
+      // phone and the first schematics on a desktop.
+      await page.setViewport({ width, height: width === 390 ? 1700 : 1500 });
+      if (width === 390) await page.screenshot({ path: join(shots, `${name}-phone.png`) });
+      // Large print from its schematics on: the lists above them are long.
+      const top = await page.evaluate(() => document.body.classList.contains('large-print')
+        ? document.querySelector('.schematics').getBoundingClientRect().top + scrollY : 0);
+      if (width === 1280)
+        await page.screenshot({
+          path: join(shots, `${name}-desktop.png`),
+          clip: { x: 0, y: top, width, height: 1500 }, captureBeyondViewport: true,
+        });
+    }
   }
 
   for (const scheme of ['light', 'dark']) {
