@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -18,6 +19,8 @@
 
 #include "pictures/schematic.h"
 #include "print/driver.h"
+#include "tests/support/diff.h"
+#include "tests/support/files.h"
 #include "tests/support/goldens.h"
 #include "tests/support/params.h"
 #include "tests/support/printout.h"
@@ -485,6 +488,25 @@ TEST_P(HtmlPrintout, FiguresSayWhatTheyShowInText) {
   EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
   for (const std::string& id : all(r.html, " id=\"([^\"]+)\""))
     EXPECT_EQ(all(r.html, "( id=\"" + id + "\")").size(), 1u) << id;
+}
+
+// The terminal drawing of every golden design byte for byte as reviewed,
+// in tests/golden/<file>.schematic; TOLVANIK_UPDATE_GOLDEN=1 rewrites them.
+TEST_P(HtmlPrintout, TextSchematicMatchesReviewedFile) {
+  const golden::Golden& g = GetParam();
+  Printed r = print(g);
+  std::string drawing = textschematics(r.p, schematics(r.p, r.copy.plan));
+  const std::string path =
+      std::string(TOLVANIK_SOURCE_DIR) + "/tests/golden/" + g.file + ".schematic";
+  const char* update = std::getenv("TOLVANIK_UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    files::write(path, drawing);
+    GTEST_SKIP() << "rewrote " << path;
+  }
+  ASSERT_TRUE(std::filesystem::exists(path))
+      << "no golden file " << path << " (TOLVANIK_UPDATE_GOLDEN=1 writes it)";
+  const std::string d = diff::unified(files::read(path), drawing, path, "drawing");
+  EXPECT_TRUE(d.empty()) << d << "(TOLVANIK_UPDATE_GOLDEN=1 rewrites the file)";
 }
 
 TEST_P(HtmlPrintout, TextSchematicFitsEightyColumns) {
