@@ -183,8 +183,11 @@ TEST_F(BatchPrint, ExitCodes) {
     EXPECT_EQ(out, "") << c.args;
     // Every message line names the program, but the pointer to the help.
     std::istringstream lines(err);
-    for (std::string line; std::getline(lines, line);)
-      if (line + "\n" != kTry) EXPECT_EQ(line.rfind("tolvanik: ", 0), 0u) << c.args << ": " << line;
+    for (std::string line; std::getline(lines, line);) {
+      if (line + "\n" != kTry) {
+        EXPECT_EQ(line.rfind("tolvanik: ", 0), 0u) << c.args << ": " << line;
+      }
+    }
   }
   EXPECT_TRUE(newfiles().empty());
   EXPECT_EQ(run("--help"), 0);

@@ -355,13 +355,16 @@ TEST_P(HtmlPrintout, SchematicLabelsComeToTheFinishedMeasurements) {
       SCOPED_TRACE(measurename(d.what));
       float want = finished(p, r.copy.plan, k, d.what);
       float gauge = across(d.what) ? p.stsperunit : p.rowsperunit;
-      if (!std::isnan(want))
+      if (!std::isnan(want)) {
         EXPECT_LE(std::fabs(d.length - want) * gauge, 2.0f * parts(d.counts) + 0.01f)
             << d.label << " for " << want;
-      if (d.what == Measure::neckedge)  // the stitches picked up, at the gauge
+      }
+      if (d.what == Measure::neckedge) {  // the stitches picked up, at the gauge
         EXPECT_NEAR(d.length * p.stsperunit, std::atoi(d.counts.c_str()), 0.01f);
-      if (d.what == Measure::bandlength)  // the length the band is worked to
+      }
+      if (d.what == Measure::bandlength) {  // the length the band is worked to
         EXPECT_NE(text.find(" " + d.label.substr(0, d.label.find(' ')) + " "), std::string::npos);
+      }
       EXPECT_EQ(d.label, lengthlabel(p, d.length));
       float measured = d.vertical ? d.b.y - d.a.y : d.b.x - d.a.x;
       EXPECT_FLOAT_EQ(measured, d.length);
