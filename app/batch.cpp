@@ -18,17 +18,20 @@
 #include <vector>
 
 #include "app/date.h"
+#include "app/gradedbatch.h"
 #include "app/yarnargs.h"
 #include "pattern/fatal.h"
 #include "pictures/html.h"
 #include "pictures/schematic.h"
 #include "print/driver.h"
 #include "print/printfile.h"
+#include "store/replacefile.h"
 #include "store/store.h"
 #include "store/writefile.h"
 #include "tables/defaults.h"
 #include "tables/needles.h"
 #include "tables/size.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -36,8 +39,8 @@ enum : int { kHelp = -1, kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 
 
 constexpr const char* kUsage =
     "Usage: tolvanik print NAME [--yarn STS ROWS | --ball LENGTH WEIGHT (--swatch-weight G | "
-    "--swatch-length LENGTH) [--swatch-size W H] [--margin PERCENT]] [--output FILE|- | "
-    "--html FILE|- [--large-print] | --schematic]\n";
+    "--swatch-length LENGTH) [--swatch-size W H] [--margin PERCENT]] [--sizes LIST] "
+    "[--output FILE|- | --html FILE|- [--large-print] | --schematic]\n";
 
 // What the batch print writes.
 enum class Form { text, html, schematic };
@@ -48,6 +51,7 @@ struct BatchArgs {
   Form form = Form::text;
   const char* formoption = nullptr;  // the option that chose the output: "--html", ...
   bool largeprint = false;           // the HTML page in large print
+  const char* sizes = nullptr;       // --sizes LIST: graded over those sizes
   PrintRequest req;
   YarnArgs yarn;  // the ball band options
 };
@@ -99,6 +103,11 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
                         " would write over a data file of the program: " + inquotes(a.output));
     } else if (std::strcmp(arg, "--large-print") == 0) {
       a.largeprint = true;
+    } else if (std::strcmp(arg, "--sizes") == 0) {
+      if (i + 1 >= argc)
+        return badusage("option '--sizes' requires an argument, a LIST such as 34,36,38 or 32-44");
+      if (a.sizes) return badusage("option '--sizes' given twice: put every size in one LIST");
+      a.sizes = argv[++i];
     } else if (std::strcmp(arg, "--schematic") == 0) {
       if (int bad = chooseform(a, arg, Form::schematic)) return bad;
       a.output = "-";
@@ -207,12 +216,13 @@ int batchwrite(const char* output, const std::string& ownpath, const std::string
     return kFileTrouble;
   }
   // The file is there; the line saying where is part of the result.
-  errno = 0;
-  std::printf("%c%s written to %s\n", std::toupper(static_cast<unsigned char>(what[0])), what + 1,
-              path.c_str());
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+  // Written past the stdio buffer, so that a failure is told once, here,
+  // with the system's reason.
+  std::string line = std::string(what) + " written to " + path + "\n";
+  line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+  if (!writeall(1, line)) {
     std::fprintf(stderr, "tolvanik: the %s is in %s, but standard output failed: %s.\n", what,
-                 path.c_str(), std::strerror(errno != 0 ? errno : EIO));
+                 path.c_str(), std::strerror(errno));
     return kFileTrouble;
   }
   return kDone;
@@ -258,6 +268,36 @@ int batchprintout(const Pattern& p, PrintRequest& req, std::string& out, PrintCo
   return kDone;
 }
 
+// tolvanik print NAME --sizes LIST: the pattern graded over the sizes
+// (app/gradedbatch.h), written where the plain printout would go.
+int batchgraded(const BatchArgs& a) {
+  BatchRun r;
+  r.req = a.req;
+  if (int status = batchload(a.name, r.p); status != kDone) return status;
+  if (a.yarn.ball) {
+    r.band = yarnbandfor(a.yarn, r.p);
+    r.req.band = &r.band;
+  }
+  today(r.todaydate);
+  r.req.todaydate = r.todaydate;
+  r.req.needlepath = needlefile;
+  const GradedForm form = a.form == Form::html        ? GradedForm::html
+                          : a.form == Form::schematic ? GradedForm::schematic
+                                                      : GradedForm::text;
+  MsgFn msg = [](const char* text) { say(text + std::strspn(text, " ")); };
+  std::string why;
+  int status;
+  try {
+    status = printgraded(r.p, a.sizes, r.req, form, msg, r.out, why, a.largeprint, !utf8locale());
+  } catch (const FatalError& e) {
+    filesays(e.what());
+    return kFileTrouble;
+  }
+  if (status == kBadUse) return badusage(why);
+  if (status != kDone) return status;
+  return batchwrite(a.output, printfilename(r.p.pattname), r.out, "printout");
+}
+
 }  // namespace
 
 int batchrun(const char* name, const YarnArgs& yarn, BatchRun& r, bool withcopy) {
@@ -274,6 +314,7 @@ int batchprint(int argc, char** argv) {
   int status = parseargs(argc, argv, a);
   if (status == kHelp) return kDone;
   if (status != kDone) return status;
+  if (a.sizes) return batchgraded(a);
 
   BatchRun r;
   r.req = a.req;
@@ -292,6 +333,12 @@ int batchlist(int argc, char** argv) {
     filesays(err);
     return kFileTrouble;
   }
-  for (const std::string& n : names) std::printf("%s\n", n.c_str());
+  std::string list;
+  for (const std::string& n : names) list += markcontrols(n) + "\n";
+  // One write past the stdio buffer: a failure is told once, with its reason.
+  if (!writeall(1, list)) {
+    std::fprintf(stderr, "tolvanik: cannot write to standard output: %s\n", std::strerror(errno));
+    return kFileTrouble;
+  }
   return kDone;
 }

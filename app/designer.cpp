@@ -4,9 +4,13 @@
 #include "app/designer.h"
 
 #include "app/entrycontext.h"
+#include "app/notices.h"
 #include "kit/msgline.h"
 
 namespace {
+
+constexpr const char* kWaitingDefaults =
+    " WAITING.  Another program is changing the designer defaults file.";
 
 MsgFn messageline(Shell& sh) {
   return [&sh](const char* text) { msgline(sh.kit, text); };
@@ -31,10 +35,14 @@ int16_t getdesigner(Shell& sh) {
   };
   screens.newdesigner = [&sh](Pattern&) { return defaultsscreen(sh); };
   screens.schemechanged = entrycontext(sh).schemechanged;
+  WaitLine wait(sh, kWaitingDefaults);
+  screens.waiting = wait.show();
   return identifydesigner(sh.patt, sh.defaults, screens, messageline(sh));
 }
 
 void changedefaults(Shell& sh) {
+  WaitLine wait(sh, kWaitingDefaults);
   changedefaults(
-      sh.patt, sh.defaults, [&sh](Pattern&) { return defaultsscreen(sh); }, messageline(sh));
+      sh.patt, sh.defaults, [&sh](Pattern&) { return defaultsscreen(sh); }, messageline(sh),
+      wait.show());
 }

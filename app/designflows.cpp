@@ -57,3 +57,9 @@ int16_t changepattern(Shell& sh) {
   if (savepattern(sh, mode, namescreen) == 0) return 0;
   return printpattern(sh, 1, nullptr);
 }
+
+int16_t resumesave(Shell& sh) {
+  if (sh.unsaved == 0) return 0;
+  if (savepattern(sh, sh.unsaved, namescreen, true) == 0) return 0;
+  return printpattern(sh, 1, nullptr);
+}

@@ -90,7 +90,7 @@ struct ListWindow {
         return 1;
       }
       store().delmarks[n] = 1;
-    } else if (key == kKeyEsc && escconfirm(sh.kit)) {
+    } else if (isquitkey(key) && escconfirm(sh.kit, key)) {
       return 0;
     }
     blankrows(12, 13);
@@ -104,8 +104,8 @@ struct ListWindow {
     for (;;) {
       std::string text;
       const uint16_t key = prompt(text);
-      if (key == kKeyEsc) {
-        if (escconfirm(sh.kit)) return 0;
+      if (isquitkey(key)) {
+        if (escconfirm(sh.kit, key)) return 0;
         continue;
       }
       if (key == kKeyPgDn || key == kKeyPgUp) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kit/keys.h"
+#include "kit/msgline.h"
 #include "pattern/fatal.h"
 #include "print/printfile.h"
 
@@ -97,7 +98,26 @@ NoticeGeometry fatalgeometry(int n) {
   return {width, centredcol(width)};
 }
 
-int16_t dispcompmsg(Shell& sh, const char* text) {
+void showmessage(Shell& sh, std::string text) {
+  if (text.size() > static_cast<std::size_t>(kScreenCols)) text.resize(kScreenCols);
+  msgline(sh.kit, text.c_str());
+}
+
+WaitLine::~WaitLine() {
+  wn_close(w_);
+}
+
+std::function<void()> WaitLine::show() {
+  return [this] {
+    const int n = static_cast<int>(std::strlen(text_));
+    w_ = wn_open_noborder(sh_.kit, 0, 24, 0, n, 1, 0x70);
+    wn_puts(w_, 0, 0, text_);
+    kit_show(sh_.kit);
+  };
+}
+
+int16_t dispcompmsg(Shell& sh, const char* text, uint16_t* key) {
+  if (key) *key = 0;
   const int n = static_cast<int>(std::strlen(text));
   if (n == 0 || n > 70) return 0;
   const NoticeGeometry g = compmsggeometry(n);
@@ -107,7 +127,8 @@ int16_t dispcompmsg(Shell& sh, const char* text) {
   // it moves left by one so that it shows whole.
   const int promptlen = static_cast<int>(std::strlen(kPressAnyKey));
   wn_puts(w, 3, std::min(5, g.width - promptlen), kPressAnyKey);
-  closeonkey(sh, w);
+  const uint16_t closedby = closeonkey(sh, w);
+  if (key) *key = closedby;
   return 1;
 }
 
@@ -118,7 +139,7 @@ int16_t verifyprinter(Shell& sh, const std::string& printfile) {
                  {{1, 1, "Check that printer is turned on, and set to top of form."},
                   {3, 8, kPrinterReadyQ},
                   {4, 8, kEscNoPrint}});
-  if (key == kKeyEsc) return 0;
+  if (isquitkey(key)) return 0;
 
   const uint8_t status = printerstatus(printfile);
   if (status == 0x10 || status == 0x90) return 1;
@@ -130,7 +151,7 @@ int16_t verifyprinter(Shell& sh, const std::string& printfile) {
                   {4, 4, "has power on, and has paper."},
                   {6, 12, kPrinterReadyQ},
                   {7, 12, kEscNoPrint}});
-  return answer == kKeyEsc ? 0 : 1;
+  return isquitkey(answer) ? 0 : 1;
 }
 
 void fatalerror(Shell&, const char* message) {
@@ -177,5 +198,5 @@ int16_t dispconvertbackup(Shell& sh) {
                   {2, 1, "before converting it. (Instructions are in User Manual)."},
                   {4, 4, "Press [ESC] to exit the program and do the backup, or"},
                   {5, 4, "any other key if you have already done the backup."}});
-  return key == kKeyEsc ? 0 : 1;
+  return isquitkey(key) ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/shell.h"
@@ -17,6 +18,27 @@ void dispstatus(Shell& sh, const char* text);
 // Blanks the status line.
 void clearstatus(Shell& sh);
 
+// The message line (kit/msgline.h) for a text that may be longer than its
+// 80 columns: what does not fit is cut off.
+void showmessage(Shell& sh, std::string text);
+
+// The message line while another program's change of a data file holds
+// this one up: show() gives the function a locked change calls before it
+// waits; the line goes when the WaitLine does.
+class WaitLine {
+ public:
+  WaitLine(Shell& sh, const char* text) : sh_(sh), text_(text) {}
+  ~WaitLine();
+  WaitLine(const WaitLine&) = delete;
+  WaitLine& operator=(const WaitLine&) = delete;
+  std::function<void()> show();
+
+ private:
+  Shell& sh_;
+  const char* text_;
+  Window* w_ = nullptr;
+};
+
 // The width and column of a centred notice window.
 struct NoticeGeometry {
   int width = 0;
@@ -28,8 +50,9 @@ NoticeGeometry compmsggeometry(int n);
 NoticeGeometry fatalgeometry(int n);
 
 // Shows text (1 to 70 characters) until a key and returns 1; another length
-// shows nothing and returns 0.
-int16_t dispcompmsg(Shell& sh, const char* text);
+// shows nothing and returns 0. key, when given, is set to the key that
+// closed the notice (0 when none was shown).
+int16_t dispcompmsg(Shell& sh, const char* text, uint16_t* key = nullptr);
 
 // Printer status bytes: selected and not busy, and an I/O error.
 inline constexpr uint8_t kPrinterReady = 0x90;

@@ -5,11 +5,13 @@
 
 #include "app/entrycontext.h"
 #include "app/notices.h"
+#include "app/printview.h"
 #include "calc/yarnband.h"
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
 #include "pattern/fatal.h"
+#include "pictures/html.h"
 #include "print/driver.h"
 #include "print/printfile.h"
 #include "tables/needles.h"
@@ -29,7 +31,7 @@ char dispprintdata(Shell& sh) {
            " Press 'ENTER' for current pattern, 'F' for an old pattern on file.", true);
   const uint16_t key = wn_fldget(f, 0);
   wn_close(w);
-  if (key == kKeyEsc) return 0;
+  if (isquitkey(key)) return 0;
   return sh.printsource[0];
 }
 
@@ -55,6 +57,24 @@ int16_t choosesource(Shell& sh, const LoadFn& load) {
   }
   if (fromfile && (!load || !load())) return 0;
   return 1;
+}
+
+// The web page of the printout beside its print file, NAME.html for
+// NAME.prn, and the notice that says so; a page that cannot be written is
+// said on the message line (the print file is there all the same). key
+// becomes F3 when that closed the notice.
+void writewebpage(Shell& sh, const std::string& printfile, const PrintCopy& copy, uint16_t& key) {
+  const std::string page = printfile.substr(0, printfile.rfind('.')) + ".html";
+  std::string err;
+  if (!writeprintfile(page, htmlprintout(sh.patt, copy, sh.todaydate), err)) {
+    showmessage(sh, " ERROR.  " + err);
+    return;
+  }
+  char where[72];
+  std::snprintf(where, sizeof where, "* * * WEB PAGE WRITTEN TO FILE %s * * *", page.c_str());
+  uint16_t closedby = 0;
+  dispcompmsg(sh, where, &closedby);
+  if (closedby == kKeyF3) key = kKeyF3;
 }
 
 // The ball band and swatch of the answers: lengths in metres, the swatch's
@@ -99,19 +119,23 @@ int16_t printpattern(Shell& sh, int16_t current, const LoadFn& load) {
     return 1;
   };
   std::string out;
-  if (!makeprintout(sh.patt, req, msg, ready, out)) return 0;
+  PrintCopy copy;  // what the web page and the viewer's schematics come from
+  if (!makeprintout(sh.patt, req, msg, ready, out, &copy)) return 0;
 
   std::string err;
   bool written = writeprintfile(file, out, err);
   clearstatus(sh);
   if (!written) {
-    std::string text = " ERROR.  " + err;
-    if (text.size() > 80) text.resize(80);  // the message line holds 80 characters
-    msgline(sh.kit, text.c_str());
+    showmessage(sh, " ERROR.  " + err);
     return 0;
   }
+  sh.lastprint = LastPrintout{file, out, sh.patt, copy.plan};
   char where[72];
   std::snprintf(where, sizeof where, "* * * PRINTOUT WRITTEN TO FILE %s * * *", file.c_str());
-  dispcompmsg(sh, where);
+  uint16_t key = 0;
+  dispcompmsg(sh, where, &key);
+  if (is(sh.answers.html, "Y")) writewebpage(sh, file, copy, key);
+  // F3 at a notice: the printout on the screen.
+  if (key == kKeyF3) viewlastprintout(sh);
   return 1;
 }

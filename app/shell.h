@@ -6,14 +6,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/date.h"
+#include "calc/plan.h"
 #include "entry/colours.h"
 #include "entry/screens.h"
 #include "kit/kit.h"
 #include "pattern/pattern.h"
 #include "store/names.h"
 #include "tables/defaults.h"
+
+// The run's last printout, as the viewer shows it again (file "": none).
+struct LastPrintout {
+  std::string file;   // its print file, NAME.prn
+  std::string bytes;  // the printout as written there
+  Pattern patt;       // the pattern printed, and the plan its schematics come from
+  PiecePlan plan;
+};
 
 // The shell's state for one run of the program.
 struct Shell {
@@ -34,4 +44,10 @@ struct Shell {
   EntryAnswers answers;       // the re-save and yarn answers, the ball counts
   DefaultsStore defaults;     // the designer defaults file and its input buffers
   int16_t lastcapsteps = 0;   // the capsteps of the last print's calculation
+  LastPrintout lastprint;     // the printout the viewer shows (F3 in the main menu)
+  char viewsource[2] = "L";   // the previous answer of the viewer's source prompt
+  // A design whose save was refused (the file full, its name gone from the
+  // file, a file that cannot be read or written), kept in memory: the save
+  // mode that F2 at the main menu takes up again; 0 when there is none.
+  int16_t unsaved = 0;
 };

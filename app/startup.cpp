@@ -92,6 +92,7 @@ void setmainwindow(Shell& sh, int16_t reopen) {
   if (reopen == 1) {
     wn_puts(sh.mainwin, 0, 11, sh.patt.designer);
     if (sh.patt.dfltmeas == 0) showpattname(sh, 1);
+    showunsaved(sh);
   }
   const Colours c = accentcolours(sh.accent, colourless(sh.patt));
   sh.colours.popatrib = c.popatrib;
@@ -105,6 +106,16 @@ void showpattname(Shell& sh, int16_t show) {
   // longer name shown before is blanked out.
   const std::string text = fitchars(show == 1 ? sh.patt.pattname : "", kPattnameLen);
   wn_puts(sh.mainwin, 1, 20, text.c_str());
+}
+
+void showunsaved(Shell& sh) {
+  if (!sh.mainwin) return;
+  constexpr const char* kUnsaved =
+      "The pattern in memory is NOT saved: [F2] at the main menu saves it.";
+  constexpr int kRow = 21;  // below the menus, above the message line
+  const int n = static_cast<int>(std::strlen(kUnsaved));
+  wn_fill(sh.mainwin, kRow, 0, sh.mainwin->width, ' ', sh.mainwin->atrib);
+  if (sh.unsaved != 0) wn_puts(sh.mainwin, kRow, (sh.mainwin->width - n) / 2, kUnsaved);
 }
 
 int runshell(Shell& sh, const Date& today) {

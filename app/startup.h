@@ -20,3 +20,6 @@ void setcolours(Shell& sh);
 void setmainwindow(Shell& sh, int16_t reopen);
 // show 1 writes the pattern name on the main window, 0 blanks it.
 void showpattname(Shell& sh, int16_t show);
+// The main window's line that tells of a design kept unsaved: shown while
+// sh.unsaved is set, blank otherwise.
+void showunsaved(Shell& sh);

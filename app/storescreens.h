@@ -23,8 +23,13 @@ int16_t loadpattern(Shell& sh);
 using NameScreen = std::function<int16_t(Shell&, int16_t mode)>;
 
 // Saves the current pattern: mode 1 new pattern and 3 new name (the name
-// screen first), 2 again under pattname. 1 saved, 0 not saved.
-int16_t savepattern(Shell& sh, int16_t mode, const NameScreen& inppattname);
+// screen first, unless named: the name in pattname was given before), 2
+// again under pattname. 1 saved, 0 not saved. A save that is refused
+// offers the way on: a re-save whose name has gone from the file may be
+// saved under a new name, and when the file is full patterns may be
+// deleted first; a save still refused keeps the design in memory for F2
+// at the main menu (sh.unsaved). Quitting the name screen keeps nothing.
+int16_t savepattern(Shell& sh, int16_t mode, const NameScreen& inppattname, bool named = false);
 
 // Deletes the patterns marked in the list window: 1 done, 0 quit or no data.
 int16_t deletepatterns(Shell& sh);

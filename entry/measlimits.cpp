@@ -144,7 +144,9 @@ int16_t unitsize(const Pattern& p) {
   return ismetric(p) ? metricsize(p.stdsize) : p.stdsize;
 }
 
-MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalcheck) {
+namespace {
+
+MeasLimits tablelimits(const Pattern& p, const SizeRow& row, int n, bool finalcheck) {
   const Ext u = p.unitfactor;
   const Ext size = unitsize(p), chest = p.chest;
   switch (n) {
@@ -189,6 +191,24 @@ MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalche
     default:
       throw std::out_of_range("no measurement of that number");
   }
+}
+
+}  // namespace
+
+MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalcheck,
+                      const Pattern* defaults) {
+  MeasLimits l = tablelimits(p, row, n, finalcheck);
+  if (!defaults) return l;
+  // How far the default lies beyond the limit worked from the defaults
+  // themselves moves the limit worked from the values as they are: with the
+  // other measurements at their defaults the limit is the default itself,
+  // and it follows them as the table's limit does. The differences of floats
+  // are exact in extended precision, so the default is met exactly.
+  const MeasLimits at = tablelimits(*defaults, row, n, finalcheck);
+  const Ext d = measvalue(*defaults, n);
+  if (d < at.lo) l.lo = static_cast<float>(l.lo - (at.lo - d));
+  if (d > at.hi) l.hi = static_cast<float>(l.hi + (d - at.hi));
+  return l;
 }
 
 const char* measerror(const Pattern& p, int n) {
@@ -238,10 +258,10 @@ const char* measerror(const Pattern& p, int n) {
   }
 }
 
-int measchecks(const Pattern& p, const SizeRow& row, const MsgFn& msg) {
+int measchecks(const Pattern& p, const SizeRow& row, const MsgFn& msg, const Pattern* defaults) {
   for (int n = 1; n <= kMeasCount; ++n) {
     if (!measshown(p, n)) continue;
-    const MeasLimits l = measlimits(p, row, n, true);
+    const MeasLimits l = measlimits(p, row, n, true, defaults);
     const float v = measvalue(p, n);
     if (!(v >= l.lo && v <= l.hi)) {  // a value that is no number fails too
       if (msg) msg(measerror(p, n));

@@ -44,7 +44,16 @@ int16_t unitsize(const Pattern& p);
 // square neck: it must then equal the front neck width (within 0.05).
 // Every product and sum is worked in extended precision (long double) and
 // stored as a float.
-MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalcheck = false);
+//
+// defaults, when given, is the design with the default measurements of its
+// sex, size, ease, styles, unit and gauge (dfltmeasure over a copy of it): a
+// limit that would refuse a default measurement, worked from the defaults,
+// is moved by just as much as takes it, so a knitter who types nothing is
+// never told a default is out of range. With the other measurements at
+// their defaults a value beyond both the limit and the default is refused;
+// as they change, the moved limit follows them as the table's does.
+MeasLimits measlimits(const Pattern& p, const SizeRow& row, int n, bool finalcheck = false,
+                      const Pattern* defaults = nullptr);
 
 // The message for measurement n out of its limits, by the pattern's styles.
 const char* measerror(const Pattern& p, int n);
@@ -52,5 +61,6 @@ const char* measerror(const Pattern& p, int n);
 // Checks every measurement shown, in order, against its limits computed
 // afresh (the back neck with its final-check limits). The number of the
 // first measurement out of its limits, whose message has gone to msg, or 0
-// when all pass.
-int measchecks(const Pattern& p, const SizeRow& row, const MsgFn& msg);
+// when all pass. defaults widens the limits as for measlimits.
+int measchecks(const Pattern& p, const SizeRow& row, const MsgFn& msg,
+               const Pattern* defaults = nullptr);

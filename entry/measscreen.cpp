@@ -95,7 +95,7 @@ Form buildform(EntryContext& ec, Window* w) {
                   .c_str());
     if (n == 10) wn_puts(w, 11, 1, heading(sleeveheading(p)).c_str());
     if (!measshown(p, n)) continue;
-    const MeasLimits l = measlimits(p, ec.sizerow, n);
+    const MeasLimits l = measlimits(p, ec.sizerow, n, false, ec.defaults ? &*ec.defaults : nullptr);
     const MeasField& mf = kFields[n - 1];
     copynfield(f, mf.row, mf.col, prompt(p, n), measvalue(p, n), width(p, n), 1, l.lo, l.hi,
                hint(p, n), measerror(p, n));
@@ -132,7 +132,7 @@ ScreenResult inpmeasdata(EntryContext& ec, EntryMode mode) {
     }
     // The first measurement out of its limits has shown its message; the
     // form is built again with every limit recomputed.
-    if (measchecks(p, ec.sizerow, msg) == 0) break;
+    if (measchecks(p, ec.sizerow, msg, ec.defaults ? &*ec.defaults : nullptr) == 0) break;
   }
   wn_close(w);
   return ScreenResult::accepted;

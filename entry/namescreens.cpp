@@ -43,6 +43,10 @@ NameAnswer resavequestion(EntryContext& ec, char (&answer)[2]) {
   return is(answer, "O") ? NameAnswer::oldname : NameAnswer::newname;
 }
 
+constexpr const char* kHtmlQuestion = "Also write a web page with schematics (Y/N): ";
+constexpr const char* kHtmlHint =
+    " NAME.html beside NAME.prn: the instructions and schematics, for a browser.";
+
 }  // namespace
 
 NameAnswer inppattname(EntryContext& ec, NameMode mode) {
@@ -160,8 +164,19 @@ int16_t inpprintballs(EntryContext& ec) {
   // The question alone: no accept prompt, and Esc gives up at once.
   Form q = wn_frmopn(w, ec.colours.fldatrib);
   wn_gtext(q, 1, 5, "Calculate amount of yarn required (Y/N): ", a.yarn, 1,
-           " Y: you know what one ball knits (sts by rows).  B: from ball band and swatch.", true);
-  if (wn_fldget(q, 0) == kKeyEsc) {
+           " Y: you know what one ball knits (sts by rows).  B: from ball band and swatch.", true)
+      .alsoleaves = kKeyF4;
+  // F4: the web page question below it, then the yarn question again. It
+  // shows from the start once it has been answered Y.
+  Form h = wn_frmopn(w, ec.colours.fldatrib);
+  wn_gtext(h, 2, 5, kHtmlQuestion, a.html, 1, kHtmlHint, true);
+  if (is(a.html, "Y")) paintfield(w, h.fields[0]);
+  uint16_t key = wn_fldget(q, 0);
+  while (key == kKeyF4) {
+    wn_fldget(h, 0);
+    key = wn_fldget(q, 0);
+  }
+  if (isquitkey(key)) {
     wn_close(w);
     return 0;
   }

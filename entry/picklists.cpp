@@ -152,6 +152,7 @@ int16_t picklist(Kit& kit, int16_t listno, const Pattern& p, uint8_t popatrib, u
   const PickMenu pm = pickmenu(listno, p.sex, popatrib, popbatrib);
   if (pm.items.empty()) return nochange;
   const int code = popmenu(kit, pm.menu, true);
+  if (code == kMenuCtrlC) return pickquit;
   if (code == kMenuEsc || code == kMenuNoWindow) return nochange;
   return static_cast<int16_t>(code);
 }
@@ -235,6 +236,7 @@ uint16_t pickfield(Window* w, const Field& f, char* display, std::size_t size, i
       case kKeyEnter: {
         kit_hidecursor(kit);
         const int16_t order = picklist(kit, listno, pc.patt, pc.popatrib, pc.popbatrib);
+        if (order == pickquit) return kKeyCtrlC;  // the form asks whether to quit
         if (order != nochange) {
           applypick(pc.patt, listno, order, display, size);
           showvalue();
@@ -242,6 +244,7 @@ uint16_t pickfield(Window* w, const Field& f, char* display, std::size_t size, i
         return kKeyEnter;
       }
       case kKeyEsc:
+      case kKeyCtrlC:
       case kKeyPgUp:
       case kKeyPgDn:
       case kKeyUp:

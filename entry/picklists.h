@@ -40,6 +40,8 @@
 // What a pick list answers for Esc, for its "No change" entry and when its
 // window cannot be opened.
 inline constexpr int16_t nochange = 0;
+// Ctrl-C in the list: no change, and the form's quit question follows.
+inline constexpr int16_t pickquit = -1;
 
 // What the pick-list fields of one form work on: the pattern they change and
 // the colours of the list windows.
@@ -51,7 +53,8 @@ struct PickContext {
 
 // Opens list `listno` (the sizes by p.sex) with "No change" highlighted and
 // lets the user choose. Answers the chosen entry's order number (list 2: the
-// size in inches) or nochange. An unknown list number answers nochange.
+// size in inches), nochange, or pickquit for Ctrl-C. An unknown list number
+// answers nochange.
 int16_t picklist(Kit& kit, int16_t listno, const Pattern& p, uint8_t popatrib, uint8_t popbatrib);
 
 // Sets what list `listno` sets for the entry `order`; display (of the given

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "entry/colours.h"
@@ -21,6 +22,9 @@
 struct EntryAnswers {
   char resave[2] = "O";  // re-save under the old name (O) or a new one
   char yarn[2] = "N";    // calculate the amount of yarn (Y/N)
+  // Write the web page NAME.html beside the print file too (Y/N): asked
+  // only when F4 is pressed at the yarn question.
+  char html[2] = "N";
   // What one ball knits, read by the yarn amount of a printout. The fields
   // always start empty; these keep the last values stored.
   int16_t ballsts = 0;
@@ -56,6 +60,11 @@ struct EntryContext {
   // style step last read it: the measurements screen's limits need its back
   // waist length and ribbing depth.
   SizeRow sizerow{};
+  // The design with the default measurements of its size and styles, as
+  // the size and style step last computed them (also for a stored pattern,
+  // which keeps its own): the measurements screen's limits always take
+  // them. Without them the limits are those of the table alone.
+  std::optional<Pattern> defaults{};
   // The capsteps of the last calculation's piece plan, when the shell keeps
   // them: the default band width of a cap sleeve depends on them. Without
   // them the defaults are computed as after no calculation.
@@ -112,4 +121,7 @@ NameAnswer inppattname(EntryContext& ec, NameMode mode);
 // (answers->ballsts, answers->ballrows). 1 when asked for and both counts
 // accepted, 0 otherwise. The answer B asks instead for the ball band and the
 // swatch (the ball and swatch answers) and gives 2 once they are accepted.
+// F4 at the yarn question asks whether the web page is to be written too
+// (answers->html), then the yarn question again; once answered Y, the
+// question shows with every print of the run.
 int16_t inpprintballs(EntryContext& ec);

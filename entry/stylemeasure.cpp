@@ -10,14 +10,12 @@ ScreenResult stylemeasure(EntryContext& ec, EntryMode mode) {
   const MsgFn msg = [&kit](const char* text) { msgline(kit, text); };
   for (;;) {
     if (inpstyledata(ec, mode) == ScreenResult::quit) return ScreenResult::quit;
-    // A stored pattern keeps its measurements, but their limits need the
-    // size row. A size without a row has shown its message: the style
-    // screen again.
-    const int16_t found = ec.patt.dfltmeas
-                              ? dfltmeasure(ec.patt, ec.lastcapsteps ? *ec.lastcapsteps : 0,
-                                            ec.sizerow, msg, ec.sizetable.c_str())
-                              : readsizetable(ec.patt, ec.sizerow, msg, ec.sizetable.c_str());
-    if (found == 0) continue;
+    // The size row, and the default measurements of the design: a stored
+    // pattern keeps its own, but the limits take the defaults. A size
+    // without a row has shown its message: the style screen again.
+    if (readsizetable(ec.patt, ec.sizerow, msg, ec.sizetable.c_str()) == 0) continue;
+    ec.defaults = defaultmeasurements(ec.patt, ec.sizerow, ec.lastcapsteps ? *ec.lastcapsteps : 0);
+    if (ec.patt.dfltmeas) ec.patt = *ec.defaults;
     const ScreenResult result = inpmeasdata(ec, mode);
     if (result != ScreenResult::back) return result;
   }

@@ -17,5 +17,5 @@ ScreenResult inpusername(EntryContext& ec) {
            "Press [Enter] to accept name shown; or type YOUR name, then [Enter]", true);
   const uint16_t key = wn_fldget(f, 0);
   wn_close(w);
-  return key == kKeyEsc ? ScreenResult::quit : ScreenResult::accepted;
+  return isquitkey(key) ? ScreenResult::quit : ScreenResult::accepted;
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "kit/escseq.h"
 #include "kit/keys.h"
@@ -191,6 +192,12 @@ struct CursesTerminal::State {
   // small), or to draw afresh; wanted says it is that rather than last.
   Screen want;
   bool wanted = false;
+  // A canvas in place of the screen (the full-screen viewer): the one last
+  // drawn, and whether it is showing.
+  Canvas lastcanvas{0, 0};
+  bool canvasmode = false;
+  std::vector<chtype> line;  // a canvas row's cells as curses takes them
+  std::vector<cchar_t> wide;
   // Input read ahead while an escape sequence was decoded: bytes and
   // curses key codes, in the order they came.
   std::deque<int> pending;
@@ -249,6 +256,17 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error, FILE* o
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  // Ctrl-C is a key of the screens (it asks before anything is given up),
+  // not the end of the program: the terminal's interrupt character is off
+  // while the program runs, and curses keeps that as its own mode. SIGINT
+  // sent from elsewhere still ends the program; Ctrl-Z and Ctrl-\ are as
+  // they were.
+  struct termios modes {};
+  if (tcgetattr(g_restore.in_fd, &modes) == 0) {
+    modes.c_cc[VINTR] = _POSIX_VDISABLE;
+    tcsetattr(g_restore.in_fd, TCSANOW, &modes);
+    def_prog_mode();
+  }
   set_escdelay(25);
   if (has_colors()) {
     start_color();
@@ -417,6 +435,12 @@ void show_small_message() {
 
 void CursesTerminal::draw(const Screen& screen) {
   State& st = *st_;
+  if (st.canvasmode) {  // the canvas covered every cell, beyond 80 x 25 too
+    st.canvasmode = false;
+    st.full = true;
+    st.lastcanvas = Canvas(0, 0);
+    erase();
+  }
   if (too_small()) {
     if (&screen != &st.want) st.want = screen;
     st.wanted = true;
@@ -457,6 +481,68 @@ void CursesTerminal::draw(const Screen& screen) {
     move(screen.cursor_row, screen.cursor_col);
   else
     move(kScreenRows - 1, kScreenCols - 1);
+  HoldStop hold;
+  refresh();
+}
+
+int CursesTerminal::rows() const {
+  return LINES;
+}
+
+int CursesTerminal::cols() const {
+  return COLS;
+}
+
+void CursesTerminal::drawcanvas(const Canvas& canvas) {
+  State& st = *st_;
+  st.canvasmode = true;
+  if (too_small()) {
+    if (!st.small) show_small_message();
+    st.small = true;
+    return;
+  }
+  if (st.lastcanvas.rows != canvas.rows || st.lastcanvas.cols != canvas.cols) {
+    clearok(curscr, TRUE);
+    erase();
+    st.lastcanvas = Canvas(canvas.rows, canvas.cols);
+    st.lastcanvas.fill(0xFF);  // matches no real cell: every row is painted
+  }
+  st.line.resize(static_cast<std::size_t>(canvas.cols));
+  st.wide.resize(static_cast<std::size_t>(canvas.cols));
+  const int n = std::min(canvas.cols, COLS);
+  for (int r = 0; r < canvas.rows && r < LINES; ++r) {
+    const Cell* row = &canvas.at(r, 0);
+    if (std::equal(row, row + canvas.cols, &st.lastcanvas.at(r, 0))) continue;
+    // As the screen is drawn: runs of plain characters at once, and in a
+    // UTF-8 terminal the line-drawing ones as Unicode characters.
+    int c = 0;
+    while (c < n) {
+      const bool plain = !st.utf8 || row[c].ch < 128;
+      int end = c;
+      while (end < n && (!st.utf8 || row[end].ch < 128) == plain) ++end;
+      if (plain) {
+        for (int i = c; i < end; ++i)
+          st.line[static_cast<std::size_t>(i - c)] =
+              curses_char(row[i].ch) | curses_attr(st, row[i].attr);
+        mvaddchnstr(r, c, st.line.data(), end - c);
+      } else {
+        for (int i = c; i < end; ++i) {
+          const chtype a = curses_attr(st, row[i].attr);
+          const wchar_t wc[2] = {unicode_char(row[i].ch), L'\0'};
+          setcchar(&st.wide[static_cast<std::size_t>(i - c)], wc, a & ~A_COLOR,
+                   static_cast<short>(PAIR_NUMBER(a)), nullptr);
+        }
+        mvadd_wchnstr(r, c, st.wide.data(), end - c);
+      }
+      c = end;
+    }
+  }
+  st.lastcanvas.cells = canvas.cells;
+  if (st.cursor != 0) {
+    curs_set(0);
+    st.cursor = 0;
+  }
+  move(std::min(canvas.rows, LINES) - 1, std::min(canvas.cols, COLS) - 1);
   HoldStop hold;
   refresh();
 }
@@ -633,6 +719,10 @@ uint16_t CursesTerminal::readkey() {
   for (;;) {
     if (g_restore.resumed) {
       resume(st);
+      if (st.canvasmode) {  // the canvas's owner draws it again
+        st.lastcanvas = Canvas(0, 0);
+        return kKeyResize;
+      }
       redraw();
     }
     const int ch = nextinput(st, -1);
@@ -647,6 +737,11 @@ uint16_t CursesTerminal::readkey() {
       if (too_small()) {
         st.small = true;
         show_small_message();
+      } else if (st.canvasmode) {
+        // The canvas's owner lays it out again for the new size.
+        st.small = false;
+        st.lastcanvas = Canvas(0, 0);
+        return kKeyResize;
       } else {
         st.small = false;
         st.full = true;

@@ -36,6 +36,9 @@ class CursesTerminal : public Terminal {
   void flushkeys() override;
   bool has_colours() const override;
   void restore() override;
+  int rows() const override;
+  int cols() const override;
+  void drawcanvas(const Canvas& canvas) override;
 
   struct State;  // curses-side state (colour pairs, last frame drawn)
 

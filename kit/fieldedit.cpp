@@ -139,6 +139,7 @@ bool leaves(uint16_t key) {
     case kKeyShiftTab:
     case kKeyPgUp:
     case kKeyEsc:
+    case kKeyCtrlC:
       return true;
     default:
       return false;
@@ -157,7 +158,7 @@ uint16_t editkeys(Window* w, Field& f) {
     wn_locate(w, f.row, f.valuecol() + e.cur);
     wn_sync(w);
     const uint16_t key = getkey(kit);
-    if (leaves(key)) return key;
+    if (leaves(key) || (f.alsoleaves != 0 && key == f.alsoleaves)) return key;
     switch (key) {
       case kKeyF1:
         hintline(kit, f.hint.c_str());
@@ -283,7 +284,7 @@ uint16_t editfield(Window* w, Field& f) {
       f.text[stored.size()] = '\0';
       return key;
     }
-    f.unchecked = key == kKeyEsc;
+    f.unchecked = isquitkey(key);
     if (f.unchecked || storenumber(f)) {
       if (f.kind == FieldKind::integer) rightjustify(f.buffer);
       putvalue(w, f);

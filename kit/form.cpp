@@ -122,7 +122,7 @@ FormResult wn_frmget(Form& f) {
         if (checked()) return end(FormResult::prevscreen);
         continue;
       }
-      if (key == kKeyEsc && escconfirm(kit)) return end(FormResult::quit);
+      if (isquitkey(key) && escconfirm(kit, key)) return end(FormResult::quit);
       if (key == kKeyPgDn) {
         bypgdn = true;
         passover = true;
@@ -144,7 +144,7 @@ FormResult wn_frmget(Form& f) {
     if (!promptline(kit, kAcceptPrompt, answer))
       throw std::runtime_error("the accept prompt of a form could not be shown");
     if (answer == kKeyEnter) return end(bypgdn ? FormResult::nextscreen : FormResult::accepted);
-    if (answer == kKeyEsc && escconfirm(kit)) return end(FormResult::quit);
+    if (isquitkey(answer) && escconfirm(kit, answer)) return end(FormResult::quit);
     i = 0;
     bypgdn = false;
   }

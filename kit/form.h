@@ -94,6 +94,10 @@ struct Field {
   float* fvalue = nullptr;    // decimal target
   PickHandler pick;
   bool unchecked = false;  // a number field left by Esc, its text not yet checked
+  // One more key that leaves the field, answered to whoever runs it alone
+  // with wn_fldget (0: none). A function key the editors take no notice of
+  // gives a screen a key of its own without changing the others.
+  uint16_t alsoleaves = 0;
 
   // Column of the value area inside the window.
   int valuecol() const { return col + static_cast<int>(prompt.size()); }

@@ -62,7 +62,7 @@ void pages(HelpSystem& help, Window* w, size_t start) {
     wn_putsa(w, help.height - 1, 0, end ? kHelpEndPrompt : kHelpMorePrompt,
              help.atrib | kAttrIntensity);
     const uint16_t key = getkey(*help.kit);
-    if (key == kKeyEsc) return;
+    if (isquitkey(key)) return;
     if (key == kKeyPgUp) {
       if (p == 0) return;
       --p;

@@ -31,6 +31,14 @@ constexpr uint16_t kKeyDown = 0x5000;
 constexpr uint16_t kKeyPgDn = 0x5100;
 constexpr uint16_t kKeyIns = 0x5200;
 constexpr uint16_t kKeyDel = 0x5300;
+// Ctrl-C as a key (the terminal's interrupt character is off in the
+// program): where Esc asks before quitting, Ctrl-C asks the same.
+constexpr uint16_t kKeyCtrlC = 0x2E03;
+
+// Esc or Ctrl-C: the keys that ask to quit where quitting asks first.
+constexpr bool isquitkey(uint16_t key) {
+  return key == kKeyEsc || key == kKeyCtrlC;
+}
 
 // The character of a key word (0 for function and cursor keys).
 constexpr char keychar(uint16_t key) {
@@ -53,3 +61,7 @@ constexpr uint16_t kKeyUnicode = 0xFF00;
 // F11 and F12 as the enhanced keyboard reports them.
 constexpr uint16_t kKeyF11 = 0x8500;
 constexpr uint16_t kKeyF12 = 0x8600;
+
+// Not a key: the display changed its size while a canvas was showing
+// (Terminal::drawcanvas). No keyboard gives this word.
+constexpr uint16_t kKeyResize = 0xFF00;

@@ -31,6 +31,11 @@ int menu_choose(Window* w, const Menu& m) {
   for (;;) {
     paintitem(w, m.items[cur], hl);
     const uint16_t key = getkey(*w->kit);
+    for (int k = 0; k < m.nkeys; ++k)
+      if (m.keys[k].key == key) {
+        paintitem(w, m.items[cur], w->atrib);
+        return m.keys[k].code;
+      }
     int next = cur;
     switch (key) {
       case kKeyEnter:
@@ -39,6 +44,9 @@ int menu_choose(Window* w, const Menu& m) {
       case kKeyEsc:
         paintitem(w, m.items[cur], w->atrib);
         return kMenuEsc;
+      case kKeyCtrlC:
+        paintitem(w, m.items[cur], w->atrib);
+        return kMenuCtrlC;
       case kKeyDown:
       case kKeyRight:
       case kKeySpace:

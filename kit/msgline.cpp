@@ -38,8 +38,12 @@ bool promptline(Kit& kit, const char* text, uint16_t& key) {
   return showmsg(kit, text, false, key);
 }
 
-int16_t escconfirm(Kit& kit) {
+int16_t escconfirm(Kit& kit, uint16_t key) {
+  return confirmline(kit, key == kKeyCtrlC ? kCtrlCConfirmText : kEscConfirmText);
+}
+
+int16_t confirmline(Kit& kit, const char* text) {
   uint16_t key = 0;
-  if (!showmsg(kit, kEscConfirmText, true, key)) return 1;
+  if (!showmsg(kit, text, true, key)) return 1;
   return key == kKeyEnter ? 1 : 0;
 }

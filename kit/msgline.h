@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "kit/keys.h"
 #include "kit/window.h"
 
 inline constexpr const char* kEscConfirmText =
@@ -17,6 +18,12 @@ void hintline(Kit& kit, const char* text);
 // Shows text without the bell and reads one key into key; false (no key
 // read) when the line cannot be shown. The form run's accept prompt.
 bool promptline(Kit& kit, const char* text, uint16_t& key);
-// Asks whether Esc is meant: 1 when the answer is Enter, 0 for any other key
-// (1 too when the line cannot be shown).
-int16_t escconfirm(Kit& kit);
+inline constexpr const char* kCtrlCConfirmText =
+    " Ctrl-C pressed.  Press ENTER to quit, any other key to return.";
+
+// Asks whether Esc (or, for key Ctrl-C, Ctrl-C) is meant: 1 when the answer
+// is Enter, 0 for any other key (1 too when the line cannot be shown).
+int16_t escconfirm(Kit& kit, uint16_t key = kKeyEsc);
+// Asks the question of text with the bell, as escconfirm does: 1 when the
+// answer is Enter (or the line cannot be shown), 0 for any other key.
+int16_t confirmline(Kit& kit, const char* text);

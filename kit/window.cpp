@@ -142,6 +142,18 @@ void kit_clear(Kit& kit) {
   kit.dirty = true;
 }
 
+std::vector<const Window*> kit_openwindows(const Kit& kit) {
+  std::vector<const Window*> open;
+  for (const auto& w : kit.windows) open.push_back(w.get());
+  return open;
+}
+
+void kit_closeothers(Kit& kit, const std::vector<const Window*>& keep) {
+  for (std::size_t i = kit.windows.size(); i-- > 0;)
+    if (std::find(keep.begin(), keep.end(), kit.windows[i].get()) == keep.end())
+      retire(kit, kit.windows.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
 void kit_show(Kit& kit) {
   kit.term.draw(kit_screen(kit));
 }

@@ -67,6 +67,11 @@ const Screen& kit_screen(Kit& kit);
 // Blank the background (every cell a space in attribute 0x07) and close
 // every window (as wn_close does).
 void kit_clear(Kit& kit);
+// The windows open now, and closing every window that is not one of them
+// (front first, as wn_close does): how a shell goes back to its menu from
+// inside a screen that cannot go on.
+std::vector<const Window*> kit_openwindows(const Kit& kit);
+void kit_closeothers(Kit& kit, const std::vector<const Window*>& keep);
 // Draw the screen on the terminal (only what changed since the last draw).
 void kit_show(Kit& kit);
 // Read one key word, showing the screen first. Blocks.

@@ -1,10 +1,12 @@
 #include "pattern/patternops.h"
 
 #include <cstdio>
+#include <string>
 
 #include "pattern/options.h"
 #include "pattern/saturate.h"
 #include "pattern/styles.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -97,4 +99,22 @@ void applydesignercodes(Pattern& p) {
   showdesignercodes(p);
   setunitfactor(p);
   setkeyplate(p);
+}
+
+Pattern markedtexts(const Pattern& p) {
+  Pattern m = p;
+  auto mark = [](auto& field) {
+    const std::string marked = markcontrols(field);
+    std::snprintf(field, sizeof field, "%s", marked.c_str());
+  };
+  mark(m.pattname);
+  mark(m.designer);
+  mark(m.knitfor);
+  mark(m.startdate);
+  mark(m.finishdate);
+  mark(m.yarnname);
+  mark(m.yarncolour);
+  mark(m.yarncontent);
+  mark(m.washing);
+  return m;
 }

@@ -53,3 +53,8 @@ float easeamt(const Pattern& p);
 // What follows from the designer group's codes when it is applied (start-up
 // defaults, pattern load): display texts, unitfactor and keyplate.
 void applydesignercodes(Pattern& p);
+
+// A copy of p whose texts (name, designer, the yarn, date and "knit for"
+// texts) have their control characters marked (markcontrols): what every
+// printout, list and drawing is made from.
+Pattern markedtexts(const Pattern& p);

@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 #include "pictures/schematic.h"
 #include "pictures/yarntable.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -47,6 +49,13 @@ section > p { margin: .35em 0; }
 .fields dd { font-variant-numeric: tabular-nums; }
 .fields .sub dt { padding-left: 1em; }
 ul.yarn { list-style: none; padding: 0; margin: .3em 0; columns: 2 14em; column-gap: 2.2em; }
+table.numbers { border-collapse: collapse; margin: .3em 0; font-variant-numeric: tabular-nums; }
+table.numbers th, table.numbers td { padding: .05em .5em; border-bottom: 1px dotted var(--faint); }
+table.numbers th { text-align: left; font-weight: normal; padding-left: 0; }
+table.numbers thead th { font-weight: bold; text-align: right; }
+table.numbers thead th:first-child { text-align: left; }
+table.numbers td { text-align: right; }
+table.numbers .sub th { padding-left: 1em; }
 ol.steps { list-style: none; padding: 0; margin: .2em 0; }
 ol.steps li { margin: .35em 0; padding-left: 2.4em; text-indent: -2.4em;
   break-inside: avoid; page-break-inside: avoid; }
@@ -62,7 +71,7 @@ table.dims { font-family: "DejaVu Sans", Arial, sans-serif; font-size: .64em;
 table.dims th, table.dims td { padding: 0 .35em; text-align: left; font-weight: normal;
   border-bottom: 1px solid var(--faint); }
 table.dims thead th { font-weight: bold; border-bottom: 1px solid var(--rule); }
-table.dims td:nth-child(2) { text-align: right; white-space: nowrap; }
+table.dims td:nth-child(2) { text-align: right; }
 .schematics .legend { font-size: .85em; color: var(--muted); break-after: avoid; }
 svg.piece { max-width: 100%; height: auto; }
 svg .outline { fill: var(--piece); stroke: var(--edge); stroke-width: 1.4;
@@ -121,6 +130,15 @@ svg .shaping { stroke-width: 1.3; }
 svg .dimline { stroke-width: 1.3; }
 ol.steps li { padding-left: 2.8em; text-indent: -2.8em; }
 ol.steps .no { min-width: 2.8em; }
+/* On a narrow screen a table of numbers (a graded pattern's sizes) puts
+   each label on a line of its own above its numbers. */
+@media screen and (max-width: 40em) {
+  table.numbers, table.numbers thead, table.numbers tbody { display: block; }
+  table.numbers tr { display: grid; grid-template-columns: repeat(auto-fill, minmax(2.9em, 1fr)); }
+  table.numbers th[scope="row"], table.numbers thead th:first-child { grid-column: 1 / -1; }
+  table.numbers th, table.numbers td { padding: 0 .2em; text-align: right; }
+  table.numbers th[scope="row"], table.numbers thead th:first-child { text-align: left; }
+}
 @media print {
   body { font-size: 16pt; }
   .schematics svg.piece { zoom: .6; }
@@ -298,11 +316,60 @@ std::string yarnlist(const std::vector<std::string>& texts) {
   return out + "</ul>\n";
 }
 
+// A row of a table of numbers: a label, then numbers only ("Chest  38.0
+// 40.0  42.0"); false for any other line.
+bool numberrow(const std::string& line, std::string& label, std::vector<std::string>& numbers) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  numbers.clear();
+  while (!words.empty() && words.back().find_first_not_of("0123456789.") == std::string::npos) {
+    numbers.insert(numbers.begin(), words.back());
+    words.pop_back();
+  }
+  label.clear();
+  for (const std::string& w : words) label += (label.empty() ? "" : " ") + w;
+  return !label.empty() && numbers.size() >= 2;
+}
+
+// Lines that are all rows of one table of numbers, as a graded pattern's
+// measurements with a column for each size: a table, its first row the
+// heading when it is the sizes'. Empty for any other lines.
+std::string numbertable(const std::vector<std::string>& texts) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> rows;
+  for (const std::string& t : texts) {
+    std::string label;
+    std::vector<std::string> numbers;
+    if (!numberrow(t, label, numbers)) return "";
+    if (!rows.empty() && numbers.size() != rows[0].second.size()) return "";
+    rows.push_back({label, numbers});
+  }
+  if (rows.size() < 2) return "";
+  std::string out = "<table class=\"numbers\">\n";
+  std::size_t first = 0;
+  if (rows[0].first == "Size") {
+    out += "<thead><tr><th scope=\"col\">Size</th>";
+    for (const std::string& n : rows[0].second) out += "<th scope=\"col\">" + shown(n) + "</th>";
+    out += "</tr></thead>\n";
+    first = 1;
+  }
+  out += "<tbody>\n";
+  for (std::size_t r = first; r < rows.size(); ++r) {
+    bool sub = std::islower(static_cast<unsigned char>(rows[r].first[0]));
+    out += std::string(sub ? "<tr class=\"sub\">" : "<tr>") + "<th scope=\"row\">" +
+           shown(rows[r].first) + "</th>";
+    for (const std::string& n : rows[r].second) out += "<td>" + shown(n) + "</td>";
+    out += "</tr>\n";
+  }
+  return out + "</tbody>\n</table>\n";
+}
+
 // The lines of a section without numbered steps: entries as definition
-// lists, the yarn as a list, anything else a paragraph a line, which wraps
-// at any width.
+// lists, a table of numbers as a table, the yarn as a list, anything else
+// a paragraph a line, which wraps at any width.
 std::string plainbody(const std::vector<std::string>& texts, const std::string& title) {
   if (title.rfind("YARN DESCRIPTION", 0) == 0) return yarnlist(texts);
+  if (std::string table = numbertable(texts); !table.empty()) return table;
   // Two lines at least: a line alone ("NOTE: More detailed ...") is a
   // sentence, not a table.
   std::vector<Field> fields;
@@ -358,14 +425,18 @@ std::string dimensiontable(const Sketch& k) {
   std::string out =
       "<table class=\"dims\">\n<thead><tr><th scope=\"col\">Measure</th>"
       "<th scope=\"col\">Length</th><th scope=\"col\">Knitted over</th></tr></thead>\n<tbody>\n";
-  for (const Dimension& d : k.dims)
-    out += "<tr><th scope=\"row\">" + htmlescape(measurename(d.what)) + "</th><td>" +
-           htmlescape(d.label) + "</td><td>" + htmlescape(d.counts) + "</td></tr>\n";
+  for (const Dimension& d : k.dims) {
+    // The unit kept with its number; a graded length wraps at its commas.
+    std::string length = htmlescape(d.label);
+    std::size_t unit = length.rfind(' ');
+    if (unit != std::string::npos) length.replace(unit, 1, "&nbsp;");
+    out += "<tr><th scope=\"row\">" + htmlescape(measurename(d.what)) + "</th><td>" + length +
+           "</td><td>" + htmlescape(d.counts) + "</td></tr>\n";
+  }
   return out + "</tbody>\n</table>\n";
 }
 
-std::string schematicsection(const Pattern& p, const PrintCopy& c, bool largeprint) {
-  std::vector<Sketch> pieces = schematics(p, c.plan);
+std::string schematicsection(const Pattern& p, const std::vector<Sketch>& pieces, bool largeprint) {
   // One scale for every piece, so that they compare; the first two side by side.
   float units = 0, fixed = 0;
   for (std::size_t i = 0; i < pieces.size() && i < 2; ++i) {
@@ -419,7 +490,9 @@ std::string htmlescape(const std::string& text) {
           out += "&quot;";
           break;
         default:
-          out += (c < 0x20 && c != '\n') || c == 0x7f ? ' ' : static_cast<char>(c);
+          // A control character shows as the mark every text leaves the
+          // program with (markcontrols); a line end stays one.
+          out += (c < 0x20 && c != '\n') || c == 0x7f ? '?' : static_cast<char>(c);
       }
       ++i;
       continue;
@@ -437,6 +510,11 @@ std::string htmlescape(const std::string& text) {
       unsigned cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3fu) << 12);
       ok = cp >= 0x10000 && cp <= 0x10ffff;
     }
+    if (ok && len == 2 && c == 0xc2 && s[i + 1] < 0xa0) {  // a C1 control
+      out += '?';
+      i += 2;
+      continue;
+    }
     if (ok) {
       out.append(text, i, static_cast<std::size_t>(len));
       i += static_cast<std::size_t>(len);
@@ -450,7 +528,12 @@ std::string htmlescape(const std::string& text) {
 
 std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate,
                          bool largeprint) {
-  const std::string name = fieldtext(p.pattname);
+  return htmlprintout(p, c, todaydate, schematics(p, c.plan), largeprint);
+}
+
+std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate,
+                         const std::vector<Sketch>& pieces, bool largeprint) {
+  const std::string name = fieldtext(markcontrols(p.pattname).c_str());
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -482,7 +565,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
       out += yarnbandsection(p, c, lines, i, end);
     } else if (sectionheading(lines, i)) {
       if (afterstars && !schematicdone) {
-        out += schematicsection(p, c, largeprint);
+        out += schematicsection(p, pieces, largeprint);
         schematicdone = true;
       }
       std::string title = trimmed(head.text);
@@ -501,7 +584,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
     }
     i = end;
   }
-  if (!schematicdone) out += schematicsection(p, c, largeprint);
+  if (!schematicdone) out += schematicsection(p, pieces, largeprint);
   out += "</main>\n</body>\n</html>\n";
   return out;
 }

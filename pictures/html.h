@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "pattern/pattern.h"
+#include "pictures/schematic.h"
 #include "print/driver.h"
 
 // Text made safe inside HTML elements and attribute values: the markup
@@ -19,3 +21,7 @@ std::string htmlescape(const std::string& text);
 // italics, high contrast and the schematics larger.
 std::string htmlprintout(const Pattern& p, const PrintCopy& copy, const char* todaydate,
                          bool largeprint = false);
+// The same with the schematics given (a graded printout labels them for
+// every size).
+std::string htmlprintout(const Pattern& p, const PrintCopy& copy, const char* todaydate,
+                         const std::vector<Sketch>& pieces, bool largeprint = false);

@@ -10,6 +10,7 @@
 
 #include "calc/yarnband.h"
 #include "pattern/options.h"
+#include "pattern/patternops.h"
 #include "pattern/styles.h"
 #include "pattern/version.h"
 #include "pictures/export.h"
@@ -100,7 +101,10 @@ class Writer {
   std::string done() { return out_ + "\n"; }
 
  private:
-  void newline() { out_ += "\n" + std::string(2 * counts_.size(), ' '); }
+  void newline() {
+    out_ += '\n';
+    out_.append(2 * counts_.size(), ' ');
+  }
   void before() {
     if (keyed_) {
       keyed_ = false;
@@ -330,7 +334,9 @@ void yarn(Writer& w, const Pattern& p, const PiecePlan& plan, const PrintRequest
 
 }  // namespace
 
-std::string exportjson(const Pattern& p, const PrintCopy& copy, const PrintRequest& req) {
+std::string exportjson(const Pattern& stored, const PrintCopy& copy, const PrintRequest& req) {
+  // The texts as every output shows them: control characters marked.
+  const Pattern p = markedtexts(stored);
   Writer w;
   w.open('{');
   w.key("format").text("tolvanik-design");

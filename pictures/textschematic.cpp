@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pictures/schematic.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -363,10 +364,13 @@ std::string render(const Sketch& k, float scalex, const char* const* glyphs) {
   std::string out = std::string(static_cast<std::size_t>(pad), ' ') + title + "\n\n";
   for (std::size_t i = first; i < lines.size(); ++i) out += lines[i] + "\n";
   for (const Dimension& d : k.dims) {
-    char line[120];
-    std::snprintf(line, sizeof line, "  %-20s %10s  %s", measurename(d.what), d.label.c_str(),
-                  d.counts.c_str());
-    std::string l = line;
+    // As "  %-20s %10s  %s", for labels of any length (a graded pattern's
+    // run long).
+    std::string name = measurename(d.what);
+    name.resize(std::max<std::size_t>(name.size(), 20), ' ');
+    std::string label = d.label;
+    if (label.size() < 10) label.insert(0, 10 - label.size(), ' ');
+    std::string l = "  " + name + " " + label + "  " + d.counts;
     while (!l.empty() && l.back() == ' ') l.pop_back();
     out += l + "\n";
   }
@@ -381,7 +385,7 @@ std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces, 
   // Whole columns per inch (or per 2 cm) where they fit, so that the scale
   // reads easily.
   float scalex = std::min(kPieceRoom / widest, 2.0f / p.unitfactor);
-  std::string name(p.pattname);
+  std::string name = markcontrols(p.pattname);
   while (!name.empty() && name.back() == ' ') name.pop_back();
   char head[160];
   std::snprintf(head, sizeof head, "Schematics of %s, drawn to scale: one column is %s.\n\n",

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calc/calc.h"
+#include "pattern/patternops.h"
 #include "pattern/stylecheck.h"
 #include "pattern/styles.h"
 #include "print/back.h"
@@ -113,9 +114,13 @@ void writeprintout(PrintJob& j, int16_t withyarn) {
   printfinishing(j, withyarn);
 }
 
-int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg,
+int16_t makeprintout(const Pattern& stored, const PrintRequest& req, const MsgFn& msg,
                      const ReadyFn& ready, std::string& out, PrintCopy* copy) {
   out.clear();
+  // The texts as every printout shows them: a control character of a text
+  // from the file becomes the visible mark, never printer or terminal
+  // control.
+  const Pattern p = markedtexts(stored);
   // A style the size and style screen refuses is refused here too: a choice
   // made on that screen and then quitted, or a record changed outside the
   // program, never went through the screen's checks.
@@ -145,6 +150,7 @@ int16_t makeprintout(const Pattern& p, const PrintRequest& req, const MsgFn& msg
   if (copy) {
     *copy = PrintCopy{};
     e.lines = &copy->lines;
+    e.linesonly = req.linesonly;
   }
   writeprintout(j, req.withyarn);
   out.swap(e.out);

@@ -49,11 +49,14 @@ struct PrintRequest {
   // The needle table (tables/needles.h), read only for a hand-knitted shawl
   // collar on a machine-knitted body. The program passes needlefile, in the
   // directory it runs in; empty, such a collar ends the print with the
-  // needle table's FatalError.
+  // needle table's FileError.
   const char* needlepath = "";
   // When given, receives the plan's capsteps as the calculation left them,
   // refused or not: the default measurements of a later design read them.
   int16_t* lastcapsteps = nullptr;
+  // Only the lines of the PrintCopy are wanted (a size of a graded
+  // printout): no printout bytes are laid out.
+  bool linesonly = false;
 };
 
 // Called once the design has been accepted and before the first byte is

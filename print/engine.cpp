@@ -29,6 +29,18 @@ void blanks(PageEngine& e, int n) {
   e.out.append(static_cast<std::size_t>(n), ' ');
 }
 
+// The numbers of one formatted piece, where they lie in its text.
+struct Figures {
+  static constexpr int max = 16;
+  LineSpan at[max];
+  int count = 0;
+
+  void add(int from, int len) {
+    if (count < max && len > 0)
+      at[count++] = {static_cast<uint16_t>(from), static_cast<uint16_t>(len)};
+  }
+};
+
 // Records text at the end of the current line of the line record, if kept.
 void record(PageEngine& e, const char* s, std::size_t n) {
   if (!e.lines) return;
@@ -36,7 +48,131 @@ void record(PageEngine& e, const char* s, std::size_t n) {
   e.lines->back().text.append(s, n);
 }
 void recordline(PageEngine& e, int16_t kind) {
-  if (e.lines) e.lines->push_back({kind, {}});
+  if (!e.lines) return;
+  PrintLine& l = e.lines->emplace_back();
+  l.kind = kind;
+  l.measures = e.measures;
+  // Room for a usual line at once, rather than growing piece by piece.
+  l.text.reserve(96);
+  l.pieces.reserve(8);
+  l.figures.reserve(8);
+}
+// Records one piece at the end of the current line, with its numbers.
+void recordpiece(PageEngine& e, int16_t kind, const char* text, int len, const Figures& f) {
+  if (!e.lines) return;
+  if (e.lines->empty()) e.lines->push_back({});
+  PrintLine& l = e.lines->back();
+  const int at = static_cast<int>(l.text.size());
+  l.pieces.push_back({kind, {static_cast<uint16_t>(at), static_cast<uint16_t>(len)}});
+  for (int i = 0; i < f.count; ++i)
+    if (f.at[i].at < len) {
+      int n = f.at[i].len < len - f.at[i].at ? f.at[i].len : len - f.at[i].at;
+      l.figures.push_back({static_cast<uint16_t>(at + f.at[i].at), static_cast<uint16_t>(n)});
+    }
+  l.text.append(text, static_cast<std::size_t>(len));
+}
+
+// snprintf of one conversion with its '*' width and precision, if any.
+template <typename T>
+int convert(char* buf, std::size_t n, const char* spec, const int (&stars)[2], int nstars,
+            T value) {
+  if (nstars == 2) return std::snprintf(buf, n, spec, stars[0], stars[1], value);
+  if (nstars == 1) return std::snprintf(buf, n, spec, stars[0], value);
+  return std::snprintf(buf, n, spec, value);
+}
+
+// Formats like vsnprintf into text (at most kPieceBytes bytes), one
+// conversion at a time, so that the numbers' places are known: every
+// integer and real conversion is a figure. Gives the text's length.
+int formatfigures(char (&text)[kPieceBytes + 1], const char* format, va_list ap, Figures& figs) {
+  int len = 0;
+  auto append = [&](const char* s, int n) {
+    int room = kPieceBytes - len;
+    if (n > room) n = room;
+    if (n > 0) std::memcpy(text + len, s, static_cast<std::size_t>(n));
+    len += n > 0 ? n : 0;
+  };
+  for (const char* f = format; *f;) {
+    if (*f != '%' || f[1] == '%') {
+      append(f, 1);
+      f += *f == '%' ? 2 : 1;
+      continue;
+    }
+    const char* start = f++;
+    int stars[2] = {0, 0};
+    int nstars = 0;
+    while (*f && std::strchr("-+ #0'", *f)) ++f;
+    if (*f == '*') {
+      stars[nstars++] = va_arg(ap, int);
+      ++f;
+    }
+    while (*f >= '0' && *f <= '9') ++f;
+    if (*f == '.') {
+      ++f;
+      if (*f == '*') {
+        stars[nstars++] = va_arg(ap, int);
+        ++f;
+      }
+      while (*f >= '0' && *f <= '9') ++f;
+    }
+    int longs = 0;  // l, ll
+    char size = 0;  // h, L, z, j, t
+    for (; *f && std::strchr("hlLzjt", *f); ++f) {
+      if (*f == 'l')
+        ++longs;
+      else
+        size = *f;
+    }
+    const char c = *f;
+    if (c == '\0') break;
+    ++f;
+    char spec[32];
+    std::size_t speclen = static_cast<std::size_t>(f - start);
+    if (speclen >= sizeof spec) break;
+    std::memcpy(spec, start, speclen);
+    spec[speclen] = '\0';
+
+    char buf[kPieceBytes + 1];
+    int n = 0;
+    bool figure = true;
+    if (c == 'd' || c == 'i') {
+      if (longs == 2)
+        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, long long));
+      else if (longs == 1 || size == 'z' || size == 'j' || size == 't')
+        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, long));
+      else
+        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, int));
+    } else if (std::strchr("uoxX", c)) {
+      if (longs == 2)
+        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, unsigned long long));
+      else if (longs == 1 || size == 'z' || size == 'j' || size == 't')
+        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, unsigned long));
+      else
+        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, unsigned));
+    } else if (std::strchr("fFeEgGaA", c)) {
+      if (size == 'L')
+        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, long double));
+      else
+        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, double));
+    } else if (c == 'c') {
+      figure = false;
+      n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, int));
+    } else if (c == 's') {
+      figure = false;
+      n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, const char*));
+    } else if (c == 'p') {
+      figure = false;
+      n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, void*));
+    } else {
+      break;  // %n and the like: never in a piece
+    }
+    if (n < 0) n = 0;
+    if (n > kPieceBytes) n = kPieceBytes;
+    if (figure) figs.add(len, n);
+    append(buf, n);
+  }
+  text[len] = '\0';
+  return len;
 }
 
 // Length of a fixed-size text field, never reading past its end.
@@ -147,6 +283,9 @@ void linebreak(PageEngine& e, int afterwrap) {
   if (e.lineno >= PageEngine::pagelen) pagehead(e, afterwrap, e.sectopen, e.sectname);
 }
 
+// Lays out one formatted piece (below, after pattout).
+void layout(PageEngine& e, int16_t kind, const char* text, int len, const Figures& figs);
+
 }  // namespace
 
 void prtraw(PageEngine& e, const char* format, ...) {
@@ -157,6 +296,15 @@ void prtraw(PageEngine& e, const char* format, ...) {
 }
 
 int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  int len = vpattout(e, kind, format, ap);
+  va_end(ap);
+  return len;
+}
+
+int vpattout(PageEngine& e, int16_t kind, const char* format, va_list ap) {
+  if (e.linesonly && (kind == kPageEject || kind == kStartPrint)) return 0;
   if (kind == kPageEject) {
     write(e, "\f");
     return 0;
@@ -171,19 +319,49 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
   // Most pieces are plain texts: those need no formatting pass.
   char text[kPieceBytes + 1];
   int len;
+  Figures figs;
   if (std::strchr(format, '%') == nullptr) {
     len = static_cast<int>(strnlen(format, kPieceBytes));
     std::memcpy(text, format, static_cast<std::size_t>(len));
+  } else if (e.lines) {
+    len = formatfigures(text, format, ap, figs);
   } else {
-    va_list ap;
-    va_start(ap, format);
     int n = std::vsnprintf(text, sizeof text, format, ap);
-    va_end(ap);
     len = n < 0 ? 0 : (n > kPieceBytes ? kPieceBytes : n);
   }
   len = firstchars(text, len, kPieceMax);
   text[len] = '\0';
   if (kind < kHeading || kind > kCont5) return len;
+  layout(e, kind, text, len, figs);
+  return len;
+}
+
+void pattext(PageEngine& e, int16_t kind, const char* text) {
+  if (kind < kHeading || kind > kCont5) return;
+  const int len = firstchars(text, static_cast<int>(strnlen(text, kPieceBytes)), kPieceMax);
+  layout(e, kind, text, len, Figures{});
+}
+
+namespace {
+
+// The line record alone: the blanks between pieces and the last character,
+// as the layout below sets them, without bytes, wrapping or pages.
+void recordonly(PageEngine& e, int16_t kind, const char* text, int len, const Figures& figs) {
+  if (kind == kHeading || kind == kNewLine || kind == kNewLine5) {
+    recordline(e, kind);
+  } else if (text[0] != '.' && text[0] != ',') {
+    record(e, e.lastchar == '.' ? "  " : " ", e.lastchar == '.' ? 2 : 1);
+  }
+  recordpiece(e, kind, text, len, figs);
+  if (kind != kHeading && len > 0) e.lastchar = text[len - 1];
+}
+
+// Lays out one formatted piece of a line kind from kHeading to kCont5.
+void layout(PageEngine& e, int16_t kind, const char* text, int len, const Figures& figs) {
+  if (e.linesonly) {
+    recordonly(e, kind, text, len, figs);
+    return;
+  }
   // Widths and wrapping count columns, one a character.
   const int cols = columns(text, len);
 
@@ -208,8 +386,8 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
     write(e, "\n\n\r  ");
     write(e, text, static_cast<std::size_t>(len));
     recordline(e, kind);
-    record(e, text, static_cast<std::size_t>(len));
-    return len;
+    recordpiece(e, kind, text, len, figs);
+    return;
   }
 
   if (kind == kNewLine || kind == kNewLine5) {
@@ -231,12 +409,12 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
     if (e.column > PageEngine::linewidth) e.column = PageEngine::linewidth;
   }
 
-  record(e, text, static_cast<std::size_t>(len));
+  recordpiece(e, kind, text, len, figs);
   if (e.column + cols <= PageEngine::linewidth || cols == 1) {
     write(e, text, static_cast<std::size_t>(len));
     e.column = static_cast<int16_t>(e.column + cols);
     if (len > 0) e.lastchar = text[len - 1];
-    return len;
+    return;
   }
 
   // Wrap: move as few trailing words as fit the rest of the line.
@@ -253,8 +431,9 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
   write(e, text + s.reststart, static_cast<std::size_t>(restlen));
   e.column = static_cast<int16_t>(columns(text + s.reststart, restlen) + indent);
   if (restlen > 0) e.lastchar = text[len - 1];
-  return len;
 }
+
+}  // namespace
 
 void phrasenum(PageEngine& e, int16_t n) {
   if (n < 10)
@@ -302,7 +481,10 @@ void phraserow(PageEngine& e, int16_t n) {
         break;
     }
   }
-  char ordinal[16];
-  std::snprintf(ordinal, sizeof ordinal, "%d%s", n, suffix);
-  pattout(e, kCont, "%s row", ordinal);
+  // The ordinal is one figure, its suffix with it.
+  char text[24];
+  int len = std::snprintf(text, sizeof text, "%d%s row", n, suffix);
+  Figures figs;
+  figs.add(0, len - 4);
+  layout(e, kCont, text, len, figs);
 }

@@ -3,6 +3,7 @@
 // counts lines and starts new pages with their header.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,19 @@ enum : int16_t {
   kCont5 = 4,       // continuation, wrapped parts indented 5
   kPageEject = 98,  // form feed, once at the very end
   kStartPrint = 99  // first page header, once at the start
+};
+
+// A stretch of a recorded line's text: from at, len characters.
+struct LineSpan {
+  uint16_t at = 0;
+  uint16_t len = 0;
+};
+
+// One pattout() call of a recorded line: its kind and where its text lies
+// in the line, after the blanks the engine put before it.
+struct LinePiece {
+  int16_t kind = kNewLine;
+  LineSpan span;
 };
 
 // One line of a printout as laid out before wrapping and paging: its kind
@@ -35,6 +49,13 @@ struct PrintLine {
   int16_t sts = -1;
   int16_t caston = -1;
   bool eachside = false;
+  // The pieces it was printed from, in order, and the numbers in them: the
+  // text of every numeric conversion of a format (a width's blanks
+  // included) and of the number, length and row phrases.
+  std::vector<LinePiece> pieces;
+  std::vector<LineSpan> figures;
+  // A line of the heading's finished measurements section.
+  bool measures = false;
 };
 
 struct PageEngine {
@@ -62,8 +83,14 @@ struct PageEngine {
   std::string out;
 
   // When set, every line is also recorded here as it is written (for the
-  // HTML printout, which lays the same lines out its own way).
+  // HTML printout and the graded printout, which lay the same lines out
+  // their own way).
   std::vector<PrintLine>* lines = nullptr;
+  // Only the lines are recorded: no bytes are written, no page is counted.
+  bool linesonly = false;
+  // Set while the heading prints its finished measurements; the lines
+  // recorded meanwhile are marked as such.
+  bool measures = false;
 };
 
 // Formats with printf conversions and lays the text out by kind; returns the
@@ -72,6 +99,12 @@ struct PageEngine {
 // bytes) takes one column.
 int pattout(PageEngine& e, int16_t kind, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+int vpattout(PageEngine& e, int16_t kind, const char* format, va_list args)
+    __attribute__((format(printf, 3, 0)));
+
+// Lays out a text as it is, without formatting (a percent sign is a
+// percent sign), as pattout() lays out a formatted one.
+void pattext(PageEngine& e, int16_t kind, const char* text);
 
 // Writes formatted text unchanged (used by the engine itself).
 void prtraw(PageEngine& e, const char* format, ...) __attribute__((format(printf, 2, 3)));

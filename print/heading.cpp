@@ -126,9 +126,11 @@ void printheading(PrintJob& j) {
   pattout(e, kNewLine, "     Gauge (stocking st over 4 in = 10 cm): %4.1f st by %4.1f rows",
           p.gaugests, p.gaugerows);
 
+  e.measures = true;
   pattout(e, kHeading, "FINISHED MEASUREMENTS (%s) :    Chest: %5.1f  ... with %s fit", p.unitsname,
           p.chest, p.easename);
   measurementtable(e, p);
+  e.measures = false;
 
   pattout(e, kHeading, "NOTE: More detailed knitting instructions may be");
   pattout(e, kCont, "found in User Manual Appendix A.");

@@ -4,7 +4,6 @@
 
 #include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 
 #include "print/engine.h"
 #include "print/job.h"
@@ -13,13 +12,11 @@
 // "24 sts from back neck holder,".
 inline void __attribute__((format(printf, 3, 4)))
 numthen(PrintJob& j, int16_t n, const char* format, ...) {
-  char text[82];
+  phrasenum(j.page, n);
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  vpattout(j.page, kCont, format, args);
   va_end(args);
-  phrasenum(j.page, n);
-  pattout(j.page, kCont, "%s", text);
 }
 
 // The number of the next numbered step of the section; moves the count on.

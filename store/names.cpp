@@ -7,7 +7,7 @@ NamesResult readnames(PattStore& store, const FormatHooks& hooks) {
   store.pattcount = 0;
   std::memset(store.damaged, 0, sizeof store.damaged);
   PattText text;
-  if (!readpatttext(store.paths.dat, text)) {
+  if (!readpatttext(store.paths.dat, text, &nr.why)) {
     nr.result = namesmissing;
     return nr;
   }

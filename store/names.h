@@ -25,7 +25,7 @@ enum : int16_t {
   namesread = 1,       // names and count filled
   namesnone = 2,       // only the reserved record (or nothing) on file
   namesbadformat = 3,  // record 0 is not in the current format (notice shown)
-  namesmissing = 4,    // the pattern file cannot be opened
+  namesmissing = 4,    // the pattern file cannot be opened or read
   namesreserved = 5,   // record 0 cannot be read
 };
 
@@ -33,6 +33,7 @@ struct NamesResult {
   int16_t result = namesread;
   int16_t damaged = 0;  // the first record that is not sound (0: none)
   int more = 0;         // records past the 99 the list can hold, left out of it
+  int why = 0;          // namesmissing: the errno code of the failed read
 };
 
 // Reads the names of the pattern file into the store: record 0 decoded for

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "store/filelock.h"
 #include "store/replacefile.h"
 
 namespace {
@@ -87,6 +88,12 @@ bool readpatttext(const std::string& path, PattText& text, int* why) {
   text.bytes = std::string_view(text.held.get(), got);
   splitrecords(text);
   return ok;
+}
+
+std::string pattreadfailure(int code) {
+  return code == ENOENT
+             ? std::string(pattmissing)
+             : std::string("Pattern data file cannot be read: ") + std::strerror(code) + ".";
 }
 
 void settext(PattText& text, std::string_view bytes) {
@@ -172,9 +179,23 @@ bool appendrecord(std::string& out, const PattRecord& rec) {
 
 bool restorepattfile(const StorePaths& paths, const std::string& bytes, std::string_view old,
                      std::string& err) {
-  if (!replacefile(paths.bkp, bytes, err)) return false;
-  if (replacefile(paths.dat, bytes, err)) return true;
-  std::string ignored;
-  replacefile(paths.bkp, std::string(old), ignored);
-  return false;
+  return replacethroughwork(paths.bkp, paths.dat, bytes, old, err);
+}
+
+Change changepattfile(const StorePaths& paths, const MakeFn& make,
+                      const std::function<void()>& waiting, std::string& err, bool missingisempty) {
+  FileLock lock;
+  if (!lock.take(lockfileof(paths.dat), waiting, err)) return Change::failed;
+  PattText now;
+  int why = 0;
+  if (!readpatttext(paths.dat, now, &why)) {
+    if (!missingisempty || why != ENOENT) {
+      err = pattreadfailure(why);
+      return Change::failed;
+    }
+    settext(now, "");
+  }
+  std::string out;
+  if (!make(now, out)) return Change::declined;
+  return restorepattfile(paths, out, now.bytes, err) ? Change::done : Change::failed;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,14 +16,14 @@
 inline constexpr const char* pattfile = "vns_patt.dat";
 inline constexpr const char* pattworkfile = "vns_patt.bkp";
 inline constexpr const char* pattmissing = "Pattern data file not found.  Cannot open.";
-inline constexpr const char* pattworkmissing = "Backup pattern data file not found.  Cannot open.";
 
 // At most 99 patterns after the reserved record.
 inline constexpr int16_t maxrecords = 100;
 inline constexpr int pattnamewidth = 15;
 
 // Where the pattern file and its work file are (the current directory in
-// the program; a scratch directory in tests).
+// the program; a scratch directory in tests). The lock file of a change lies
+// beside the pattern file (lockfileof).
 struct StorePaths {
   std::string dat = pattfile;
   std::string bkp = pattworkfile;
@@ -50,6 +51,9 @@ struct PattText {
 // Reads the whole file at path. False when it cannot be opened or read, with
 // the errno code in why when given (ENOENT: there is no such file).
 bool readpatttext(const std::string& path, PattText& text, int* why = nullptr);
+// What the user is told of a pattern file that cannot be read, by the errno
+// code readpatttext gave: the missing file's message, or the system's reason.
+std::string pattreadfailure(int code);
 // The text of a file already in memory.
 void settext(PattText& text, std::string_view bytes);
 
@@ -79,6 +83,23 @@ void appendline(std::string& out, std::string_view line);
 // Appends the record buffer as one current-version line. False when the
 // record cannot be formatted.
 bool appendrecord(std::string& out, const PattRecord& rec);
+
+// A change of the pattern file as one locked pass: the lock taken (waiting
+// told first when another program holds it), the file read afresh under
+// it, the new file made from what was read (make), and put in place as
+// restorepattfile does before the lock is let go. So a change is always
+// made to the file as it is, never to an older reading of it. A file that
+// is not there is an empty one when missingisempty is set (a save makes
+// it); otherwise it cannot be read.
+enum class Change {
+  done,      // the new file is in place
+  declined,  // make gave false: the file as read asks for another look
+  failed,    // err says why; nothing is changed
+};
+using MakeFn = std::function<bool(const PattText& now, std::string& out)>;
+Change changepattfile(const StorePaths& paths, const MakeFn& make,
+                      const std::function<void()>& waiting, std::string& err,
+                      bool missingisempty = false);
 
 // Puts the new file in place: the work file is written whole, then the
 // pattern file is replaced by the same bytes at once (temporary file,

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pattern/options.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -118,7 +119,9 @@ std::string said(int recordno, int field, const char* what) {
 
 // A code's fault: "shoulder \"Z\" is not one of D, S, R"; a long table is
 // not listed, so the message fits the screen's message line.
-std::string badcode(int recordno, int field, const char* code, const OptionTable& t) {
+std::string badcode(int recordno, int field, const char* stored, const OptionTable& t) {
+  const std::string shown = markcontrols(stored);  // the file's bytes, never terminal control
+  const char* code = shown.c_str();
   char what[120];
   if (t.count > 7) {
     std::snprintf(what, sizeof what, "\"%s\" is not one of its codes", code);
@@ -208,11 +211,11 @@ std::string recordfaultmessage(int recordno, const RecordFault& fault) {
   switch (fault.why) {
     case RecordFault::notnumber:
       std::snprintf(text, sizeof text, "record %d: %s \"%s\" is not a number", recordno, name,
-                    fault.text.c_str());
+                    markcontrols(fault.text).c_str());
       break;
     case RecordFault::toowide:
       std::snprintf(text, sizeof text, "record %d: %s \"%s...\" is wider than its field", recordno,
-                    name, fault.text.c_str());
+                    name, markcontrols(fault.text).c_str());
       break;
     case RecordFault::lineends:
       std::snprintf(text, sizeof text, "record %d: the line ends at %s", recordno, name);

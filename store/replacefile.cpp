@@ -157,3 +157,54 @@ bool canreplacefile(const std::string& path, std::string& err) {
   unlink(t.name.c_str());
   return true;
 }
+
+namespace {
+
+// After a failed change: the work file holds the data file's content (old)
+// again. When even that cannot be written (a disk that was full enough to
+// stop the change), the work file is removed, and written once more in the
+// room it left; failing that too it stays away, and the next change makes
+// it anew. Either way it never holds a change that did not happen.
+void restorework(const std::string& work, std::string_view old) {
+  std::string now;
+  if (readwholefile(work, now) && now == old) return;
+  const std::string bytes(old);
+  std::string ignored;
+  if (replacefile(work, bytes, ignored)) return;
+  struct stat st;
+  if (lstat(work.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  unlink(work.c_str());
+  createfile(work, bytes, ignored);
+}
+
+}  // namespace
+
+bool replacethroughwork(const std::string& work, const std::string& data, const std::string& bytes,
+                        std::string_view old, std::string& err) {
+  if (replacefile(work, bytes, err) && replacefile(data, bytes, err)) return true;
+  restorework(work, old);
+  return false;
+}
+
+bool readwholefile(const std::string& path, std::string& bytes, int* why) {
+  bytes.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (why) *why = errno;
+    return false;
+  }
+  char chunk[8192];
+  for (;;) {
+    const ssize_t k = read(fd, chunk, sizeof chunk);
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) {
+      if (why) *why = errno;
+      close(fd);
+      return false;
+    }
+    if (k == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(k));
+  }
+  close(fd);
+  return true;
+}

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+
+#include "store/store.h"
 
 namespace {
 
@@ -87,4 +90,48 @@ std::string deletedtext(const PattText& text, const int16_t (&marks)[maxrecords]
   for (int i = 0; i < text.records(); ++i)
     if (i == 0 || i >= maxrecords || !marks[i]) appendline(out, text.line(i));
   return out;
+}
+
+SaveRefusal savedfile(const PattText& text, int16_t mode, const PattRecord& rec, std::string& out) {
+  const FindResult fr = findpattern(text, rec.pattname, FormatHooks{});
+  if (fr.result == patterror) return SaveRefusal::badfile;
+  if (fr.result == pattfound && mode != saveagain) return SaveRefusal::namefound;
+  if (fr.result != pattfound && mode == saveagain) return SaveRefusal::namegone;
+  if (fr.result != pattfound && fr.records - 1 >= 99) return SaveRefusal::full;
+  if (!savedtext(text, mode, fr.position, rec, out)) return SaveRefusal::badfile;
+  return SaveRefusal::none;
+}
+
+Change savetofile(const StorePaths& paths, int16_t mode, const PattRecord& rec,
+                  const std::function<void()>& waiting, SaveRefusal& refusal, std::string& err) {
+  refusal = SaveRefusal::none;
+  return changepattfile(
+      paths,
+      [&](const PattText& now, std::string& out) {
+        refusal = savedfile(now, mode, rec, out);
+        return refusal == SaveRefusal::none;
+      },
+      waiting, err, true);
+}
+
+void carrymarks(const PattText& now, const PattStore& listed, int16_t (&marks)[maxrecords]) {
+  int16_t carried[maxrecords] = {};
+  const int records = now.records() < maxrecords ? now.records() : maxrecords;
+  auto named = [&](int position, const char* name) {
+    char stored[pattnamewidth + 1];
+    return recordname(now.line(position), stored) && std::strcmp(stored, name) == 0;
+  };
+  for (int i = 1; i < maxrecords; ++i) {
+    if (!marks[i]) continue;
+    if (i < records && named(i, listed.pattnames[i])) {
+      carried[i] = 1;
+      continue;
+    }
+    for (int j = 1; j < records; ++j)
+      if (!carried[j] && named(j, listed.pattnames[i])) {
+        carried[j] = 1;
+        break;
+      }
+  }
+  std::memcpy(marks, carried, sizeof marks);
 }

@@ -1,6 +1,5 @@
 #include "store/store.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -90,9 +89,7 @@ namespace {
 bool readforbatch(const char* path, PattText& text, std::string& err) {
   int code = 0;
   if (readpatttext(path, text, &code)) return true;
-  err = code == ENOENT
-            ? pattmissing
-            : std::string("Pattern data file cannot be read: ") + std::strerror(code) + ".";
+  err = pattreadfailure(code);
   return false;
 }
 

@@ -18,11 +18,16 @@ namespace {
 // FIFO takes them as a stream; a regular file is flushed to disk.
 bool writeinplace(const std::string& path, const std::string& shown, const std::string& bytes,
                   std::string& err) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+  // Opened without waiting: a FIFO no program reads would hold the open
+  // for ever. Written as usual once open.
+  int fd =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
-    err = writefailure(shown, errno);
+    err = errno == ENXIO ? "Cannot write " + shown + ": no program is reading from this FIFO."
+                         : writefailure(shown, errno);
     return false;
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   struct stat st;
   bool ok = writeall(fd, bytes);
   if (ok && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ok = fsync(fd) == 0;
@@ -69,13 +74,34 @@ bool datafilename(const std::string& name) {
     return name.size() > t.size() && name.compare(name.size() - t.size(), t.size(), t) == 0;
   };
   if (name == "vns.hlp" || name == "vns.ndx") return true;
-  return name.rfind("vns_", 0) == 0 && (ends(".dat") || ends(".bkp"));
+  return name.rfind("vns_", 0) == 0 && (ends(".dat") || ends(".bkp") || ends(".lck"));
+}
+
+// The program's data files in a folder, by the names it gives them.
+constexpr const char* kDataFiles[] = {
+    "vns_patt.dat", "vns_patt.bkp", "vns_patt.lck", "vns_dflt.dat", "vns_dflt.bkp",
+    "vns_dflt.lck", "vns_size.dat", "vns_ndl.dat",  "vns.hlp",      "vns.ndx",
+};
+
+// Whether path (its link followed) is one of the data files of dir itself.
+bool samefile(const std::string& path, const std::string& dir) {
+  struct stat target;
+  if (stat(path.c_str(), &target) != 0) return false;
+  const std::string d = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+  for (const char* name : kDataFiles) {
+    struct stat data;
+    if (stat((d + name).c_str(), &data) == 0 && data.st_dev == target.st_dev &&
+        data.st_ino == target.st_ino)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-bool isdatafile(const std::string& path) {
-  return datafilename(basename(path)) || datafilename(basename(resolved(path)));
+bool isdatafile(const std::string& path, const std::string& dir) {
+  return datafilename(basename(path)) || datafilename(basename(resolved(path))) ||
+         samefile(path, dir);
 }
 
 bool writenamedfile(const std::string& path, const std::string& bytes, std::string& err) {

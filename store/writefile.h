@@ -14,5 +14,8 @@
 bool writenamedfile(const std::string& path, const std::string& bytes, std::string& err);
 
 // True when path names one of the program's own data files (vns_*.dat,
-// vns_*.bkp, vns.hlp, vns.ndx), by its own name or through a symbolic link.
-bool isdatafile(const std::string& path);
+// vns_*.bkp, vns_*.lck, vns.hlp, vns.ndx), by its own name or through a
+// symbolic link, or when it is one of the data files in folder dir under
+// any other name: the same device and inode, as another case of the name
+// gives on a file system that ignores case, or a hard link.
+bool isdatafile(const std::string& path, const std::string& dir = ".");

@@ -5,6 +5,7 @@
 
 #include "pattern/fatal.h"
 #include "pattern/patternops.h"
+#include "store/filelock.h"
 #include "store/record.h"
 #include "store/replacefile.h"
 #include "text/utf8.h"
@@ -33,14 +34,30 @@ std::string namefield(const char* name) {
 }
 
 // One record line from a name and the eleven words in file order.
-bool writeline(std::FILE* f, const char* name, const char* const (&words)[11]) {
+std::string recordline(const char* name, const char* const (&words)[11]) {
   std::string line = namefield(name);
   for (const char* w : words) {
     line += ' ';
     line += w;
   }
   line += " \n";
+  return line;
+}
+
+bool writeline(std::FILE* f, const std::string& line) {
   return std::fputs(line.c_str(), f) >= 0 && std::fflush(f) == 0 && !std::ferror(f);
+}
+
+std::string bufline(const DefRecord& b) {
+  return recordline(b.designer,
+                    {b.bodymethod, b.ribmethod, b.machbrand, b.needletype, b.ribfirst, b.units,
+                     b.scrcolour, b.dfltresv1, b.dfltresv2, b.dfltresv3, b.dfltresv4});
+}
+
+std::string curdefsline(const Pattern& p) {
+  return recordline(p.designer,
+                    {p.bodymethod, p.ribmethod, p.machbrand, p.needletype, p.ribfirst, p.units,
+                     p.scrcolour, p.dfltresv1, p.dfltresv2, p.dfltresv3, p.dfltresv4});
 }
 
 // Reads one blank-free word of at most N - 1 characters on the current
@@ -69,59 +86,42 @@ std::string damaged(int record) {
   return text;
 }
 
-// The system's reason for the last failed call (a stream error without one
-// is an input/output error).
-std::string failure(const char* what, const std::string& path) {
-  return std::string(what) + " " + path + ": " + std::strerror(errno != 0 ? errno : EIO) + ".";
-}
-
 void tell(const MsgFn& msg, const std::string& reason) {
   if (msg) msg((" ERROR.  " + reason).c_str());
 }
 
-DefFile opendata(const DefaultsStore& d) {
-  DefFile f(std::fopen(d.datapath.c_str(), "r"), &std::fclose);
-  if (!f) throw FatalError(defaultsmissing);
-  return f;
+// The whole data file, or false with err saying why it cannot be had.
+bool readdata(const DefaultsStore& d, std::string& bytes, std::string& err) {
+  int why = 0;
+  if (readwholefile(d.datapath, bytes, &why)) return true;
+  err = why == ENOENT
+            ? std::string(defaultsmissing)
+            : std::string("Designer defaults file cannot be read: ") + std::strerror(why) + ".";
+  return false;
 }
 
-// Copies the rest of the data file into the work file through the buffers,
-// so that they hold the last record afterwards; rw.error says what stopped
-// it early.
-void copyrest(DefaultsStore& d, DefRewrite& rw) {
-  for (;;) {
-    errno = 0;
-    int16_t got = readdefrec(rw.in.get(), d.buf);
-    if (got == defend) return;
-    ++rw.records;
-    if (got != defread) {
-      rw.error = damaged(rw.records);
-      return;
-    }
-    if (!writedefrec(rw.out.get(), d.buf)) {
-      rw.error = failure("Cannot write", d.workpath);
-      return;
-    }
+// The records of a file in memory, read in turn through the buffers.
+class Records {
+ public:
+  explicit Records(std::string& bytes)
+      : f_(bytes.empty() ? nullptr : fmemopen(bytes.data(), bytes.size(), "r")) {}
+  ~Records() {
+    if (f_) std::fclose(f_);
   }
-}
+  Records(const Records&) = delete;
+  Records& operator=(const Records&) = delete;
+  // readdefrec's result for the next record; its number counts from 1.
+  int16_t next(DefRecord& buf) {
+    ++number_;
+    if (!f_) return defend;
+    return readdefrec(f_, buf);
+  }
+  int number() const { return number_; }
 
-// The whole content of the work file, or false with err set.
-bool readwork(const DefaultsStore& d, std::string& bytes, std::string& err) {
-  DefFile f(std::fopen(d.workpath.c_str(), "rb"), &std::fclose);
-  if (!f) {
-    if (errno == ENOENT) throw FatalError(defaultsworkmissing);
-    err = failure("Cannot read", d.workpath);
-    return false;
-  }
-  char chunk[4096];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) bytes.append(chunk, n);
-  if (std::ferror(f.get())) {
-    err = failure("Cannot read", d.workpath);
-    return false;
-  }
-  return true;
-}
+ private:
+  std::FILE* f_;
+  int number_ = 0;
+};
 
 }  // namespace
 
@@ -157,15 +157,11 @@ int16_t readdefrec(std::FILE* f, DefRecord& buf) {
 }
 
 bool writedefrec(std::FILE* f, const DefRecord& b) {
-  return writeline(f, b.designer,
-                   {b.bodymethod, b.ribmethod, b.machbrand, b.needletype, b.ribfirst, b.units,
-                    b.scrcolour, b.dfltresv1, b.dfltresv2, b.dfltresv3, b.dfltresv4});
+  return writeline(f, bufline(b));
 }
 
 bool writecurdefs(std::FILE* f, const Pattern& p) {
-  return writeline(f, p.designer,
-                   {p.bodymethod, p.ribmethod, p.machbrand, p.needletype, p.ribfirst, p.units,
-                    p.scrcolour, p.dfltresv1, p.dfltresv2, p.dfltresv3, p.dfltresv4});
+  return writeline(f, curdefsline(p));
 }
 
 void applydefaults(const DefRecord& b, Pattern& p) {
@@ -192,63 +188,58 @@ bool designersmatch(const char* a, const char* b) {
 }
 
 void offername(Pattern& p, DefaultsStore& d) {
-  DefFile f = opendata(d);
-  if (readdefrec(f.get(), d.buf) != defread) return;
-  if (readdefrec(f.get(), d.buf) != defread) return;
+  std::string bytes, err;
+  if (!readdata(d, bytes, err)) throw FileError(err);
+  Records recs(bytes);
+  if (recs.next(d.buf) != defread) return;
+  if (recs.next(d.buf) != defread) return;
   copycode(p.designer, fitbytes(d.buf.designer, namewidth).c_str());
 }
 
-int16_t finddesigner(int16_t copy, Pattern& p, DefaultsStore& d, DefRewrite& rw) {
-  rw = DefRewrite{};
-  rw.in = opendata(d);
-  if (copy == 1) {
-    rw.out = DefFile(std::fopen(d.workpath.c_str(), "w"), &std::fclose);
-    if (!rw.out) throw FatalError(defaultsworkmissing);
-  }
+int16_t finddesigner(Pattern& p, DefaultsStore& d, std::string& err) {
+  std::string bytes;
+  if (!readdata(d, bytes, err)) return 2;
+  Records recs(bytes);
   for (;;) {
-    errno = 0;
-    int16_t got = readdefrec(rw.in.get(), d.buf);
-    if (got == defend) break;
-    ++rw.records;
+    const int16_t got = recs.next(d.buf);
+    if (got == defend) return 0;
     if (got != defread) {
-      rw.error = damaged(rw.records);
-      rw.in.reset();
-      rw.out.reset();
+      err = damaged(recs.number());
       return 2;
     }
     if (designersmatch(d.buf.designer, p.designer)) {
       applydefaults(d.buf, p);
-      if (copy != 1) rw.in.reset();
       return 1;
     }
-    // A failed write is kept in rw.error; savedesigner then refuses.
-    if (copy == 1 && rw.error.empty() && !writedefrec(rw.out.get(), d.buf))
-      rw.error = failure("Cannot write", d.workpath);
   }
-  rw.in.reset();
-  return 0;
 }
 
-int16_t savedesigner(int16_t mode, const Pattern& p, DefaultsStore& d, DefRewrite& rw,
-                     const MsgFn& msg) {
-  errno = 0;
-  if (!rw.out && rw.error.empty()) rw.error = failure("Cannot write", d.workpath);
-  if (rw.error.empty() && !writecurdefs(rw.out.get(), p))
-    rw.error = failure("Cannot write", d.workpath);
-  if (rw.error.empty() && mode == 2 && rw.in) copyrest(d, rw);
-  rw.in.reset();
-  if (rw.out && std::fclose(rw.out.release()) != 0 && rw.error.empty())
-    rw.error = failure("Cannot write", d.workpath);
-  if (!rw.error.empty()) {
-    tell(msg, rw.error);
+int16_t savedesigner(const Pattern& p, DefaultsStore& d, const MsgFn& msg,
+                     const std::function<void()>& waiting) {
+  std::string old, err;
+  FileLock lock;
+  if (!lock.take(lockfileof(d.datapath), waiting, err) || !readdata(d, old, err)) {
+    tell(msg, err);
     return 0;
   }
-  return restoredefaults(d, msg);
-}
-
-int16_t restoredefaults(const DefaultsStore& d, const MsgFn& msg) {
-  std::string bytes, err;
-  if (!readwork(d, bytes, err) || !replacefile(d.datapath, bytes, err)) {
+  // Every record is written back as the reader understood it, the
+  // designer's own in its place with what is in force now.
+  std::string out;
+  bool placed = false;
+  Records recs(old);
+  for (;;) {
+    const int16_t got = recs.next(d.buf);
+    if (got == defend) break;
+    if (got != defread) {
+      tell(msg, damaged(recs.number()));
+      return 0;
+    }
+    const bool mine = !placed && designersmatch(d.buf.designer, p.designer);
+    out += mine ? curdefsline(p) : bufline(d.buf);
+    placed = placed || mine;
+  }
+  if (!placed) out += curdefsline(p);
+  if (!replacethroughwork(d.workpath, d.datapath, out, old, err)) {
     tell(msg, err);
     return 0;
   }
@@ -262,25 +253,24 @@ int16_t identifydesigner(Pattern& p, DefaultsStore& d, const DesignerScreens& sc
   offername(p, d);
   if (screens.askname(p) != 1) return 0;
 
-  DefRewrite rw;
-  int16_t found = finddesigner(0, p, d, rw);
-  if (found == 2) throw FatalError(rw.error);
+  std::string err;
+  const int16_t found = finddesigner(p, d, err);
+  if (found == 2) throw FileError(err);
   if (found == 1) {
     if (!is(p.scrcolour, before) && screens.schemechanged) screens.schemechanged();
     return 1;
   }
-  if (finddesigner(1, p, d, rw) == 2) throw FatalError(rw.error);
   if (screens.newdesigner(p) != 1) return 0;
-  savedesigner(1, p, d, rw, msg);
+  savedesigner(p, d, msg, screens.waiting);
   return 1;
 }
 
-int16_t changedefaults(Pattern& p, DefaultsStore& d, const DefaultsScreen& screen,
-                       const MsgFn& msg) {
-  DefRewrite rw;
-  int16_t found = finddesigner(1, p, d, rw);
-  if (found == 2) tell(msg, rw.error);
+int16_t changedefaults(Pattern& p, DefaultsStore& d, const DefaultsScreen& screen, const MsgFn& msg,
+                       const std::function<void()>& waiting) {
+  std::string err;
+  const int16_t found = finddesigner(p, d, err);
+  if (found == 2) tell(msg, err);
   if (found != 1) return 0;
-  if (screen(p) != 1) return 0;  // rw closes both files; the data file is untouched
-  return savedesigner(2, p, d, rw, msg);
+  if (screen(p) != 1) return 0;  // the file is untouched
+  return savedesigner(p, d, msg, waiting);
 }

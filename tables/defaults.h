@@ -5,11 +5,13 @@
 // pattern; a designer not on file is added at the end; "Change designer
 // defaults" rewrites the designer's record in its place.
 //
-// Every rewrite builds the whole new file in the work file, then puts the
-// work file's content in place of the data file in one step (a temporary
-// file beside it renamed over it), so a crash, a kill or a full disk leaves
-// the old file or the new one, never part of either. Afterwards both files
-// hold the same records.
+// Every rewrite reads the file afresh under the lock of its lock file (so
+// two programs adding or changing designers at once both keep their
+// records), builds the whole new file, writes it to the work file, then puts
+// it in place of the data file in one step (a temporary file beside it
+// renamed over it), so a crash, a kill or a full disk leaves the old file
+// or the new one, never part of either. Afterwards both files hold the
+// same records.
 //
 // Record format: the name as exactly 19 characters, then eleven words, each
 // followed by one blank, then the line end:
@@ -22,7 +24,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "pattern/message.h"
@@ -32,7 +33,6 @@
 inline constexpr const char* defaultsfile = "vns_dflt.dat";
 inline constexpr const char* defaultsworkfile = "vns_dflt.bkp";
 inline constexpr const char* defaultsmissing = "Designer defaults file not found.  Cannot open.";
-inline constexpr const char* defaultsworkmissing = "Backup defaults file not found.  Cannot open.";
 
 // The input buffers: one record as read, NUL-terminated, codes at most their
 // capacity. Whatever was read last stays here (a pattern load takes the
@@ -58,21 +58,6 @@ struct DefaultsStore {
   std::string datapath = defaultsfile;
   std::string workpath = defaultsworkfile;
   DefRecord buf;
-};
-
-using DefFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-// The two files a rewrite keeps open from finddesigner(1) to savedesigner:
-// the data file read up to the designer's record (or to its end) and the
-// work file holding every record read so far. error is the first thing that
-// went wrong on the way (a record that cannot be read, a write that failed);
-// a rewrite with an error never replaces the data file. Destroying it
-// closes whatever is still open.
-struct DefRewrite {
-  DefFile in{nullptr, &std::fclose};
-  DefFile out{nullptr, &std::fclose};
-  int records = 0;    // records read from the data file so far
-  std::string error;  // one line, without the " ERROR." lead
 };
 
 // readdefrec results.
@@ -107,33 +92,28 @@ DefaultsExtras defextras(const DefRecord& buf);
 bool designersmatch(const char* a, const char* b);
 
 // Start-up: puts record 2's name into p.designer (in UTF-8, as every text of
-// a pattern is); a file with fewer records
-// offers nothing (p.designer keeps its value). Throws FatalError with
+// a pattern is); a file with fewer records offers nothing (p.designer keeps
+// its value). Throws FileError with
 // defaultsmissing when the data file cannot be opened.
 void offername(Pattern& p, DefaultsStore& d);
 
-// Searches the data file for p.designer; a found record is applied. copy 0:
-// the file is closed again. copy 1: the work file is created as well and
-// every record before the match goes into it; both stay open in rw for
-// savedesigner (on a miss the work file then holds every record).
-// Returns 1 found, 0 not on file, 2 when a record cannot be read (rw.error
-// says which). Throws FatalError with defaultsmissing or defaultsworkmissing
-// when a file cannot be opened.
-int16_t finddesigner(int16_t copy, Pattern& p, DefaultsStore& d, DefRewrite& rw);
+// Searches the data file for p.designer, reading every record before it
+// through the buffers; a found record is applied to p. 1 found, 0 not on
+// file, 2 when the file cannot be opened or read or a record is damaged:
+// err then says which (defaultsmissing for a file that is not there).
+int16_t finddesigner(Pattern& p, DefaultsStore& d, std::string& err);
 
-// After finddesigner(1): writes p's designer group to the work file (mode 1,
-// new designer: at the end; mode 2, changed designer: in its old place, the
-// records after it copied behind), closes both files and restoredefaults.
-// Returns 1 when the data file was replaced; 0 when something failed: msg
-// has been given " ERROR.  " and the reason, and the data file is as it was.
-int16_t savedesigner(int16_t mode, const Pattern& p, DefaultsStore& d, DefRewrite& rw,
-                     const MsgFn& msg);
-
-// Puts the work file's content in place of the data file, whole or not at
-// all. 1 done; 0 with msg told why (the file and the system's reason) and
-// the data file as it was. Throws FatalError with defaultsworkmissing when
-// the work file cannot be read.
-int16_t restoredefaults(const DefaultsStore& d, const MsgFn& msg);
+// Writes p's designer group into the data file: in the place of the
+// designer's record, or after the last record when the designer is not on
+// file. The file is read afresh (every record through the buffers, which
+// then hold the last record) and the new file is put in place through the
+// work file (replacethroughwork), so a record another run added meanwhile
+// is kept. 1 done; 0 when the file cannot be read or written: msg has been
+// given " ERROR.  " and why, and the data file is as it was.
+// The whole of it runs under the lock of the defaults file (lockfileof):
+// waiting is told first when another program holds it.
+int16_t savedesigner(const Pattern& p, DefaultsStore& d, const MsgFn& msg,
+                     const std::function<void()>& waiting = {});
 
 // The screen of the designer data in defaults mode: shows p's designer
 // group for editing; 1 accepted (p changed), 0 Esc.
@@ -149,6 +129,8 @@ struct DesignerScreens {
   // A found designer's colour scheme differs from the one in force before:
   // the shell re-derives its colours and re-opens the main window.
   std::function<void()> schemechanged;
+  // Adding the new designer waits for another program's change of the file.
+  std::function<void()> waiting;
 };
 
 // The start-up identification: offer record 2's name, ask for the name, look
@@ -156,13 +138,16 @@ struct DesignerScreens {
 // through the designer data screen and is added at the end of the file.
 // Returns 1 when a designer is identified and the defaults are in force
 // (also when adding the new record failed: msg has said so), 0 when the user
-// quit either screen. A record that cannot be read throws FatalError naming
-// it: going on would mean rewriting a file that cannot be read whole.
+// quit either screen. A file that cannot be read, or a record that cannot,
+// throws FileError saying which (fatal at start-up): going on would mean
+// rewriting a file that cannot be read whole.
 int16_t identifydesigner(Pattern& p, DefaultsStore& d, const DesignerScreens& screens,
                          const MsgFn& msg);
 
 // "Change designer defaults": the designer's record looked up (not on file:
 // nothing happens, 0), the designer data screen (Esc: the file stays as it
 // was, 0), then the record rewritten in its place (savedesigner's result).
-int16_t changedefaults(Pattern& p, DefaultsStore& d, const DefaultsScreen& screen,
-                       const MsgFn& msg);
+// A file that cannot be read or written is never fatal here: msg says why
+// and 0 is given, the pattern in memory and the file as they were.
+int16_t changedefaults(Pattern& p, DefaultsStore& d, const DefaultsScreen& screen, const MsgFn& msg,
+                       const std::function<void()>& waiting = {});

@@ -39,7 +39,7 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 [[noreturn]] void damaged(int lineno, const std::string& why) {
-  throw FatalError("Needle size file line " + std::to_string(lineno) + " is damaged: " + why + ".");
+  throw FileError("Needle size file line " + std::to_string(lineno) + " is damaged: " + why + ".");
 }
 
 // A needle size of one system: a finite number, 0 to 99 as the screens take it.
@@ -64,10 +64,10 @@ NeedleRow parserow(const std::string& line, int lineno) {
 
 // The whole table, every row checked; blank lines are skipped. A file that
 // cannot be opened or read, an empty table and a damaged row throw
-// FatalError: nothing is guessed in their place.
+// FileError: nothing is guessed in their place.
 std::vector<NeedleRow> readneedles(const char* path) {
   File f(std::fopen(path, "r"), &std::fclose);
-  if (!f) throw FatalError(needlemissing);
+  if (!f) throw FileError(needlemissing);
   std::vector<NeedleRow> rows;
   std::string line;
   int lineno = 0;
@@ -77,15 +77,15 @@ std::vector<NeedleRow> readneedles(const char* path) {
       continue;
     }
     if (c == EOF && std::ferror(f.get()))
-      throw FatalError(std::string("Needle size file cannot be read: ") + std::strerror(errno) +
-                       ".");
+      throw FileError(std::string("Needle size file cannot be read: ") + std::strerror(errno) +
+                      ".");
     if (c == EOF && line.empty()) break;
     ++lineno;
     if (!words(line).empty()) rows.push_back(parserow(line, lineno));
     line.clear();
     if (c == EOF) break;
   }
-  if (rows.empty()) throw FatalError("Needle size file holds no needle sizes.");
+  if (rows.empty()) throw FileError("Needle size file holds no needle sizes.");
   return rows;
 }
 

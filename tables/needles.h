@@ -2,9 +2,9 @@
 // Canadian/old UK and American systems, thickest first, with the default body
 // and ribbing needles on its first two lines. Every lookup opens the file,
 // reads and checks all of it and closes it. A file that cannot be opened
-// throws FatalError with needlemissing; one that cannot be read, holds no
+// throws FileError with needlemissing; one that cannot be read, holds no
 // row, or has a row that is not a mark and three sizes from 0 to 99 throws
-// FatalError saying so.
+// FileError saying so.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -29,9 +30,10 @@ bool spacechar(int c) {
 // The next blank-separated word; false at the end of the file.
 bool readword(std::FILE* f, std::string& word) {
   word.clear();
-  int c = std::getc(f);
-  while (spacechar(c)) c = std::getc(f);
-  for (; c != EOF && !spacechar(c); c = std::getc(f)) word += static_cast<char>(c);
+  // The file is this reader's alone: no lock per character.
+  int c = getc_unlocked(f);
+  while (spacechar(c)) c = getc_unlocked(f);
+  for (; c != EOF && !spacechar(c); c = getc_unlocked(f)) word += static_cast<char>(c);
   return !word.empty();
 }
 
@@ -269,7 +271,7 @@ void neckdefaults(Pattern& p, const Sizing& z, float armdepth) {
 
 int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg, const char* path) {
   File f(std::fopen(path, "r"), &std::fclose);
-  if (!f) throw FatalError(sizemissing);
+  if (!f) throw FileError(sizemissing);
   char sex = 0;
   int size = 0;
   SizeRow r;
@@ -283,7 +285,35 @@ int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg, const ch
   // A read error (the name taken by a folder, a failing disk) is not the
   // end of the table.
   if (std::ferror(f.get()))
+    throw FileError(std::string("Size table cannot be read: ") + std::strerror(errno) + ".");
+  if (msg) msg(sizenotfound);
+  return 0;
+}
+
+std::vector<SizeEntry> readsizeentries(const char* path) {
+  File f(std::fopen(path, "r"), &std::fclose);
+  if (!f) throw FatalError(sizemissing);
+  std::vector<SizeEntry> entries;
+  char sex = 0;
+  int size = 0;
+  SizeRow r;
+  while (readrow(f.get(), sex, size, r))
+    if (size >= INT16_MIN && size <= INT16_MAX)
+      entries.push_back({sex, static_cast<int16_t>(size), r});
+  if (std::ferror(f.get()))
     throw FatalError(std::string("Size table cannot be read: ") + std::strerror(errno) + ".");
+  return entries;
+}
+
+int16_t findsizerow(const Pattern& p, const std::vector<SizeEntry>& entries, SizeRow& row,
+                    const MsgFn& msg) {
+  for (const SizeEntry& e : entries) {
+    if (e.sex != p.sex[0] || e.size != p.stdsize) continue;
+    row = e.row;
+    if (ismetric(p))
+      for (float* v : reals(row)) *v = *v * p.unitfactor;
+    return 1;
+  }
   if (msg) msg(sizenotfound);
   return 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "pattern/message.h"
 #include "pattern/pattern.h"
@@ -35,9 +36,28 @@ struct SizeRow {
 // it in row, converted to centimetres for a centimetre pattern: 1. When no
 // row matches, or a row cannot be read as a whole (which ends the search),
 // sends sizenotfound to msg, leaves row as it was and gives 0. A file that
-// cannot be opened throws FatalError with sizemissing.
+// cannot be opened throws FileError with sizemissing; one that cannot be
+// read throws FileError saying why.
 int16_t readsizetable(const Pattern& p, SizeRow& row, const MsgFn& msg,
                       const char* path = sizefile);
+
+// One row of the size table as the file holds it, in inches.
+struct SizeEntry {
+  char sex = 0;
+  int16_t size = 0;
+  SizeRow row;
+};
+
+// Every row of the size table at path, in file order, up to the first that
+// cannot be read: for work over many sizes, which reads the file once. A
+// file that cannot be opened or read throws FatalError, as readsizetable.
+std::vector<SizeEntry> readsizeentries(const char* path = sizefile);
+
+// The row of p.sex and p.stdsize among entries, in the pattern's unit as
+// readsizetable gives it: 1. 0 when there is none (sizenotfound has gone
+// to msg).
+int16_t findsizerow(const Pattern& p, const std::vector<SizeEntry>& entries, SizeRow& row,
+                    const MsgFn& msg);
 
 // The default finished measurements of p for its size row: p with easeamt
 // and the fifteen finished measurements set from row, the ease style and the

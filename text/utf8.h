@@ -59,3 +59,11 @@ char32_t foldchar(char32_t c);
 // Whether two texts (each read as decodetext does) are the same but for
 // the case of their letters and blanks at their ends.
 bool samefolded(std::string_view a, std::string_view b);
+
+// The one rule for a stored text on its way out of the program (a printout,
+// the list of names, a drawing, a message naming what a file holds): each
+// control character (C0, DEL, and C1 in a UTF-8 text) becomes "?", the
+// mark the screens show, so that bytes from a file never act on the
+// terminal or printer they reach. Every other byte stays as it is (a text
+// in the PC character set too), and the result is never longer than s.
+std::string markcontrols(std::string_view s);

@@ -45,4 +45,26 @@ done
 seen "copied from $prefix/share/tolvanik."
 raw -J | grep -F "lacked" | grep -qF "vns_ndl.dat" &&
   fail "the note names a file that was not copied"
+
+# The seeded pattern file holds the sample designs, the names the program
+# lists.
+(cd "$folder" && "$prefix/bin/tolvanik" list) >"$work/list.txt" 2>&1 ||
+  { cat "$work/list.txt"; fail "tolvanik list failed in the seeded folder"; }
+cp -r "$src/data" "$work/shipped"
+cmp -s "$work/list.txt" <(cd "$work/shipped" && "$prefix/bin/tolvanik" list) ||
+  fail "the seeded folder does not list the shipped samples"
+[ "$(grep -c '' "$work/list.txt")" -ge 6 ] || fail "fewer than six samples listed"
+
+# In an empty folder the note is the manual's example, word for word.
+empty="$work/empty"
+mkdir "$empty"
+start "$empty" "$prefix/bin/tolvanik"
+seen "Press any key to begin..."
+keys Space
+seen "DESIGNER IDENTIFICATION"
+keys Escape
+ended "Esc at the designer's name in an empty folder"
+example=$(grep -F 'tolvanik: this folder lacked' "$src/docs/manual.md" | sed 's/^ *//')
+[ -n "$example" ] || fail "the manual shows no note of a seeded folder"
+seen "${example//\/home\/you\/.local/$prefix}"
 echo "PASS"

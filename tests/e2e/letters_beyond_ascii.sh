@@ -14,6 +14,8 @@ E2E_MASK_DATE=1
 e2e_setup "$@"
 e2e_require_utf8
 e2e_seed
+# An empty pattern file: the shipped reserved record without the samples.
+head -n 1 "$src/data/vns_patt.dat" >"$work/vns_patt.dat"
 # tmux's own commands send and read back UTF-8.
 export LC_ALL=C.UTF-8
 printf '%s\n' "RESERVED            M M BO M F I M 001 1 22 333 " >"$work/vns_dflt.dat"

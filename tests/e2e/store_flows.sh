@@ -11,6 +11,8 @@ E2E_MASK_DATE=1
 e2e_setup "$@"
 e2e_require_utf8
 e2e_seed
+# An empty pattern file: the shipped reserved record without the samples.
+head -n 1 "$src/data/vns_patt.dat" >"$work/vns_patt.dat"
 printf '%s\n%s\n' "RESERVED            M M BO M F I M 001 1 22 333 " \
   "MEREL               M H BO A L I M 001 1 22 333 " >"$work/vns_dflt.dat"
 

@@ -1,7 +1,10 @@
 // The designs printed to tests/golden/, each named after its file.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/support/design.h"
@@ -173,6 +176,13 @@ inline Pattern patternof(const Golden& g) {
   design::build(g.choice, g.pattname, p);
   if (g.adjust) g.adjust(p);
   return p;
+}
+
+// A golden design's name as a test parameter: its file with '_' for '-'.
+inline std::string paramname(const testing::TestParamInfo<Golden>& param) {
+  std::string n;
+  for (const char* c = param.param.file; *c; ++c) n += (*c == '-') ? '_' : *c;
+  return n;
 }
 
 }  // namespace golden

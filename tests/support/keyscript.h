@@ -17,7 +17,8 @@ inline const std::map<std::string, uint16_t>& keynames() {
       {"Up", kKeyUp},       {"Down", kKeyDown}, {"Left", kKeyLeft},    {"Right", kKeyRight},
       {"Home", kKeyHome},   {"End", kKeyEnd},   {"BS", kKeyBackspace}, {"Del", kKeyDel},
       {"Ins", kKeyIns},     {"PgUp", kKeyPgUp}, {"PgDn", kKeyPgDn},    {"F1", kKeyF1},
-      {"F2", kKeyF2},       {"F3", kKeyF3},     {"^A", keyword(1)},
+      {"F2", kKeyF2},       {"F3", kKeyF3},     {"F4", kKeyF4},        {"F7", kKeyF7},
+      {"^A", keyword(1)},   {"^C", kKeyCtrlC},
   };
   return names;
 }

@@ -90,7 +90,9 @@ raw() { tmux -L "$sock" capture-pane -p -t e2e "$@" 2>/dev/null; }
 # trailing blanks and blank bottom rows left out, the date masked on demand.
 plain() {
   local mask=
-  [ "$E2E_MASK_DATE" = 1 ] && mask="s/$(printf '%-18s' "$today")/$(printf '%-18s' DATE)/g"
+  # Also at the end of a row, where the pane holds no blanks after it.
+  [ "$E2E_MASK_DATE" = 1 ] &&
+    mask="s/$(printf '%-18s' "$today")/$(printf '%-18s' DATE)/g; s/$today\$/DATE/"
   raw | sed -e 's/[┌┐└┘]/+/g' -e 's/─/-/g' -e 's/│/|/g' -e 's/█/#/g' -e "$mask" -e 's/ *$//' |
     awk '{ line[NR] = $0; if ($0 != "") last = NR } END { for (i = 1; i <= last; i++) print line[i] }'
 }

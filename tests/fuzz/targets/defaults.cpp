@@ -89,14 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* who : {"RESERVED", "FUZZ", ""}) {
     Pattern q;
     std::snprintf(q.designer, sizeof q.designer, "%-19s", who);
-    DefRewrite rw;
-    finddesigner(0, q, d, rw);
+    std::string err;
+    finddesigner(q, d, err);
   }
   if (named) {
     Pattern q;
     std::memcpy(q.designer, name, sizeof q.designer);
-    DefRewrite rw;
-    if (finddesigner(0, q, d, rw) != 1) fuzz::fail("the designer of the first record is not found");
+    std::string err;
+    if (finddesigner(q, d, err) != 1) fuzz::fail("the designer of the first record is not found");
   }
   return 0;
 }

@@ -1,4 +1,4 @@
-// A scratch folder holding the test pattern file and the needle table, and
+// A scratch folder holding the test pattern file, the needle and size tables, and
 // the program run there as a process: its exit status, standard output and
 // standard error.
 #pragma once
@@ -22,6 +22,7 @@ class BatchFolder : public testing::Test {
     const std::filesystem::path src = TOLVANIK_SOURCE_DIR;
     std::filesystem::copy_file(src / "tests/support/vns_patt.dat", dir / "vns_patt.dat");
     std::filesystem::copy_file(src / "data/vns_ndl.dat", dir / "vns_ndl.dat");
+    std::filesystem::copy_file(src / "data/vns_size.dat", dir / "vns_size.dat");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 

@@ -1,6 +1,8 @@
 // The batch print command run as a process in a directory of data files:
 // its printout, where it goes, and its exit codes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -23,12 +25,16 @@
 #include "tests/support/design.h"
 #include "tests/support/files.h"
 #include "tests/support/heading.h"
+#include "tests/support/samples.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kTry = "Try 'tolvanik --help' for more information.\n";
+
+// The date the reviewed printouts were printed on.
+constexpr const char* kGoldenDate = "March 14, 1992    ";
 
 std::string datetext() {
   std::time_t now = std::time(nullptr);
@@ -225,16 +231,33 @@ TEST_F(BatchPrint, ADirectoryTheUserCannotWriteIsReported) {
   EXPECT_TRUE(newfiles().empty());
 }
 
-TEST_F(BatchPrint, TheShippedPatternFileHoldsOnlyItsReservedRecord) {
+// The shipped file names its sample designs, and each prints its reviewed
+// printout (tests/golden/, printed there on another date); the reserved
+// record is never a pattern, not even under its own name.
+TEST_F(BatchPrint, TheShippedPatternFileListsAndPrintsItsSamples) {
   fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_patt.dat", dir / "vns_patt.dat",
                 fs::copy_options::overwrite_existing);
-  // In the current format (no format error), with no pattern to print, not
-  // even the reserved record under its own name.
-  EXPECT_EQ(run("'Merel-Nov 91'"), 2) << err;
+  std::string names;
+  for (const samples::Sample& s : samples::designs()) names += std::string(s.pattname) + "\n";
+  ASSERT_EQ(command("list"), 0) << err;
+  EXPECT_EQ(out, names);
+  for (const samples::Sample& s : samples::designs()) {
+    ASSERT_EQ(run("'" + std::string(s.pattname) + "' --output -"), 0) << s.pattname << ": " << err;
+    EXPECT_EQ(err, "") << s.pattname;
+    const std::string date =
+        out.substr(out.find(kVersionText) + std::strlen(kVersionText) + 19, 18);
+    std::string golden = files::read(fs::path(TOLVANIK_SOURCE_DIR) / "tests/golden" /
+                                     (std::string(s.file) + ".prn"));
+    const std::size_t at = golden.find(kGoldenDate);
+    ASSERT_NE(at, std::string::npos) << s.file;
+    EXPECT_EQ(out, golden.replace(at, date.size(), date)) << s.pattname;
+  }
   EXPECT_EQ(run("' RESERVED~'"), 2) << err;
   EXPECT_EQ(run("'~RESERVED~'"), 2) << err;
-  EXPECT_NE(err.find("no pattern named '~RESERVED~'; the file holds 0 patterns"), std::string::npos)
-      << err;
+  EXPECT_NE(err.find("no pattern named '~RESERVED~'"), std::string::npos) << err;
+  const std::string held =
+      "the file holds " + std::to_string(samples::designs().size()) + " patterns";
+  EXPECT_NE(err.find(held), std::string::npos) << err;
 }
 
 // A record of the fixture file under another name, or changed.
@@ -258,6 +281,22 @@ bool root() {
   return geteuid() == 0;
 }
 
+// What a FIFO open for reading (without waiting) receives, up to its
+// writer's end.
+std::string drain(int fd) {
+  std::string got;
+  for (;;) {
+    struct pollfd p {
+      fd, POLLIN, 0
+    };
+    if (poll(&p, 1, 20000) <= 0) return got;  // nothing for too long
+    char buf[4096];
+    ssize_t k;
+    while ((k = read(fd, buf, sizeof buf)) > 0) got.append(buf, static_cast<std::size_t>(k));
+    if (k == 0 && (p.revents & POLLHUP)) return got;
+  }
+}
+
 // Where the printout can go, and what the print comes to for each: the
 // target afterwards is what it was (a link stays a link, a device a device).
 TEST_F(BatchPrint, OutputTargets) {
@@ -267,8 +306,10 @@ TEST_F(BatchPrint, OutputTargets) {
   std::ofstream(dir / "target.prn") << "old";
   fs::create_symlink("target.prn", dir / "link.prn");
   fs::create_symlink("vns_patt.dat", dir / "innocent.prn");
+  fs::create_hard_link(dir / "vns_patt.dat", dir / "hard.prn");
   fs::create_directory(dir / "folder");
   ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo((dir / "lonely").c_str(), 0644), 0);
   // A device node of our own: /dev/null itself is not to be put at risk.
   const std::string null = root() ? "null" : "/dev/null";
   if (root()) {
@@ -297,6 +338,9 @@ TEST_F(BatchPrint, OutputTargets) {
        }},
       {"a FIFO is written in place", "pipe", 0, "",
        [&] { EXPECT_TRUE(fs::is_fifo(dir / "pipe")); }},
+      {"a FIFO no program reads fails at once", "lonely", 1,
+       "tolvanik: Cannot write lonely: no program is reading from this FIFO.\n",
+       [&] { EXPECT_TRUE(fs::is_fifo(dir / "lonely")); }},
       {"a character device is written in place", null, 0, "",
        [&] { EXPECT_TRUE(fs::is_character_file(dir / null)); }},
       {"a full device reports its error", "/dev/full", 1,
@@ -309,6 +353,12 @@ TEST_F(BatchPrint, OutputTargets) {
        [&] { EXPECT_EQ(files::read(dir / "vns_patt.dat"), before); }},
       {"a link to the pattern file", "innocent.prn", 2, "data file of the program",
        [&] { EXPECT_EQ(files::read(dir / "vns_patt.dat"), before); }},
+      // Another name of the same file, as a file system that ignores case
+      // gives VNS_PATT.DAT: the device and inode tell.
+      {"a hard link to the pattern file", "hard.prn", 2, "data file of the program",
+       [&] { EXPECT_EQ(files::read(dir / "vns_patt.dat"), before); }},
+      {"the lock file", "vns_patt.lck", 2, "data file of the program",
+       [&] { EXPECT_FALSE(fs::exists(dir / "vns_patt.lck")); }},
       {"another folder's work file", "folder/vns_dflt.bkp", 2, "data file of the program",
        [&] { EXPECT_FALSE(fs::exists(dir / "folder/vns_dflt.bkp")); }},
       {"the help text", "vns.hlp", 2, "data file of the program",
@@ -317,10 +367,20 @@ TEST_F(BatchPrint, OutputTargets) {
   for (const Case& c : cases) {
     std::string fifo;
     std::thread reader;
-    if (c.output == "pipe") reader = std::thread([&] { fifo = files::read(dir / "pipe"); });
-    EXPECT_EQ(run("'Merel-Nov 91' --output " + c.output), c.status) << c.what << ": " << err;
+    int readfd = -1;
+    if (c.output == "pipe") {
+      // The reader is there before the program opens the FIFO, which it
+      // does without waiting for one.
+      readfd = open((dir / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+      ASSERT_GE(readfd, 0);
+      reader = std::thread([&] { fifo = drain(readfd); });
+    }
+    // A program held up for good fails the test instead of hanging it.
+    EXPECT_EQ(run("'Merel-Nov 91' --output " + c.output, "timeout 20"), c.status)
+        << c.what << ": " << err;
     if (reader.joinable()) {
       reader.join();
+      close(readfd);
       EXPECT_EQ(fifo.size(), length) << c.what;
     }
     if (*c.said) {
@@ -361,14 +421,26 @@ TEST_F(BatchPrint, AReadOnlyFolderAsAnotherUser) {
 // The printout reaches its file, but the line saying where does not: the
 // run has not done all it should.
 TEST_F(BatchPrint, StandardOutputClosedOrFullIsReported) {
-  for (const char* to : {">&-", "> /dev/full"}) {
-    EXPECT_EQ(run("'Merel-Nov 91'", "", to), 1) << to;
-    EXPECT_NE(err.find("tolvanik: the printout is in Merel-Nov_91.prn, but standard output failed"),
-              std::string::npos)
-        << to << ": " << err;
-    EXPECT_TRUE(fs::exists(dir / "Merel-Nov_91.prn")) << to;
+  const struct {
+    const char* to;
+    const char* why;
+  } outputs[] = {{">&-", "Bad file descriptor"}, {"> /dev/full", "No space left on device"}};
+  for (const auto& o : outputs) {
+    EXPECT_EQ(run("'Merel-Nov 91'", "", o.to), 1) << o.to;
+    // One line, with the system's reason.
+    EXPECT_EQ(err, std::string("tolvanik: the printout is in Merel-Nov_91.prn, but standard "
+                               "output failed: ") +
+                       o.why + ".\n")
+        << o.to;
+    EXPECT_TRUE(fs::exists(dir / "Merel-Nov_91.prn")) << o.to;
     fs::remove(dir / "Merel-Nov_91.prn");
   }
+  // The printout itself, and the list of names, on a full standard output.
+  EXPECT_EQ(run("'Merel-Nov 91' --output -", "", "> /dev/full"), 1);
+  EXPECT_EQ(err,
+            "tolvanik: cannot write the printout to standard output: No space left on device.\n");
+  EXPECT_EQ(command("list", "", "> /dev/full"), 1);
+  EXPECT_EQ(err, "tolvanik: cannot write to standard output: No space left on device\n");
 }
 
 TEST_F(BatchPrint, DoubleDashEndsTheOptionsAndANameMustNotBeEmpty) {
@@ -381,7 +453,52 @@ TEST_F(BatchPrint, DoubleDashEndsTheOptionsAndANameMustNotBeEmpty) {
   EXPECT_EQ(err, "tolvanik: print: the pattern name is empty\n" + kTry);
 }
 
-// What cannot be read or is not sound is reported, and nothing printed.
+// A stored name holding terminal control (ESC "[2J" clears a screen, BEL,
+// backspace) leaves the program marked on every path: the list, the text
+// printout to standard output and to its file, the HTML page, the
+// schematics. The record loads and prints, and stays as it is on file.
+TEST_F(BatchPrint, ControlCharactersOfAStoredNameLeaveMarked) {
+  append(dir / "vns_patt.dat", storedline(dir / "vns_patt.dat", "Merel-Nov 91", "Ctl\x1b[2J\a\bX"));
+  const std::string stored = files::read(dir / "vns_patt.dat");
+  const std::string name = "\"$(printf 'Ctl\\033[2J\\007\\010X')\"";
+  const std::string shown = "Ctl?[2J??X";
+  // No byte below a blank but the line ends and the page breaks of a
+  // printout.
+  auto raw = [](const std::string& text) {
+    return text.find_first_of(std::string("\x1b\x07\x08\x7f", 4)) != std::string::npos;
+  };
+  ASSERT_EQ(command("list"), 0) << err;
+  EXPECT_NE(out.find("\n" + shown + "\n"), std::string::npos) << out;
+  EXPECT_FALSE(raw(out));
+
+  const struct {
+    const char* what;
+    std::string args;
+    const char* file;  // where the printout goes ("": standard output)
+    std::string heading;
+  } paths[] = {
+      {"the printout on standard output", "--output -", "", "  " + shown + "  "},
+      {"the print file", "", "Ctl__2J__X.prn", "  " + shown + "  "},
+      {"the HTML page", "--html -", "", "<h1>" + shown + "</h1>"},
+      {"the schematics", "--schematic", "", "Schematics of " + shown + ", drawn"},
+      {"the JSON export", "--json --output -", "", "\"name\": \"" + shown + "\""},
+      {"the CSV export", "--csv --output -", "", ""},
+  };
+  for (const auto& c : paths) {
+    const bool exported =
+        c.args.find("--json") != std::string::npos || c.args.find("--csv") != std::string::npos;
+    ASSERT_EQ(command((exported ? "export " : "print ") + name + " " + c.args), 0)
+        << c.what << ": " << err;
+    const std::string printed = *c.file ? files::read(dir / c.file) : out;
+    EXPECT_NE(printed.find(c.heading), std::string::npos) << c.what << ":\n" << printed;
+    EXPECT_FALSE(raw(printed)) << c.what;
+    EXPECT_EQ(err, "") << c.what;
+  }
+  EXPECT_EQ(files::read(dir / "vns_patt.dat"), stored);
+}
+
+// What cannot be read or is not sound is reported, and nothing printed.// What cannot be read or is
+// not sound is reported, and nothing printed.
 TEST_F(BatchPrint, UnreadableOrUnsoundRecordsEndWithStatusOne) {
   std::string line = storedline(dir / "vns_patt.dat", "Merel-Nov 91", "Zero Gauge");
   std::size_t at = line.find(" 18.0 24.0 ");

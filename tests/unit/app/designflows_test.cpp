@@ -5,76 +5,14 @@
 // from the main menu, and where each utility returns to.
 #include "app/designflows.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "app/menus.h"
 #include "app/startup.h"
-#include "print/driver.h"
-#include "store_fixture.h"
-#include "tests/support/design.h"
-#include "tests/support/keyscript.h"
+#include "flows_fixture.h"
 #include "tests/support/screen.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr Date kDay{1992, 5, 3};
-constexpr const char* kToday = "May 3, 1992       ";
-
-// Accepts the four entry screens as they stand.
-constexpr const char* kEveryScreen = "<PgDn><Enter><PgDn><Enter><PgDn><Enter><PgDn><Enter>";
-// The print at the end of a flow: no yarn amount, the printer check's key,
-// the notice naming the print file.
-constexpr const char* kPrint = "<Enter>aa";
-
-// The store's shell run in its scratch folder, which also holds the size,
-// needle and help files the screens read from the folder they run in; the
-// print file is written there too.
-class Flows : public StoreShell {
- protected:
-  void SetUp() override {
-    StoreShell::SetUp();
-    for (const char* f : {"vns_size.dat", "vns_ndl.dat", "vns.hlp", "vns.ndx"})
-      fs::copy_file(fs::path(TOLVANIK_SOURCE_DIR) / "data" / f, dir / f);
-    home = fs::current_path();
-    fs::current_path(dir);
-    patt = Pattern();
-    patt.dfltmeas = 1;  // as the main menu's "Design new pattern" sets it
-    std::snprintf(sh.todaydate, sizeof sh.todaydate, "%s", kToday);
-  }
-  void TearDown() override { fs::current_path(home); }
-  void press(const std::string& keys) { ::press(term, keys); }
-
-  // A record of the built design under name.
-  static std::string recordofdesign(const char* name, Pattern* built = nullptr) {
-    Pattern p;
-    design::build({}, name, p);
-    if (built) *built = p;
-    return records::saved(p);
-  }
-
-  // The printout the print file of name must hold: the current pattern
-  // printed on the day.
-  std::string printoutof(const Pattern& p) {
-    PrintRequest req;
-    req.todaydate = kToday;
-    std::string out;
-    EXPECT_EQ(makeprintout(p, req, nullptr, nullptr, out), 1);
-    return out;
-  }
-  std::string file(const char* name) { return files::read(dir / name, "(missing)"); }
-  // The first screen showing text at a key read.
-  const Screen* framewith(const char* text) {
-    for (const Screen& s : term.frames())
-      if (s.ToString().find(text) != std::string::npos) return &s;
-    return nullptr;
-  }
-
-  fs::path home;
-};
+using namespace flows;
 
 TEST_F(Flows, DesignNewGoesFromTheFirstScreenToTheSavedAndPrintedPattern) {
   write(reserved());
@@ -228,6 +166,31 @@ TEST_F(Flows, PrintFromTheMainMenuChoosesItsSource) {
   const Screen* prompt = framewith("Print current pattern (C) or one from file (F): C");
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->row_text(4).find("LOAD OLD PATTERN DATA"), std::string::npos);
+}
+
+// A table that cannot be read in the middle of a design ends the design's
+// screens, not the program: the message line names the file, the screens
+// opened on the way are gone, and the main menu comes back with the pattern
+// as far as it was entered.
+TEST_F(Flows, ATableThatCannotBeReadOnTheWayEndsTheItemNotTheProgram) {
+  write(reserved());
+  fs::remove(dir / "vns_size.dat");
+  press(" <Enter>");       // the title's key, the designer offered and found
+  press("D<Enter>");       // design new pattern
+  press("<PgDn><Enter>");  // designer data
+  press("<PgDn><Enter>");  // yarn and gauge
+  press("<PgDn><Enter>");  // size and style: the size table is read
+  press("a");              // the message's key
+  press("Q<Enter>");
+  EXPECT_EQ(runshell(sh, kDay), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+  const Screen* refused = framewith(" ERROR.  Size table not found.  Cannot open.");
+  ASSERT_NE(refused, nullptr);
+  const Screen& menu = term.frames().back();
+  EXPECT_NE(menu.row_text(6).find("MAIN MENU"), std::string::npos) << screens::plain(menu);
+  EXPECT_EQ(menu.ToString().find("SIZE AND STYLE"), std::string::npos) << screens::plain(menu);
+  EXPECT_GT(patt.gaugests, 0.0f);  // the yarn and gauge data entered stay
+  EXPECT_EQ(dat(), reserved());
 }
 
 // Where each utility returns: the utilities menu again, or the main menu.

@@ -1,5 +1,5 @@
 // The examples of the manual: every indented block that starts with
-// "$ tolvanik" is run in a folder holding the test pattern file, and its
+// "$ tolvanik" is run in a folder holding the shipped pattern file, and its
 // standard output must show the lines the manual shows ("..." stands for
 // any lines), carriage returns and form feeds aside.
 #include <gtest/gtest.h>
@@ -37,7 +37,10 @@ std::vector<Example> examples(const std::string& manual) {
     const std::string start = "    $ tolvanik ";
     if (all[i].rfind(start, 0) != 0) continue;
     Example e{all[i].substr(start.size()), {}};
-    for (++i; i < all.size() && (all[i].rfind("    ", 0) == 0 || all[i].empty()); ++i)
+    // The output runs to the end of the block or the next command.
+    for (++i; i < all.size() && (all[i].rfind("    ", 0) == 0 || all[i].empty()) &&
+              all[i].rfind("    $ ", 0) != 0;
+         ++i)
       e.shown.push_back(all[i].empty() ? "" : rtrim(all[i].substr(4)));
     while (!e.shown.empty() && e.shown.back().empty()) e.shown.pop_back();
     --i;
@@ -60,7 +63,17 @@ bool shows(const std::vector<std::string>& out, const std::vector<std::string>& 
   return at < out.size() && out[at] == shown[from] && shows(out, shown, from + 1, at + 1);
 }
 
-class ManualExample : public BatchFolder {};
+// In a folder as a new one is seeded: the shipped pattern file with its
+// sample designs.
+class ManualExample : public BatchFolder {
+ protected:
+  void SetUp() override {
+    BatchFolder::SetUp();
+    std::filesystem::copy_file(std::filesystem::path(TOLVANIK_SOURCE_DIR) / "data/vns_patt.dat",
+                               dir / "vns_patt.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+};
 
 TEST_F(ManualExample, EveryExampleShowsWhatTheManualShows) {
   const std::vector<Example> all =

@@ -12,6 +12,7 @@
 #include "app/notices.h"
 #include "app/startup.h"
 #include "calc/calc.h"
+#include "pictures/html.h"
 #include "print/driver.h"
 #include "shell_fixture.h"
 #include "tests/support/design.h"
@@ -71,6 +72,35 @@ TEST_F(PrintPattern, YarnAnswersReachThePrintout) {
   EXPECT_EQ(printpattern(sh, 1, nullptr), 1);
   EXPECT_EQ(term.keys_left(), 0u);
   EXPECT_EQ(printfile().find("One ball knits"), std::string::npos);
+}
+
+// Asked for with F4 at the yarn question, the web page is written beside
+// the print file after its notice, with a notice of its own; the answer is
+// kept for the next print. Without it only the print file is written.
+TEST_F(PrintPattern, TheWebPageBesideThePrintFileWhenAskedFor) {
+  press(term, "<F4>y<Enter><Enter>aaa");
+  EXPECT_EQ(printpattern(sh, 1, nullptr), 1);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_NE(frame(5).ToString().find("* * * PRINTOUT WRITTEN TO FILE Merel-Nov_91.prn * * *"),
+            std::string::npos);
+  EXPECT_NE(frame(6).ToString().find("* * * WEB PAGE WRITTEN TO FILE Merel-Nov_91.html * * *"),
+            std::string::npos)
+      << frame(6).ToString();
+
+  PrintRequest req;
+  req.todaydate = sh.todaydate;
+  std::string expected;
+  PrintCopy copy;
+  ASSERT_EQ(makeprintout(patt, req, nullptr, nullptr, expected, &copy), 1);
+  EXPECT_EQ(printfile(), expected);
+  EXPECT_EQ(files::read(dir / "Merel-Nov_91.html"), htmlprintout(patt, copy, sh.todaydate));
+  EXPECT_EQ(filecount(), 2u);
+
+  // Kept: the next print writes the page again without F4.
+  fs::remove(dir / "Merel-Nov_91.html");
+  press(term, "<Enter>aaa");
+  EXPECT_EQ(printpattern(sh, 1, nullptr), 1);
+  EXPECT_EQ(filecount(), 2u);
 }
 
 // B: the ball band and the swatch, in yards here, give the yarn section of

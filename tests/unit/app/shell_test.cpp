@@ -96,8 +96,11 @@ TEST_F(StartUp, DesignAndChangeMarkThatAPatternWasEntered) {
   Pattern p;
   Shell s(k, p);
   defaults.use(s);
-  std::filesystem::copy_file(std::string(TOLVANIK_SOURCE_DIR) + "/data/vns_patt.dat",
-                             defaults.dir / "vns_patt.dat");
+  // An empty pattern file: the shipped reserved record without the samples.
+  std::ifstream shipped(std::string(TOLVANIK_SOURCE_DIR) + "/data/vns_patt.dat", std::ios::binary);
+  std::string reserved;
+  std::getline(shipped, reserved);
+  std::ofstream(defaults.dir / "vns_patt.dat", std::ios::binary) << reserved << '\n';
   s.store.paths = pathsin(defaults.dir.string());
   t.keys({'x', kKeyEnter, kKeyDown, kKeyEnter, kKeySpace, 'Q', kKeyEnter});
   EXPECT_EQ(runshell(s, kDay), 0);

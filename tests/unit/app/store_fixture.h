@@ -13,6 +13,25 @@
 #include "tests/support/records.h"
 #include "tests/support/screen.h"
 
+// A shell of its own, on a terminal of its own, for a test that runs one
+// pass after another on fresh screens: its main window open, its pattern
+// file at paths.
+struct OwnShell {
+  OwnShell(const StorePaths& paths, const Pattern& p) : patt(p) {
+    sh.store.paths = paths;
+    setcolours(sh);
+    setmainwindow(sh, 0);
+  }
+  // The message bar of every screen at a key read that showed one.
+  std::vector<std::string> shown() const {
+    return screens::eachshown(term.frames(), screens::messagebar);
+  }
+  MemoryTerminal term;
+  Kit kit{term};
+  Pattern patt;
+  Shell sh{kit, patt};
+};
+
 class StoreShell : public ShellTest {
  protected:
   void SetUp() override {

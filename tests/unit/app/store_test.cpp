@@ -1,6 +1,9 @@
 // The pattern store's screens on the memory terminal: the list window, load,
 // save, delete and convert with their messages and notices.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -10,8 +13,10 @@
 #include "app/startup.h"
 #include "app/storescreens.h"
 #include "kit/keys.h"
+#include "store/filelock.h"
 #include "store/pattfile.h"
 #include "store/record.h"
+#include "store/rewrite.h"
 #include "store_fixture.h"
 #include "tests/support/records.h"
 #include "tests/support/screen.h"
@@ -21,6 +26,8 @@ namespace {
 using Store = StoreShell;
 
 constexpr const char* kNoData = "ERROR.  No data on pattern file.";
+// After a refused save: the design is kept for F2 at the main menu.
+constexpr const char* kKept = " The pattern is kept.  Press [F2] at the main menu to save it.";
 
 // The name screen of a save: gives the names in turn, counting its calls.
 struct Names {
@@ -169,6 +176,42 @@ TEST_F(Store, TheFirstSaveIntoAFileWithoutRecordsComesAfterAReservedRecord) {
   }
 }
 
+// A pattern file that is not there, or a folder in its place, ends no pass
+// and no program: every pass says why on the message line and changes
+// nothing, and a save into a missing file makes it.
+TEST_F(Store, APatternFileThatCannotBeReadIsAMessageNeverFatal) {
+  const std::string missing = " ERROR.  Pattern data file not found.  Cannot open.";
+  const std::string folder = " ERROR.  Pattern data file cannot be read: Is a directory.";
+  for (bool isfolder : {false, true}) {
+    std::remove(sh.store.paths.dat.c_str());
+    if (isfolder) {
+      ASSERT_EQ(mkdir(sh.store.paths.dat.c_str(), 0755), 0);
+    }
+    OwnShell o(sh.store.paths, patternof("KEPT", 44.0f));
+    for (int i = 0; i < 6; ++i) o.term.key(kKeySpace);  // a key for every message
+    EXPECT_EQ(loadpattern(o.sh), 0);
+    EXPECT_EQ(readpattnames(o.sh), 2);
+    EXPECT_EQ(deletepatterns(o.sh), 0);  // its help page first, then the message
+    EXPECT_EQ(convertpattfile(o.sh), 1);
+    Names names{{"KEPT"}};
+    EXPECT_EQ(savepattern(o.sh, 1, names.screen()), isfolder ? 0 : 1);
+    std::vector<std::string> want(isfolder ? 5 : 4, isfolder ? folder : missing);
+    if (isfolder) want.push_back(kKept);
+    EXPECT_EQ(o.shown(), want) << isfolder;
+    EXPECT_EQ(o.sh.unsaved, isfolder ? savenew : 0);
+    EXPECT_EQ(o.patt.chest, 44.0f);  // the pattern in memory as it was
+    if (isfolder) {
+      rmdir(sh.store.paths.dat.c_str());
+      EXPECT_EQ(dat(), "(missing)");
+    } else {
+      PattText text;
+      ASSERT_TRUE(readpatttext(sh.store.paths.dat, text));
+      ASSERT_EQ(text.records(), 2);
+      EXPECT_EQ(text.line(1), recordof("KEPT", 44.0f));
+    }
+  }
+}
+
 TEST_F(Store, OnlyTheReservedRecordMeansNoData) {
   write(reserved());
   term.key(kKeySpace);
@@ -253,21 +296,19 @@ TEST_F(Store, SaveNewWarnsWhenNearlyFullAndRefusesWhenFull) {
       {99, "ERROR.  Pattern is NOT saved.  Pattern file is full.", false},
   };
   for (const auto& c : cases) {
-    MemoryTerminal t;
-    Kit k(t);
-    Pattern p = patternof("", 44.0f);
-    Shell s(k, p);
-    s.store.paths = sh.store.paths;
-    setcolours(s);
-    setmainwindow(s, 0);
+    OwnShell o(sh.store.paths, patternof("", 44.0f));
+    MemoryTerminal& t = o.term;
     write(fileof(c.stored));
     if (c.message) t.key(kKeySpace);
-    if (c.saved) t.key(kKeySpace);  // the completion notice
+    if (c.saved) t.key(kKeySpace);           // the completion notice
+    if (!c.saved) t.keys({'n', kKeySpace});  // no deletes now; the design kept
     Names names{{"NEW ONE"}};
-    EXPECT_EQ(savepattern(s, 1, names.screen()), c.saved ? 1 : 0) << c.stored;
-    EXPECT_EQ(screens::eachshown(t.frames(), screens::messagebar),
-              c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
-        << c.stored;
+    EXPECT_EQ(savepattern(o.sh, 1, names.screen()), c.saved ? 1 : 0) << c.stored;
+    std::vector<std::string> want;
+    if (c.message) want.push_back(c.message);
+    if (!c.saved) want.push_back(" Delete patterns now, then save this one (Y/N)? ");
+    if (!c.saved) want.push_back(kKept);
+    EXPECT_EQ(o.shown(), want) << c.stored;
     EXPECT_EQ(dat(), c.saved ? fileof(c.stored) + recordof("NEW ONE", 44.0f) : fileof(c.stored))
         << c.stored;
     EXPECT_EQ(t.keys_left(), 0u) << c.stored;
@@ -317,10 +358,13 @@ TEST_F(Store, ResaveKeepsThePlaceAndANewNameIsAdded) {
 TEST_F(Store, ResaveOfANameNoLongerOnFileWritesNothing) {
   write(fileof(2));
   std::strcpy(sh.patt.pattname, "GONE           ");
-  term.key(kKeySpace);
+  term.keys({kKeySpace, 'n', kKeySpace});  // no new name; the design kept
   EXPECT_EQ(savepattern(sh, 2, nullptr), 0);
-  EXPECT_EQ(messagesshown(), (std::vector<std::string>{"ERROR.  Pattern name not found on file."}));
+  EXPECT_EQ(messagesshown(),
+            (std::vector<std::string>{"ERROR.  Pattern name not found on file.",
+                                      " Save it under a new name (Y/N)? ", kKept}));
   EXPECT_EQ(dat(), fileof(2));
+  EXPECT_EQ(sh.unsaved, saveagain);
 }
 
 // A value too wide for its place in the record never reaches the file.
@@ -328,11 +372,11 @@ TEST_F(Store, ARecordThatDoesNotFitIsNotSaved) {
   write(fileof(1));
   sh.patt.chest = 1000.0f;
   Names names{{"TOO WIDE"}};
-  term.key(kKeySpace);
+  term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
-  EXPECT_EQ(
-      messagesshown(),
-      (std::vector<std::string>{" ERROR.  Pattern is NOT saved: the chest 1000 does not fit."}));
+  EXPECT_EQ(messagesshown(),
+            (std::vector<std::string>{" ERROR.  Pattern is NOT saved: the chest 1000 does not fit.",
+                                      kKept}));
   EXPECT_EQ(dat(), fileof(1));
 }
 
@@ -340,15 +384,55 @@ TEST_F(Store, AFileThatCannotBeWrittenIsLeftAsItWasWithTheReason) {
   write(fileof(2));
   sh.store.paths.bkp = (dir / "no such folder/vns_patt.bkp").string();
   Names names{{"NEW"}};
-  term.key(kKeySpace);
+  term.keys({kKeySpace, kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
   const std::vector<std::string> shown = messagesshown();
-  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], kKept);
   EXPECT_EQ(shown[0].substr(0, 22), " ERROR.  Cannot write ");
   EXPECT_NE(shown[0].find("/no such folder/vns_patt.bkp: No such fil"), std::string::npos)
       << shown[0];
   EXPECT_EQ(dat(), fileof(2));
   EXPECT_EQ(screen().text(14, 9, 42), std::string(42, ' '));  // the status line blanked
+}
+
+// A save that finds the pattern file's lock held by another program says so
+// on the message line, waits for it, and then saves into the file as that
+// program left it.
+TEST_F(Store, ASaveThatWaitsForAnotherProgramSaysSo) {
+  write(fileof(2));
+  int held[2], release[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    FileLock lock;
+    std::string err;
+    if (!lock.take(lockfileof(sh.store.paths.dat), {}, err)) _exit(1);
+    (void)!::write(held[1], "h", 1);
+    char c;
+    (void)!::read(release[0], &c, 1);
+    write(fileof(3));  // its own change, made under the lock
+    _exit(0);
+  }
+  char c;
+  ASSERT_EQ(::read(held[0], &c, 1), 1);
+  bool told = false;
+  term.at(" WAITING.  Another program is changing the pattern data file.", [&] {
+    told = true;
+    (void)!::write(release[1], "r", 1);
+  });
+  Names names{{"NEW"}};
+  term.key(kKeySpace);  // the completion notice
+  EXPECT_EQ(savepattern(sh, 1, names.screen()), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(told);
+  EXPECT_EQ(dat(), fileof(3) + recordof("NEW"));
+  EXPECT_EQ(screens::messagebar(screen()), "");  // the line gone once the wait is over
+  for (int fd : {held[0], held[1], release[0], release[1]}) close(fd);
 }
 
 TEST_F(Store, ADamagedRecordIsNamedAndTheFileRewrittenOnlyWhenTheUserAgrees) {
@@ -364,10 +448,10 @@ TEST_F(Store, ADamagedRecordIsNamedAndTheFileRewrittenOnlyWhenTheUserAgrees) {
 
   // A save asks first: No leaves the file as it was.
   Names names{{"NEW", "NEW"}};
-  term.key('n');
+  term.keys({'n', kKeySpace});
   EXPECT_EQ(savepattern(sh, 1, names.screen()), 0);
   EXPECT_EQ(dat(), file);
-  EXPECT_EQ(screens::messagebar(term.frames().back()),
+  EXPECT_EQ(screens::messagebar(term.frames().end()[-2]),
             " Record 2 is damaged.  Rewrite the file, keeping it as it is (Y/N)? ");
   // Yes keeps the damaged record byte for byte.
   term.keys({'Y', kKeySpace});

@@ -39,22 +39,67 @@ void quit(Program& p) {
   EXPECT_TRUE(WIFEXITED(p.status) && WEXITSTATUS(p.status) == 0) << "wait status " << p.status;
 }
 
-// Ctrl-C and Ctrl-\ typed at the keyboard reach the program as the
-// terminal's signals, and end it as those.
-TEST(Terminal, InterruptKeysEndTheProgramWithTheTerminalRestored) {
-  const std::pair<const char*, int> keys[] = {{"\x03", SIGINT}, {"\x1c", SIGQUIT}};
-  for (const auto& [key, sig] : keys) {
-    SCOPED_TRACE(sig);
-    Program p;
-    const Files before = datafiles(p.dir);
-    ASSERT_TRUE(p.start({}));
-    const size_t at = tomenu(p);
-    p.send(key);
-    ASSERT_TRUE(p.wait_end()) << "the program did not end";
-    EXPECT_TRUE(WIFSIGNALED(p.status) && WTERMSIG(p.status) == sig) << "wait status " << p.status;
-    expect_restored(p, at);
-    EXPECT_EQ(datafiles(p.dir), before);
-  }
+// Ctrl-\ typed at the keyboard reaches the program as the terminal's
+// signal, and ends it as that.
+TEST(Terminal, CtrlBackslashEndsTheProgramWithTheTerminalRestored) {
+  Program p;
+  const Files before = datafiles(p.dir);
+  ASSERT_TRUE(p.start({}));
+  const size_t at = tomenu(p);
+  p.send("\x1c");
+  ASSERT_TRUE(p.wait_end()) << "the program did not end";
+  EXPECT_TRUE(WIFSIGNALED(p.status) && WTERMSIG(p.status) == SIGQUIT) << "wait status " << p.status;
+  expect_restored(p, at);
+  EXPECT_EQ(datafiles(p.dir), before);
+}
+
+// Ctrl-C is a key, not the end of the program: in a pick list and on a form
+// it asks the form's quit question, at the main menu it asks before the
+// program ends; any key but Enter goes back. The design typed around the
+// questions is saved whole, and the program ends only when told.
+TEST(Terminal, CtrlCAsksFirstAndTheDesignSurvives) {
+  Program p;
+  ASSERT_TRUE(p.start({}));
+  size_t at = tomenu(p);
+  auto step = [&](const char* wait, const std::string& keys) {
+    ASSERT_TRUE(p.wait_for(wait, at)) << "never showed: " << wait << "\n" << p.stderr_text();
+    at = p.output().size();
+    p.send(keys);
+  };
+  const char* kForm = " Ctrl-C pressed.  Press ENTER to quit, any other key to return.";
+  const std::string pgdn = "\x1b[6~";
+  p.send("\x03");  // at the main menu
+  step(" Ctrl-C pressed.  Press ENTER to end the program, any other key to return.", "x");
+  p.send("D\r");
+  step("DESIGNER DATA: NEW PATTERN", "\x1b[B\x1b[B\r");  // down to the body method's list
+  step("No change", "\x03");                             // Ctrl-C in the pick list
+  step(kForm, "x");                                      // back to the form
+  p.send(pgdn);
+  step("[Press ENTER to Accept", "\r");
+  step("YARN AND GAUGE DATA: NEW PATTERN", "Anna\x03");  // typed, then Ctrl-C on the form
+  step(kForm, "x");
+  p.send(pgdn);
+  step("[Press ENTER to Accept", "\r");
+  step("Garment length:", pgdn);
+  step("[Press ENTER to Accept", "\r");
+  step("Front neck depth", pgdn);
+  step("[Press ENTER to Accept", "\r");
+  step("Enter pattern name:", "Ctrl Test\r");
+  step("[Press ENTER to Accept", "\r");
+  step("SAVE COMPLETED", " ");
+  step("amount of yarn required", "N\r");
+  step("Check that printer is turned on", " ");
+  step("PRINTOUT WRITTEN", " ");
+  p.send("\x03");  // at the main menu again: this time Enter
+  step(" Ctrl-C pressed.  Press ENTER to end the program", "\r");
+  ASSERT_TRUE(p.wait_end()) << "the program did not end";
+  EXPECT_TRUE(WIFEXITED(p.status) && WEXITSTATUS(p.status) == 0) << "wait status " << p.status;
+  expect_restored(p, at);
+  // The design saved with the name typed before the question on its form.
+  const std::string saved = files::read(p.dir / "vns_patt.dat");
+  const std::size_t record = saved.find("Ctrl Test");
+  ASSERT_NE(record, std::string::npos) << saved;
+  EXPECT_NE(saved.find("Anna", record), std::string::npos) << saved.substr(record);
 }
 
 // Below 80 x 25 in either direction the program says so and ignores keys;

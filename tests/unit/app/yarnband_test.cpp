@@ -39,24 +39,24 @@ class BallBand : public BatchFolder {
 };
 
 TEST_F(BallBand, ThePrintoutOfTheBallBandGiven) {
-  std::string out = print("--ball 200m 50g --swatch-weight 5");
-  EXPECT_EQ(out, expected(out, {.ballmetres = 200, .ballgrams = 50, .swatchgrams = 5}));
-  EXPECT_NE(out.find("\n\r     One ball: 200 m (219 yd), 50 g."), std::string::npos);
+  std::string printed = print("--ball 200m 50g --swatch-weight 5");
+  EXPECT_EQ(printed, expected(printed, {.ballmetres = 200, .ballgrams = 50, .swatchgrams = 5}));
+  EXPECT_NE(printed.find("\n\r     One ball: 200 m (219 yd), 50 g."), std::string::npos);
 
   // Yards, a swatch length, a size in the pattern's inches and a margin.
-  out = print("--ball 220yd 100 --swatch-length 14yd --swatch-size 6 5.5 --margin 15%");
-  EXPECT_EQ(out, expected(out, {.ballmetres = 220 * kMetresPerYard,
-                                .ballgrams = 100,
-                                .swatchwidth = 6,
-                                .swatchheight = 5.5,
-                                .swatchmetres = 14 * kMetresPerYard,
-                                .margin = 15}));
-  EXPECT_NE(out.find("Swatch: 6.0 by 5.5 in, 27.0 sts by 33.0 rows."), std::string::npos);
+  printed = print("--ball 220yd 100 --swatch-length 14yd --swatch-size 6 5.5 --margin 15%");
+  EXPECT_EQ(printed, expected(printed, {.ballmetres = 220 * kMetresPerYard,
+                                        .ballgrams = 100,
+                                        .swatchwidth = 6,
+                                        .swatchheight = 5.5,
+                                        .swatchmetres = 14 * kMetresPerYard,
+                                        .margin = 15}));
+  EXPECT_NE(printed.find("Swatch: 6.0 by 5.5 in, 27.0 sts by 33.0 rows."), std::string::npos);
 
   // A size in centimetres on a pattern in inches is turned into inches.
-  out = print("--swatch-size 15.24cm 12.7cm --ball 150m 50 --swatch-weight 6.5 --margin 0");
-  EXPECT_NE(out.find("Swatch: 6.0 by 5.0 in, 27.0 sts by 30.0 rows."), std::string::npos);
-  EXPECT_NE(out.find("with 0 % more yarn"), std::string::npos);
+  printed = print("--swatch-size 15.24cm 12.7cm --ball 150m 50 --swatch-weight 6.5 --margin 0");
+  EXPECT_NE(printed.find("Swatch: 6.0 by 5.0 in, 27.0 sts by 30.0 rows."), std::string::npos);
+  EXPECT_NE(printed.find("with 0 % more yarn"), std::string::npos);
 }
 
 TEST_F(BallBand, WrongOrIncompleteOptionsAreBadUse) {

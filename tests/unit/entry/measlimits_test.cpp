@@ -189,6 +189,113 @@ TEST_F(Limits, ChecksReportTheFirstFailureOnly) {
   EXPECT_EQ(measchecks(p, row, {}), 12);
 }
 
+// Designs whose default measurement n lies beyond a limit of the table
+// (above it when high): the screen's limit moves to the default, the other
+// limit stays, and one step beyond the default is still refused with the
+// field's message.
+TEST(DefaultLimits, WidenedJustToTheDefault) {
+  const struct {
+    const char* what;
+    design::Choice c;
+    int n;
+    bool high;
+    int capsteps = 0;
+  } cases[] = {
+      {"hip-length chest", {.sex = "W", .size = 30, .ease = "C", .garmlength = "H"}, 1, true},
+      {"sleeveless back",
+       {.size = 30, .ease = "S", .garmlength = "W", .shoulder = "D", .sleeve = "I"},
+       3,
+       true},
+      {"square neck with a shawl collar, sleeveless",
+       {.size = 30,
+        .ease = "S",
+        .garmlength = "H",
+        .shoulder = "D",
+        .sleeve = "I",
+        .neckline = "Q",
+        .collar = "S"},
+       7,
+       true},
+      {"square neck of coarse rows",
+       {.size = 30,
+        .ease = "S",
+        .garmlength = "H",
+        .neckline = "Q",
+        .gaugests = 99,
+        .gaugerows = 8},
+       7,
+       true},
+      {"shawl collar of a roomy square neck",
+       {.size = 30,
+        .ease = "C",
+        .garmlength = "W",
+        .shoulder = "D",
+        .neckline = "Q",
+        .collar = "S"},
+       9,
+       false},
+      {"cap sleeve band after a calculation",
+       {.size = 30,
+        .ease = "S",
+        .garmlength = "W",
+        .shoulder = "D",
+        .sleeve = "C",
+        .collar = "D",
+        .gaugests = 99,
+        .gaugerows = 8},
+       11,
+       false,
+       1},
+      {"short sleeve top", {.size = 48, .ease = "O", .garmlength = "W", .sleeve = "S"}, 12, false},
+      {"short sleeve bottom",
+       {.size = 48, .ease = "O", .garmlength = "W", .sleeve = "S"},
+       13,
+       true},
+      {"child's 3/4 sleeve",
+       {.sex = "C", .size = 20, .ease = "S", .garmlength = "W", .shoulder = "D", .sleeve = "T"},
+       14,
+       false},
+      {"inset band of a butted boat neck, centimetres",
+       {.size = 30,
+        .ease = "S",
+        .garmlength = "H",
+        .shoulder = "D",
+        .sleeve = "I",
+        .neckline = "B",
+        .units = "M",
+        .gaugests = 32,
+        .gaugerows = 44},
+       15,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pattern p;
+    SizeRow row;
+    ASSERT_TRUE(design::build(c.c, "Widened", p));
+    ASSERT_EQ(readsizetable(p, row, {}, design::sizetable()), 1);
+    p = defaultmeasurements(p, row, static_cast<int16_t>(c.capsteps));
+    const Pattern defaults = p;
+    const float d = measvalue(defaults, c.n);
+    const MeasLimits table = measlimits(p, row, c.n, true);
+    const MeasLimits screen = measlimits(p, row, c.n, true, &defaults);
+    EXPECT_TRUE(c.high ? d > table.hi : d < table.lo) << d;
+    EXPECT_EQ(c.high ? screen.hi : screen.lo, d);
+    EXPECT_EQ(c.high ? screen.lo : screen.hi, c.high ? table.lo : table.hi);
+    EXPECT_EQ(measlimits(p, row, c.n, false, &defaults).lo, screen.lo);
+
+    EXPECT_NE(measchecks(p, row, {}), 0);  // the table alone refuses the defaults
+    EXPECT_EQ(measchecks(p, row, {}, &defaults), 0);
+    // One step beyond: the field refuses it, and so do the checks (those of
+    // a short sleeve's top first, whose lower limit is the bottom).
+    const float step = is(p.units, "M") ? 1.0f : 0.1f;
+    const float beyond = c.high ? d + step : d - step;
+    measvalue(p, c.n) = beyond;
+    EXPECT_FALSE(within(beyond, measlimits(p, row, c.n, false, &defaults))) << beyond;
+    EXPECT_NE(measchecks(p, row, {}, &defaults), 0);
+  }
+}
+
 TEST(MeasShown, FieldsFollowShoulderNecklineAndSleeve) {
   struct Style {
     const char *shoulder, *sleeve, *neckline;

@@ -166,6 +166,53 @@ TEST_F(PrintBalls, TheAnswerIsKeptAndTheCountsStartEmpty) {
   EXPECT_EQ(frame(0).text(7, 57, 1), "N");
 }
 
+// F4 at the yarn question asks for the web page below it, then the yarn
+// question again; an answer Y is kept and shown with the next print's
+// question, N hides it again the time after. Esc there leaves the answer as
+// typed and goes back to the yarn question.
+TEST_F(PrintBalls, F4AsksForTheWebPageToo) {
+  press("<F4>y<Enter>n<Enter>");
+  EXPECT_EQ(inpprintballs(ec), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_STREQ(answers.html, "Y");
+  EXPECT_STREQ(answers.yarn, "N");
+  EXPECT_EQ(frame(0).row_text(8), std::string(10, ' ') + "|" + std::string(57, ' ') + "|" +
+                                      std::string(11, ' '));  // not asked yet
+  EXPECT_TRUE(
+      screens::shows(frame(1),
+                     "\n\n\n\n\n"
+                     "          +------------------PRINT SWEATER PATTERN------------------+\n"
+                     "          |                                                         |\n"
+                     "          |     Calculate amount of yarn required (Y/N): N          |\n"
+                     "          |     Also write a web page with schematics (Y/N): N      |\n"
+                     "          |                                                         |\n"
+                     "          |                                                         |\n"
+                     "          |                                                         |\n"
+                     "          |        [F1] Help    [ESC] Quit this screen              |\n"
+                     "          |                                                         |\n"
+                     "          +---------------------------------------------------------+\n"));
+  EXPECT_EQ(frame(1).attr(8, 61), 0x50);  // the answer in the field colour
+
+  term = MemoryTerminal();
+  press("<F1> <F4>n<Esc><Enter>");
+  EXPECT_EQ(inpprintballs(ec), 0);
+  EXPECT_EQ(frame(0).text(8, 16, 46), "Also write a web page with schematics (Y/N): Y");
+  EXPECT_EQ(messagelines(),
+            std::vector<std::string>{
+                " Y: you know what one ball knits (sts by rows).  B: from ball band and swatch."});
+  EXPECT_STREQ(answers.html, "N");
+
+  term = MemoryTerminal();
+  press("<F4><F1> <Enter>y<Enter>1<Enter>2<Enter><Enter>");
+  EXPECT_EQ(inpprintballs(ec), 1);
+  EXPECT_EQ(frame(0).text(8, 16, 46), std::string(46, ' '));
+  EXPECT_EQ(messagelines(),
+            std::vector<std::string>{
+                " NAME.html beside NAME.prn: the instructions and schematics, for a browser."});
+  EXPECT_EQ(answers.ballsts, 1);
+  EXPECT_EQ(answers.ballrows, 2);
+}
+
 // B asks for the ball band and the swatch instead of the counts: in their
 // own window, the swatch starting as the gauge square of the pattern's unit.
 TEST_F(PrintBalls, BallBandAndSwatch) {

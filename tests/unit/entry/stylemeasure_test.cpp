@@ -95,6 +95,27 @@ TEST_F(StyleMeasure, SizeWithoutARowGoesBackToTheStyleScreen) {
   std::remove(path.c_str());
 }
 
+// A hip-length chest of a roomy woman's 30 takes the hip, 40 in, beyond
+// 1.3 times the size: the screen takes the default as it is, for a new
+// pattern and for the same design stored, and refuses a chest beyond it.
+TEST_F(StyleMeasure, DefaultsBeyondATableLimitAreTaken) {
+  const design::Choice hip{.sex = "W", .size = 30, .ease = "C", .garmlength = "H"};
+  for (int16_t dflt : {1, 0}) {
+    SCOPED_TRACE(dflt);
+    term = MemoryTerminal();
+    ASSERT_TRUE(design::build(hip, "Hip", p));
+    p.dfltmeas = dflt;
+    ASSERT_EQ(p.chest, 40.0f);
+    press("<PgDn><Enter>");                  // the style as it is
+    press("40.1<Enter> 40.0<PgDn><Enter>");  // beyond the default, then the default
+    EXPECT_EQ(stylemeasure(ec, EntryMode::newpattern), ScreenResult::accepted);
+    EXPECT_EQ(messagelines(),
+              std::vector<std::string>{" ERROR. Chest must be between 0.9 * size and 1.3 * size."});
+    EXPECT_EQ(p.chest, 40.0f);
+    EXPECT_EQ(term.keys_left(), 0u);
+  }
+}
+
 TEST_F(StyleMeasure, EscOnTheStyleScreenQuits) {
   press("<Esc><Enter>");
   EXPECT_EQ(stylemeasure(ec, EntryMode::newpattern), ScreenResult::quit);

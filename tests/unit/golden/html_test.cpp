@@ -482,7 +482,9 @@ TEST_P(HtmlPrintout, FiguresSayWhatTheyShowInText) {
     std::vector<std::string> got;
     std::regex row("<tr><th scope=\"row\">([^<]*)</th><td>([^<]*)</td><td>([^<]*)</td></tr>");
     for (std::sregex_iterator it(f.begin(), f.end(), row), end; it != end; ++it)
-      got.push_back((*it)[1].str() + "|" + (*it)[2].str() + "|" + (*it)[3].str());
+      got.push_back((*it)[1].str() + "|" +
+                    std::regex_replace((*it)[2].str(), std::regex("&nbsp;"), " ") + "|" +
+                    (*it)[3].str());
     EXPECT_EQ(got, rows);
     EXPECT_NE(f.find("<th scope=\"col\">Length</th>"), std::string::npos);
   }

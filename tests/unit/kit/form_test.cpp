@@ -128,6 +128,12 @@ TEST_F(FormTest, MovesBetweenFieldsAndEndsAsTheKeysSay) {
        "<PgDn><Esc>nw<PgDn><Enter>", FormResult::nextscreen, "w  ", "", ""},
       {"Esc at the accept prompt, confirmed", "<PgDn><Esc><Enter>", FormResult::quit, "   ", "",
        ""},
+      // Ctrl-C asks as Esc does.
+      {"Ctrl-C then a key goes on at the next field", "<^C>nz<PgDn><Enter>", FormResult::nextscreen,
+       "   ", "z  ", ""},
+      {"Ctrl-C then Enter quits", "k<^C><Enter>", FormResult::quit, "k  ", "", ""},
+      {"Ctrl-C at the accept prompt, confirmed", "<PgDn><^C><Enter>", FormResult::quit, "   ", "",
+       ""},
   };
   for (const Case& c : cases) {
     char a[4] = "", b[4] = "", cc[4] = "";

@@ -54,6 +54,8 @@ TEST_F(MenuTest, KeysMoveHighlightAndEnterReturnsCode) {
       {"function keys do nothing", {kKeyF1, kKeyHome, kKeyTab, kKeyEnter}, 1},
       {"Backspace does nothing here", {kKeyBackspace, kKeyEnter}, 1},
       {"Esc", {kKeyDown, kKeyEsc}, kMenuEsc},
+      {"Ctrl-C", {kKeyDown, kKeyCtrlC}, kMenuCtrlC},
+      {"Ctrl-C is the key word of the character", {keyword(3)}, kMenuCtrlC},
   };
   for (const Case& c : cases) {
     kit_clear(kit);
@@ -61,6 +63,20 @@ TEST_F(MenuTest, KeysMoveHighlightAndEnterReturnsCode) {
     EXPECT_EQ(popmenu(kit, kMenu, true), c.code) << c.what;
     EXPECT_EQ(term.keys_left(), 0u) << c.what;
   }
+}
+
+// A key of the menu's own answers its code whichever item is highlighted;
+// other function keys still do nothing.
+TEST_F(MenuTest, AKeyOfTheMenusOwnChoosesAtOnce) {
+  const MenuKey keys[] = {{kKeyF3, 7}};
+  Menu m = kMenu;
+  m.keys = keys;
+  m.nkeys = 1;
+  term.keys({kKeyDown, kKeyF2, kKeyF3});
+  EXPECT_EQ(popmenu(kit, m, true), 7);
+  EXPECT_EQ(term.keys_left(), 0u);
+  term.keys({kKeyF3, kKeyEnter});  // a menu without keys takes no notice of F3
+  EXPECT_EQ(popmenu(kit, kMenu, true), 1);
 }
 
 TEST_F(MenuTest, BackspaceMovesBackInPickLists) {

@@ -23,8 +23,8 @@ using Folders = std::set<std::string>;
 
 // The libraries of the program, and the rest of the tree, which may include
 // every one of them.
-const Folders kLibraries = {"text",  "pattern",  "calc", "store", "tables",
-                            "print", "pictures", "kit",  "entry", "app"};
+const Folders kLibraries = {"text",     "pattern", "calc",  "store", "tables", "print",
+                            "pictures", "kit",     "entry", "grade", "app"};
 Folders everything() {
   Folders all = kLibraries;
   all.insert("tests");
@@ -44,7 +44,9 @@ const std::map<std::string, Folders> kLayers = {
     {"pictures", {"print", "tables", "calc", "pattern", "text"}},
     {"kit", {"text"}},
     {"entry", {"kit", "tables", "pattern", "text"}},
-    {"app", {"pictures", "print", "tables", "calc", "store", "pattern", "entry", "kit", "text"}},
+    {"grade", {"pictures", "print", "tables", "calc", "pattern", "text", "entry"}},
+    {"app",
+     {"grade", "pictures", "print", "tables", "calc", "store", "pattern", "entry", "kit", "text"}},
     // Outside the program: the help index maker of the build, and the
     // benchmarks and tests, which reach into every library.
     {"tools", {"kit", "store", "pattern"}},

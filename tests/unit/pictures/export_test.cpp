@@ -15,7 +15,8 @@ TEST(ExportJson, StoredTextsAreJsonStringsOfTheirCharacters) {
     const char* read;  // the string a JSON reader gets
   } cases[] = {
       {"Aran \"Tweed\" \\ 4", "Aran \"Tweed\" \\ 4"},
-      {"tab\there\x01\x7f", "tab\there\x01\x7f"},                              // escaped, kept
+      // Control characters: the mark every text leaves the program with.
+      {"tab\there\x01\x7f", "tab?here??"},
       {"Bl\xc3\xa5 ull \xf0\x9f\xa7\xb6", "Bl\xc3\xa5 ull \xf0\x9f\xa7\xb6"},  // UTF-8 as it is
       {"Gr\x81n", "Gr\xc3\xbcn"},  // an old file's PC characters: u with diaeresis
   };

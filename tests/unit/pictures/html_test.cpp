@@ -12,7 +12,8 @@ TEST(HtmlEscape, KeepsTextSafeInsideTheMarkup) {
   } cases[] = {
       {"Shetland 4 ply", "Shetland 4 ply"},
       {"80% wool & <silk> \"fine\"", "80% wool &amp; &lt;silk&gt; &quot;fine&quot;"},
-      {"tab\there\x01\x7f", "tab here  "},
+      // Control characters show as the mark every text leaves with.
+      {"tab\there\x01\x7f\x1b[2J\xc2\x9b", "tab?here???[2J?"},
       {"two\nlines", "two\nlines"},
       {"Bl\xc3\xa5 ull \xe2\x80\x94 \xf0\x9f\xa7\xb6",
        "Bl\xc3\xa5 ull \xe2\x80\x94 \xf0\x9f\xa7\xb6"},

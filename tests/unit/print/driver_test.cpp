@@ -79,6 +79,25 @@ TEST(PrintHeading, LettersBeyondAsciiKeepTheColumns) {
             std::string::npos);
 }
 
+// A text from the file that holds control characters is printed with them
+// marked, in every text of the heading: a printout never carries terminal
+// or printer control that came from a stored text.
+TEST(PrintHeading, ControlCharactersOfTheTextsArePrintedMarked) {
+  Pattern p = merel();
+  for (char* text : {p.pattname, p.knitfor, p.startdate, p.finishdate, p.yarnname, p.yarncolour,
+                     p.yarncontent, p.washing})
+    std::snprintf(text, 12, "%s", "Ctl\x1b[2J\a\bX");
+  PrintRequest req;
+  req.todaydate = "May 3, 1992       ";
+  std::string out;
+  ASSERT_EQ(makeprintout(p, req, nullptr, nullptr, out), 1);
+  std::string::size_type at = 0;
+  int marked = 0;
+  while ((at = out.find("Ctl?[2J??X", at)) != std::string::npos) ++marked, ++at;
+  EXPECT_GE(marked, 8) << out;  // each text, and the name on every page
+  EXPECT_EQ(out.find_first_of(std::string("\x1b\x07\x08", 3)), std::string::npos);
+}
+
 TEST(PrintHeading, MachineBodyWithHandRibbing) {
   Pattern p = merel();
   std::snprintf(p.bodymethod, sizeof p.bodymethod, "M");

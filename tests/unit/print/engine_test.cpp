@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "pattern/version.h"
 
@@ -271,3 +272,86 @@ TEST(PhraseRow, EnglishOrdinals) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts of a recorded line's figures, in order.
+std::vector<std::string> figuretexts(const PrintLine& l) {
+  std::vector<std::string> out;
+  for (const LineSpan& f : l.figures) out.push_back(l.text.substr(f.at, f.len));
+  return out;
+}
+
+// The same pieces, laid out once in full and once for the line record alone.
+void somepieces(PageEngine& e) {
+  pattout(e, kHeading, "BACK:");
+  pattout(e, kNewLine, "%1d. Cast on", 1);
+  phrasenum(e, 96);
+  pattout(e, kCont, "sts.  Knit %3d rows (%s) to %5.1f %c.", 56, "even", 12.25, 'x');
+  phraserow(e, 22);
+  pattout(e, kCont, "%*s%-4s|%.*s|%ld|%%d", 3, "", "ab", 2, "xyz", 70000L);
+  pattout(e, kNewLine5, "K1P1 ribbing for");
+  phraselen(e, 2.5f);
+  pattout(e, kCont, ".");
+}
+
+}  // namespace
+
+// Each line records the pieces it was printed from and, as figures, the
+// text of every number: numeric conversions with their width's blanks, the
+// number and length phrases and a row ordinal with its suffix; text
+// conversions and numbers written into the format itself are words.
+TEST(LineRecord, PiecesAndFiguresOfEachLine) {
+  std::vector<PrintLine> lines;
+  PageEngine e;
+  e.lines = &lines;
+  somepieces(e);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].text,
+            "1. Cast on 96 sts.  Knit  56 rows (even) to  12.2 x.  22nd row    ab  |xy|70000|%d");
+  EXPECT_EQ(figuretexts(lines[1]),
+            (std::vector<std::string>{"1", "96", " 56", " 12.2", "22nd", "70000"}));
+  ASSERT_EQ(lines[1].pieces.size(), 5u);
+  EXPECT_EQ(lines[1].pieces[2].kind, kCont);
+  EXPECT_EQ(lines[1].text.substr(lines[1].pieces[2].span.at, 4), "sts.");
+  EXPECT_EQ(lines[1].text.substr(lines[1].pieces[3].span.at, lines[1].pieces[3].span.len),
+            "22nd row");
+  EXPECT_EQ(lines[2].kind, kNewLine5);
+  EXPECT_EQ(lines[2].text, "K1P1 ribbing for 2.5 in.");
+  EXPECT_EQ(figuretexts(lines[2]), std::vector<std::string>{"2.5"});
+  EXPECT_TRUE(figuretexts(lines[0]).empty());
+
+  // The text is the one vsnprintf gives, the figures cut with it.
+  lines.clear();
+  e = PageEngine{};
+  e.lines = &lines;
+  std::string longtext(78, 'x');
+  pattout(e, kNewLine, "%s %d %d", longtext.c_str(), 123, 45);
+  EXPECT_EQ(lines[0].text, longtext + " 12");
+  EXPECT_EQ(figuretexts(lines[0]), std::vector<std::string>{"12"});
+}
+
+// Recording the lines alone gives the lines a full layout records, with
+// no byte written and no page counted.
+TEST(LineRecord, LinesOnlyRecordsTheSameLines) {
+  std::vector<PrintLine> full, alone;
+  PageEngine a, b;
+  a.lines = &full;
+  b.lines = &alone;
+  b.linesonly = true;
+  for (PageEngine* e : {&a, &b}) {
+    pattout(*e, kStartPrint, " ");
+    for (int i = 0; i < 40; ++i) somepieces(*e);
+    pattout(*e, kPageEject, " ");
+  }
+  EXPECT_TRUE(b.out.empty());
+  EXPECT_EQ(b.pageno, 0);
+  EXPECT_GT(a.pageno, 1);
+  ASSERT_EQ(full.size(), alone.size());
+  for (std::size_t i = 0; i < full.size(); ++i) {
+    EXPECT_EQ(full[i].kind, alone[i].kind) << i;
+    EXPECT_EQ(full[i].text, alone[i].text) << i;
+    EXPECT_EQ(figuretexts(full[i]), figuretexts(alone[i])) << i;
+    EXPECT_EQ(full[i].pieces.size(), alone[i].pieces.size()) << i;
+  }
+}

@@ -61,6 +61,12 @@ TEST(RecordCheck, EachKindOfBadValueIsReportedByRecordAndField) {
       {"infinity text", edited(good, " 22.5 ", " -inf "),
        "record 2: gauge stitches \"-inf\" is not a number"},
       {"two signs", edited(good, " 62.0 ", "  +-5 "), "record 2: chest \"+-5\" is not a number"},
+      // What the file holds is quoted marked, never as terminal control.
+      {"a code that is terminal control",
+       line([](PattRecord& r) { std::strcpy(r.shoulder, "\x7f"); }),
+       "record 2: shoulder \"?\" is not one of D, S, R"},
+      {"a number that is terminal control", edited(good, " 62.0 ", " \x1b[2J "),
+       "record 2: chest \"?[2J\" is not a number"},
   };
   const files::Scratch dir("recordcheck");
   const std::string path = (dir / "vns_patt.dat").string();

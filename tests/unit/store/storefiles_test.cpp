@@ -216,6 +216,40 @@ TEST(PattFile, AFullDiskLeavesThePatternFileAsItWas) {
   EXPECT_EQ(files::read(paths.bkp, "(missing)"), old);
 }
 
+// Room for one copy of the new file: the work file takes it, the pattern
+// file cannot be replaced, and there is no room left to give the work file
+// its old content either. It is then removed and written again in the room
+// it leaves: it never keeps the change that failed.
+TEST(PattFile, AFullFileSystemNeverLeavesTheFailedChangeInTheWorkFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  const files::Scratch dir("pattfiles");
+  if (mount("tmpfs", dir.string().c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+  const StorePaths paths = pathsin(dir.string());
+  const std::string old = records::numbered(3);  // one page each, old and new
+  files::write(paths.dat, old);
+  // Every page taken, then one given back.
+  const std::string page(4096, 'x');
+  int fillers = 0;
+  for (;; ++fillers) {
+    const std::string path = (dir / ("filler" + std::to_string(fillers))).string();
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    const bool full = ::write(fd, page.data(), page.size()) != static_cast<ssize_t>(page.size());
+    close(fd);
+    if (full) break;
+  }
+  ASSERT_GT(fillers, 0);
+  unlink((dir / "filler0").c_str());
+  std::string err;
+  EXPECT_FALSE(restorepattfile(paths, records::numbered(4), old, err));
+  EXPECT_EQ(err, "Cannot write " + paths.dat + ": No space left on device.");
+  EXPECT_EQ(files::read(paths.dat, "(missing)"), old);
+  EXPECT_EQ(files::read(paths.bkp, "(missing)"), old);
+  for (int i = 1; i <= fillers; ++i) unlink((dir / ("filler" + std::to_string(i))).c_str());
+  umount(dir.string().c_str());
+}
+
 TEST(PattFile, AFullFileSystemLeavesThePatternFileAsItWas) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
   const files::Scratch dir("pattfiles");

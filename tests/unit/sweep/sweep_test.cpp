@@ -194,18 +194,25 @@ struct Tally {
   }
 };
 
+// What the screen's limits start from: the size row and the design's
+// default measurements, which the limits always take.
+struct Basis {
+  SizeRow row;
+  Pattern defaults;
+};
+
 // A measurement moved to a limit of the finished measurements screen, for
 // the style it applies to; the limits are the screen's own (measlimits).
 struct Limit {
   const char* name;
-  void (*set)(Pattern&, const SizeRow&);
+  void (*set)(Pattern&, const Basis&);
 };
 
-float lowest(const Pattern& p, const SizeRow& row, int n) {
-  return measlimits(p, row, n).lo;
+float lowest(const Pattern& p, const Basis& b, int n) {
+  return measlimits(p, b.row, n, false, &b.defaults).lo;
 }
-float highest(const Pattern& p, const SizeRow& row, int n) {
-  return measlimits(p, row, n).hi;
+float highest(const Pattern& p, const Basis& b, int n) {
+  return measlimits(p, b.row, n, false, &b.defaults).hi;
 }
 
 // Measurement numbers of the screen (entry/measlimits.h).
@@ -225,42 +232,40 @@ enum : int {
 
 const Limit kLimits[] = {
     {"deepest front neck",
-     [](Pattern& p, const SizeRow& r) { p.frontneckdepth = highest(p, r, kNeckDepth); }},
+     [](Pattern& p, const Basis& r) { p.frontneckdepth = highest(p, r, kNeckDepth); }},
     {"shallowest front neck",
-     [](Pattern& p, const SizeRow& r) { p.frontneckdepth = lowest(p, r, kNeckDepth); }},
+     [](Pattern& p, const Basis& r) { p.frontneckdepth = lowest(p, r, kNeckDepth); }},
     // A square neck's back neck follows its front, as the screen requires.
     {"widest front neck",
-     [](Pattern& p, const SizeRow& r) {
+     [](Pattern& p, const Basis& r) {
        p.frontneckwidth = highest(p, r, kNeckWidth);
        if (is(p.neckline, "Q")) p.backneck = p.frontneckwidth;
      }},
     {"no front neck width",
-     [](Pattern& p, const SizeRow& r) {
+     [](Pattern& p, const Basis& r) {
        p.frontneckwidth = lowest(p, r, kNeckWidth);
        if (is(p.neckline, "Q")) p.backneck = p.frontneckwidth;
      }},
-    {"shortest collar",
-     [](Pattern& p, const SizeRow& r) { p.collarlength = lowest(p, r, kCollar); }},
-    {"longest collar",
-     [](Pattern& p, const SizeRow& r) { p.collarlength = highest(p, r, kCollar); }},
+    {"shortest collar", [](Pattern& p, const Basis& r) { p.collarlength = lowest(p, r, kCollar); }},
+    {"longest collar", [](Pattern& p, const Basis& r) { p.collarlength = highest(p, r, kCollar); }},
     {"longest cap or shortest sleeve",
-     [](Pattern& p, const SizeRow& r) {
+     [](Pattern& p, const Basis& r) {
        if (is(p.sleeve, "C")) p.sleevelength = highest(p, r, kSleeveLength);
        if (is(p.sleeve, "S") || is(p.sleeve, "F") || is(p.sleeve, "T"))
          p.sleevelength = lowest(p, r, kSleeveLength);
      }},
     {"no ribbing",
-     [](Pattern& p, const SizeRow& r) {
+     [](Pattern& p, const Basis& r) {
        p.bodyribdepth = lowest(p, r, kRibDepth);
        p.sleeveribdepth = lowest(p, r, kSleeveRibDepth);
      }},
     {"narrowest ribbing",
-     [](Pattern& p, const SizeRow& r) {
+     [](Pattern& p, const Basis& r) {
        p.bodyrib = lowest(p, r, kBodyRib);
        if (!nosleeves(p)) p.sleeverib = lowest(p, r, kSleeveRib);
      }},
     {"widest sleeve and back",
-     [](Pattern& p, const SizeRow& r) {
+     [](Pattern& p, const Basis& r) {
        p.sleevebottom = highest(p, r, kSleeveBottom);
        p.sleevetop = highest(p, r, kSleeveTop);
        p.backwidth = highest(p, r, kBackWidth);
@@ -291,14 +296,14 @@ void sweepone(const design::Choice& c, Tally& t, const Limit* limit = nullptr) {
   }
   if (limit) {
     // A design outside the screen's limits cannot be entered.
-    SizeRow row;
-    if (readsizetable(p, row, {}, design::sizetable()) != 1) {
+    Basis b{.row = {}, .defaults = p};
+    if (readsizetable(p, b.row, {}, design::sizetable()) != 1) {
       t.fault(name, "no size table row");
       return;
     }
-    limit->set(p, row);
+    limit->set(p, b);
     name += std::string(", ") + limit->name;
-    if (measchecks(p, row, {}) != 0) return;
+    if (measchecks(p, b.row, {}, &b.defaults) != 0) return;
   }
   if (stylecheck(p, [](const char*) {}) != 1) return;
   ++t.accepted;

@@ -42,7 +42,9 @@ TEST_F(DefaultsFile, KillDuringARewriteLeavesTheOldOrTheNewFile) {
   const std::string yellow = filewith("Y"), none = filewith("N");
   files::write(data(), yellow);
   std::mt19937 random(20240611u);
-  std::uniform_int_distribution<int> pause(0, 3000);  // microseconds
+  // Microseconds: long enough that rewrites finish (each flushes the work
+  // file and the data file to disk) as well as being cut short.
+  std::uniform_int_distribution<int> pause(0, 8000);
   int sawyellow = 0, sawnone = 0;
   for (int kill = 0; kill < 300; ++kill) {
     pid_t child = fork();
@@ -62,6 +64,43 @@ TEST_F(DefaultsFile, KillDuringARewriteLeavesTheOldOrTheNewFile) {
   // Both versions were seen: the kills did land among finished rewrites.
   EXPECT_GT(sawyellow, 0);
   EXPECT_GT(sawnone, 0);
+}
+
+// Two programs adding a designer each at the same moment, round after
+// round: the rewrite reads the file under the lock, so both are on file.
+TEST_F(DefaultsFile, TwoProgramsAddingDesignersAtOnceBothKeepTheirRecords) {
+  for (int round = 0; round < 50; ++round) {
+    files::write(data(), records::defaults("RESERVED", "M"));
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+      children[c] = fork();
+      ASSERT_GE(children[c], 0);
+      if (children[c] == 0) {
+        close(go[1]);
+        char g;
+        if (::read(go[0], &g, 1) != 1) _exit(2);
+        Pattern p;
+        std::snprintf(p.designer, sizeof p.designer, "%-19s", c == 0 ? "ANNA" : "BERT");
+        _exit(savedesigner(p, store, MsgFn{}) == 1 ? 0 : 1);
+      }
+    }
+    close(go[0]);
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    close(go[1]);
+    for (pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    const std::string now = files::read(data());
+    const std::string reserved = records::defaults("RESERVED", "M");
+    const std::string anna = records::defaults("ANNA", "M"), bert = records::defaults("BERT", "M");
+    ASSERT_TRUE(now == reserved + anna + bert || now == reserved + bert + anna)
+        << "round " << round << ":\n"
+        << now;
+  }
 }
 
 // A small file system of its own, filled to the last block.
@@ -120,21 +159,35 @@ TEST_F(FullDisk, NoRoomForTheWorkFile) {
   EXPECT_EQ(messages[0], " ERROR.  Cannot write " + work() + ": No space left on device.");
 }
 
-TEST_F(FullDisk, NoRoomForTheNewDataFile) {
-  // The work file of an earlier rewrite has its block; the new one fits in
-  // it, the temporary file beside the data file finds none.
+TEST_F(FullDisk, AWorkFileOfAnEarlierRewriteKeepsTheOldRecords) {
+  // The work file of an earlier rewrite has its block, but the new version
+  // is written beside it, and there is no room for that.
   files::write(data(), filewith("Y"));
   files::write(work(), filewith("Y"));
   fill();
   EXPECT_EQ(change(), 0);
   EXPECT_EQ(files::read(data()), filewith("Y"));
-  EXPECT_EQ(files::read(work()), filewith("N"));
+  EXPECT_EQ(files::read(work()), filewith("Y"));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], " ERROR.  Cannot write " + data() + ": No space left on device.");
+  EXPECT_EQ(messages[0], " ERROR.  Cannot write " + work() + ": No space left on device.");
   int temps = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir))
     temps += e.path().filename().string().ends_with(".tmp");
   EXPECT_EQ(temps, 0);
+}
+
+// Room for one copy: the work file takes it and the data file finds none.
+// The work file is then given the old records again, in the room it
+// leaves when removed: it never keeps the change that failed.
+TEST_F(FullDisk, TheWorkFileNeverKeepsAChangeThatFailed) {
+  files::write(data(), filewith("Y"));
+  fill();
+  std::filesystem::remove(dir / "filler0");  // one page free
+  EXPECT_EQ(change(), 0);
+  EXPECT_EQ(files::read(data()), filewith("Y"));
+  EXPECT_EQ(files::read(work()), filewith("Y"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], " ERROR.  Cannot write " + data() + ": No space left on device.");
 }
 
 TEST_F(FullDisk, NewDesignerIsToldAndGoesOnWithTheDefaultsUnsaved) {

@@ -22,12 +22,13 @@ class DefaultsFile : public testing::Test {
   std::string data() const { return (dir / "vns_dflt.dat").string(); }
   std::string work() const { return (dir / "vns_dflt.bkp").string(); }
 
-  // Files other than the two, such as a temporary file left behind.
+  // Files other than the two and the lock file, such as a temporary file
+  // left behind.
   int leftovers() const {
     int n = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
       std::string name = e.path().filename().string();
-      n += name != "vns_dflt.dat" && name != "vns_dflt.bkp";
+      n += name != "vns_dflt.dat" && name != "vns_dflt.bkp" && name != "vns_dflt.lck";
     }
     return n;
   }

@@ -154,9 +154,8 @@ TEST_F(DefaultsFile, LowerCaseNameFindsTheRecordAndAppliesIt) {
                            "MEREL TOBIN         H H KM A L M G 002 2 33 444 \n");
   Pattern p;
   std::strcpy(p.designer, "merel tobin");
-  DefRewrite rw;
-  ASSERT_EQ(finddesigner(0, p, store, rw), 1);
-  EXPECT_EQ(rw.in, nullptr);                // copy 0 closes the file
+  std::string err;
+  ASSERT_EQ(finddesigner(p, store, err), 1);
   EXPECT_STREQ(p.designer, "merel tobin");  // the name as typed stays
   EXPECT_STREQ(p.bodymethodname, "Hand");
   EXPECT_STREQ(p.ribmethodname, "Hand");
@@ -171,7 +170,7 @@ TEST_F(DefaultsFile, LowerCaseNameFindsTheRecordAndAppliesIt) {
   EXPECT_STREQ(p.dfltresv4, "444");
 
   std::strcpy(p.designer, "MEREL TOBI");
-  EXPECT_EQ(finddesigner(0, p, store, rw), 0);
+  EXPECT_EQ(finddesigner(p, store, err), 0);
 }
 
 TEST_F(DefaultsFile, KeyplateFollowsTheBrand) {
@@ -360,36 +359,49 @@ TEST_F(DefaultsFile, DamagedRecordStopsTheRewriteWithItsNumber) {
   EXPECT_EQ(files::read(data()), before);
 }
 
-TEST_F(DefaultsFile, MissingFilesAtTheRewrite) {
-  files::write(data(), records::defaults("RESERVED", "M"));
-  // The work file cannot be created: fatal, as a missing data file is.
+TEST_F(DefaultsFile, FilesThatCannotBeHadAtTheRewriteAreMessagesNeverFatal) {
+  const std::string before = records::defaults("RESERVED", "M") + records::defaults("BERT", "M");
+  files::write(data(), before);
+  auto change = [this](const DefaultsStore& d) {
+    Pattern p;
+    std::strcpy(p.designer, "BERT");
+    return changedefaults(
+        p, const_cast<DefaultsStore&>(d),
+        [](Pattern& q) {
+          std::strcpy(q.scrcolour, "G");
+          return int16_t{1};
+        },
+        msg());
+  };
+  // The work file cannot be made: nothing changes, and the message says why.
   DefaultsStore nowork = store;
   nowork.workpath = (dir / "none" / "vns_dflt.bkp").string();
-  Pattern p;
-  DefRewrite rw;
-  try {
-    finddesigner(1, p, nowork, rw);
-    FAIL() << "no work file";
-  } catch (const FatalError& e) {
-    EXPECT_STREQ(e.what(), "Backup defaults file not found.  Cannot open.");
-  }
+  EXPECT_EQ(change(nowork), 0);
+  EXPECT_EQ(files::read(data()), before);
 
-  // The copy-back without a work file.
-  try {
-    restoredefaults(store, msg());
-    FAIL() << "no work file";
-  } catch (const FatalError& e) {
-    EXPECT_STREQ(e.what(), "Backup defaults file not found.  Cannot open.");
-  }
-
-  // A data file that cannot be replaced is a message with the reason.
-  files::write(work(), records::defaults("RESERVED", "M"));
+  // The data file gone, or a folder in its place.
   DefaultsStore nodata = store;
   nodata.datapath = (dir / "none" / "vns_dflt.dat").string();
-  EXPECT_EQ(restoredefaults(nodata, msg()), 0);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0],
-            " ERROR.  Cannot write " + nodata.datapath + ": No such file or directory.");
+  EXPECT_EQ(change(nodata), 0);
+  DefaultsStore folder = store;
+  folder.datapath = dir.string();
+  EXPECT_EQ(change(folder), 0);
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                " ERROR.  Cannot write " + nowork.workpath + ": No such file or directory.",
+                " ERROR.  Designer defaults file not found.  Cannot open.",
+                " ERROR.  Designer defaults file cannot be read: Is a directory."}));
+  EXPECT_EQ(files::read(data()), before);
+
+  // At start-up, before any design, they stay fatal.
+  FakeScreens fake;
+  Pattern q;
+  try {
+    identifydesigner(q, nodata, fake.screens(), msg());
+    FAIL() << "a missing file at start-up is fatal";
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "Designer defaults file not found.  Cannot open.");
+  }
 }
 
 TEST(ShippedDefaults, HoldsOnlyTheReservedRecordWithTheInitialDefaults) {

@@ -352,3 +352,39 @@ TEST_F(SizeTable, MissingFileIsFatal) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole table read once gives every row readsizetable finds, in the
+// pattern's unit.
+TEST_F(SizeTable, EntriesInFileOrderAndTheRowsFoundAmongThem) {
+  std::vector<SizeEntry> entries = readsizeentries(path.c_str());
+  ASSERT_EQ(entries.size(), 5u);  // M 40 spans two lines
+  EXPECT_EQ(entries[4].sex, 'M');
+  EXPECT_EQ(entries[4].size, 40);
+  EXPECT_EQ(entries[4].row.szbanddepth, 1.25f);
+  for (const char* units : {"I", "M"}) {
+    Pattern p;
+    set(p.units, units);
+    p.unitfactor = is(units, "M") ? 2.54f : 1.0f;
+    for (int16_t size : {36, 38}) {
+      p.stdsize = size;
+      SizeRow read, found;
+      ASSERT_EQ(readsizetable(p, read, msg, path.c_str()), 1);
+      ASSERT_EQ(findsizerow(p, entries, found, msg), 1);
+      EXPECT_EQ(found.szwaistlen, read.szwaistlen) << units << size;
+      EXPECT_EQ(found.szribdepth, read.szribdepth) << units << size;
+    }
+  }
+  Pattern none;
+  none.stdsize = 37;
+  SizeRow missing;
+  EXPECT_EQ(findsizerow(none, entries, missing, msg), 0);
+  EXPECT_EQ(messages, std::vector<std::string>{sizenotfound});
+  write(std::string(kTable) + "6 W 40 oops\n7 W 42 106 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n");
+  EXPECT_EQ(readsizeentries(path.c_str()).size(), 5u);  // up to the row that cannot be read
+  std::remove(path.c_str());
+  EXPECT_THROW(readsizeentries(path.c_str()), FatalError);
+}
+
+}  // namespace

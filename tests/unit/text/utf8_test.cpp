@@ -98,4 +98,24 @@ TEST(Utf8, WidthsAndCapitals) {
   EXPECT_EQ(upperchar(U'q'), U'Q');
 }
 
+// The one rule for texts leaving the program: control characters (C0, DEL,
+// C1 in UTF-8) marked "?", every other byte kept, a PC-character text too.
+TEST(Utf8, ControlCharactersAreMarkedAndNothingElse) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"Merel-Nov 91", "Merel-Nov 91"},
+      {"Ctl\x1b[2J\a\bX\x7f", "Ctl?[2J??X?"},
+      {"tab\there\r\n", "tab?here??"},
+      {"C1 \xc2\x9b"
+       "2J \xc2\xa0"
+       "nbsp",
+       "C1 ?2J \xc2\xa0"
+       "nbsp"},  // CSI marked, no-break blank kept
+      {"Bl\xc3\xa5 \xe2\x80\x94", "Bl\xc3\xa5 \xe2\x80\x94"},
+      {"PC \x9b\x81\x1b", "PC \x9b\x81?"},  // not UTF-8: a PC text, its letters kept
+  };
+  for (const auto& c : cases) EXPECT_EQ(markcontrols(c.in), c.out) << c.in;
+}
+
 }  // namespace
