@@ -20,6 +20,7 @@
 #include "entry/measlimits.h"
 #include "kit/kit.h"
 #include "pattern/stylecheck.h"
+#include "pattern/styles.h"
 #include "print/driver.h"
 #include "store/rewrite.h"
 #include "store/store.h"
@@ -122,8 +123,12 @@ TEST_P(SampleDesign, TheScreensAcceptIt) {
   ASSERT_EQ(readsizetable(p, row, msg, design::sizetable()), 1);
   EXPECT_EQ(measchecks(p, row, msg), 0);
   const char* ndl = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
-  if (is(p.bodymethod, "H")) EXPECT_EQ(isstdneedle(p, p.bodyneedle, ndl), 1);
-  if (is(p.ribmethod, "H")) EXPECT_EQ(isstdneedle(p, p.ribneedle, ndl), 1);
+  if (bodybyhand(p)) {
+    EXPECT_EQ(isstdneedle(p, p.bodyneedle, ndl), 1);
+  }
+  if (ribbingbyhand(p)) {
+    EXPECT_EQ(isstdneedle(p, p.ribneedle, ndl), 1);
+  }
   EXPECT_TRUE(said.empty()) << said.front();
 }
 
