@@ -17,7 +17,7 @@ FUZZDIR  := build/fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_MERGE   ?= 0
 
-.PHONY: run test check format-check fuzz bench deps build format clean
+.PHONY: run test check format-check fuzz bench deps browserdeps build format clean
 
 # Install what a fresh Debian machine lacks; without root, name the command.
 define install
@@ -35,10 +35,13 @@ define install
 	fi
 endef
 
-# The tests render the HTML printout in a headless browser when there is one.
+# The tests render the HTML printout in a headless browser when there is one,
+# and check it there with the npm modules of tests/browser when they are in.
 define browsernote
 	@command -v $(BROWSER) >/dev/null 2>&1 || \
 	  echo "No $(BROWSER) here: the browser tests were skipped (apt-get install -y $(BROWSER) runs them)."
+	@[ -d tests/browser/node_modules/puppeteer-core ] || \
+	  echo "No npm modules in tests/browser: the browser checks were skipped (make browserdeps runs them)."
 endef
 
 deps:
@@ -50,6 +53,14 @@ define freshtree
 	    ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?$(2)$$' $(1)/CMakeCache.txt; then \
 	  rm -rf $(1); fi
 endef
+
+# The browser checks of the HTML printout (tests/browser/pagecheck.mjs):
+# Debian's Chromium and Node.js, and the npm modules at the versions of
+# tests/browser/package-lock.json.
+browserdeps:
+	$(call install,$(BROWSER) nodejs)
+	@command -v npm >/dev/null || { echo "npm is missing: install the Debian package npm"; exit 1; }
+	npm ci --prefix tests/browser --no-audit --no-fund
 
 build: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DTOLVANIK_TESTS=OFF >/dev/null

@@ -1,10 +1,14 @@
 // The batch print: the printout the interactive print writes, for a stored
 // pattern named on the command line, without any screen. Standard I/O only:
-// no terminal set-up, no streams, no locale.
+// no terminal set-up, no streams; the locale is asked only which characters
+// the terminal schematic may use.
 #include "app/batch.h"
+
+#include <langinfo.h>
 
 #include <cctype>
 #include <cerrno>
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +28,9 @@
 #include "store/replacefile.h"
 #include "store/store.h"
 #include "store/writefile.h"
+#include "tables/defaults.h"
 #include "tables/needles.h"
+#include "tables/size.h"
 #include "text/utf8.h"
 
 namespace {
@@ -32,10 +38,9 @@ namespace {
 enum : int { kHelp = -1, kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 };
 
 constexpr const char* kUsage =
-    "usage: tolvanik print NAME [--yarn STS ROWS | --ball LENGTH WEIGHT (--swatch-weight G | "
+    "Usage: tolvanik print NAME [--yarn STS ROWS | --ball LENGTH WEIGHT (--swatch-weight G | "
     "--swatch-length LENGTH) [--swatch-size W H] [--margin PERCENT]] [--sizes LIST] "
-    "[--output FILE|- | "
-    "--html FILE|- | --schematic]\n";
+    "[--output FILE|- | --html FILE|- [--large-print] | --schematic]\n";
 
 // What the batch print writes.
 enum class Form { text, html, schematic };
@@ -44,7 +49,9 @@ struct BatchArgs {
   const char* name = nullptr;
   const char* output = nullptr;  // nullptr: the pattern's print file; "-": standard output
   Form form = Form::text;
-  const char* sizes = nullptr;  // --sizes LIST: graded over those sizes
+  const char* formoption = nullptr;  // the option that chose the output: "--html", ...
+  bool largeprint = false;           // the HTML page in large print
+  const char* sizes = nullptr;       // --sizes LIST: graded over those sizes
   PrintRequest req;
   YarnArgs yarn;  // the ball band options
 };
@@ -54,9 +61,19 @@ void say(const char* text) {
   std::fprintf(stderr, "tolvanik: %s\n", text);
 }
 
-int badusage(const char* why, const char* what) {
-  std::fprintf(stderr, "tolvanik: print: %s%s\ntolvanik: %s", why, what, kUsage);
-  return kBadUse;
+int badusage(const std::string& why) {
+  return batchusage("print", why);
+}
+
+// Sets the output an option chooses; a usage error when another option
+// chose one already.
+int chooseform(BatchArgs& a, const char* option, Form form) {
+  if (a.formoption)
+    return badusage("options " + inquotes(a.formoption) + " and " + inquotes(option) +
+                    " do not go together");
+  a.formoption = option;
+  a.form = form;
+  return kDone;
 }
 
 // kDone when the arguments make a print; kHelp after the usage for --help;
@@ -66,8 +83,8 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
   for (int i = 2; i < argc; ++i) {
     const char* arg = argv[i];
     if (!options || arg[0] != '-' || arg[1] != '-') {
-      if (a.name) return badusage("more than one pattern name: ", arg);
-      if (arg[0] == '\0') return badusage("the pattern name is empty", "");
+      if (a.name) return badusage("more than one pattern name: " + inquotes(arg));
+      if (arg[0] == '\0') return badusage("the pattern name is empty");
       a.name = arg;
     } else if (std::strcmp(arg, "--") == 0) {
       options = false;
@@ -75,42 +92,53 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
       std::fputs(kUsage, stdout);
       return kHelp;
     } else if (std::strcmp(arg, "--yarn") == 0) {
-      if (i + 2 >= argc) return badusage("--yarn needs STS and ROWS", "");
-      if (!ballcount(argv[i + 1], a.req.ballsts) || !ballcount(argv[i + 2], a.req.ballrows))
-        return badusage("--yarn counts must be whole numbers from 0 to 300", "");
-      a.req.withyarn = 1;
-      i += 2;
+      if (int bad = yarncounts("print", argc, argv, i, a.req)) return bad;
     } else if (std::strcmp(arg, "--output") == 0 || std::strcmp(arg, "--html") == 0) {
-      bool html = arg[2] == 'h';
       if (i + 1 >= argc || argv[i + 1][0] == '\0')
-        return badusage(html ? "--html needs FILE or -" : "--output needs FILE or -", "");
-      if (a.output || a.form != Form::text)
-        return badusage("give one of --output, --html and --schematic", "");
+        return badusage("option " + inquotes(arg) + " requires an argument, FILE or -");
+      if (int bad = chooseform(a, arg, arg[2] == 'h' ? Form::html : Form::text)) return bad;
       a.output = argv[++i];
       if (std::strcmp(a.output, "-") != 0 && isdatafile(a.output))
-        return badusage(html ? "--html would write over a data file of the program: "
-                             : "--output would write over a data file of the program: ",
-                        a.output);
-      if (html) a.form = Form::html;
+        return badusage("option " + inquotes(arg) +
+                        " would write over a data file of the program: " + inquotes(a.output));
+    } else if (std::strcmp(arg, "--large-print") == 0) {
+      a.largeprint = true;
     } else if (std::strcmp(arg, "--sizes") == 0) {
-      if (i + 1 >= argc) return badusage("--sizes needs a LIST such as 34,36,38 or 32-44", "");
-      if (a.sizes) return badusage("--sizes is given twice: put every size in one LIST", "");
+      if (i + 1 >= argc)
+        return badusage("option '--sizes' requires an argument, a LIST such as 34,36,38 or 32-44");
+      if (a.sizes) return badusage("option '--sizes' given twice: put every size in one LIST");
       a.sizes = argv[++i];
     } else if (std::strcmp(arg, "--schematic") == 0) {
-      if (a.output || a.form != Form::text)
-        return badusage("give one of --output, --html and --schematic", "");
-      a.form = Form::schematic;
+      if (int bad = chooseform(a, arg, Form::schematic)) return bad;
       a.output = "-";
     } else if (std::string why; int y = yarnoption(argc, argv, i, a.yarn, why)) {
-      if (y < 0) return badusage(why.c_str(), "");
+      if (y < 0) return badusage(why);
     } else {
-      return badusage("unknown option ", arg);
+      return badusage("unrecognized option " + inquotes(arg));
     }
   }
-  if (!a.name) return badusage("no pattern name", "");
-  if (std::string why = yarnmissing(a.yarn); !why.empty()) return badusage(why.c_str(), "");
-  if (a.yarn.ball && a.req.withyarn) return badusage("give one of --yarn and --ball", "");
+  if (a.largeprint && a.form != Form::html)
+    return badusage("option '--large-print' goes only with '--html'");
+  // The schematic has no yarn amount to give.
+  if (a.req.withyarn && a.form == Form::schematic)
+    return badusage("options '--yarn' and '--schematic' do not go together");
+  if (a.yarn.ball && a.form == Form::schematic)
+    return badusage("options '--ball' and '--schematic' do not go together");
+  if (!a.name) return badusage("missing pattern name");
+  if (std::string why = yarnmissing(a.yarn); !why.empty()) return badusage(why);
+  if (a.yarn.ball && a.req.withyarn)
+    return badusage("options '--yarn' and '--ball' do not go together");
   return kDone;
+}
+
+// Whether the user's locale encodes characters in UTF-8, so that the
+// terminal schematic may use box-drawing characters; the program's own
+// locale stays "C".
+bool utf8locale() {
+  if (!std::setlocale(LC_CTYPE, "")) return false;
+  bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  std::setlocale(LC_CTYPE, "C");
+  return utf8;
 }
 
 void today(DateText& todaydate) {
@@ -121,6 +149,45 @@ void today(DateText& todaydate) {
 }
 
 }  // namespace
+
+std::string inquotes(const char* text) {
+  return std::string("'") + text + "'";
+}
+
+int batchusage(const char* command, const std::string& why) {
+  std::fprintf(stderr, "tolvanik: %s: %s\nTry 'tolvanik --help' for more information.\n", command,
+               why.c_str());
+  return kBadUse;
+}
+
+void filesays(const std::string& message) {
+  const struct {
+    const char* starts;
+    const char* file;
+  } files[] = {{"Pattern data file", pattfile},
+               {"Needle size file", needlefile},
+               {"Size table", sizefile},
+               {"Designer defaults", defaultsfile}};
+  for (const auto& f : files) {
+    if (message.rfind(f.starts, 0) == 0) {
+      std::fprintf(stderr, "tolvanik: %s: %s\n", f.file, message.c_str());
+      return;
+    }
+  }
+  say(message.c_str());
+}
+
+int yarncounts(const char* command, int argc, char** argv, int& i, PrintRequest& req) {
+  if (i + 2 >= argc)
+    return batchusage(command, "option '--yarn' requires two arguments, STS and ROWS");
+  for (int k : {1, 2})
+    if (!ballcount(argv[i + k], k == 1 ? req.ballsts : req.ballrows))
+      return batchusage(command, "invalid count " + inquotes(argv[i + k]) +
+                                     " for '--yarn': a whole number from 0 to 300");
+  req.withyarn = 1;
+  i += 2;
+  return kDone;
+}
 
 bool ballcount(const char* text, int16_t& n) {
   if (*text < '0' || *text > '9') return false;
@@ -168,16 +235,16 @@ int batchload(const char* name, Pattern& p) {
   std::string err;
   int16_t found = loadpatternbyname(pattfile, name, p, err);
   if (found == patterror) {
-    say(err.c_str());
+    filesays(err);
     return kFileTrouble;
   }
   if (found != pattfound) {
     std::vector<std::string> names;
     listpatternnames(pattfile, names, err);
     std::fprintf(stderr,
-                 "tolvanik: ERROR.  Pattern name not found on file: %s\n"
-                 "tolvanik: the file holds %zu pattern%s; 'tolvanik list' names them\n",
-                 name, names.size(), names.size() == 1 ? "" : "s");
+                 "tolvanik: %s: no pattern named '%s'; the file holds %zu pattern%s "
+                 "('tolvanik list' names them)\n",
+                 pattfile, name, names.size(), names.size() == 1 ? "" : "s");
     return kBadUse;
   }
   return kDone;
@@ -195,7 +262,7 @@ int batchprintout(const Pattern& p, PrintRequest& req, std::string& out, PrintCo
   try {
     if (!makeprintout(p, req, msg, nullptr, out, copy)) return kRefused;
   } catch (const FatalError& e) {
-    say(e.what());
+    filesays(e.what());
     return kFileTrouble;
   }
   return kDone;
@@ -221,12 +288,12 @@ int batchgraded(const BatchArgs& a) {
   std::string why;
   int status;
   try {
-    status = printgraded(r.p, a.sizes, r.req, form, msg, r.out, why);
+    status = printgraded(r.p, a.sizes, r.req, form, msg, r.out, why, a.largeprint, !utf8locale());
   } catch (const FatalError& e) {
-    say(e.what());
+    filesays(e.what());
     return kFileTrouble;
   }
-  if (status == kBadUse) return badusage(why.c_str(), "");
+  if (status == kBadUse) return badusage(why);
   if (status != kDone) return status;
   return batchwrite(a.output, printfilename(r.p.pattname), r.out, "printout");
 }
@@ -253,21 +320,19 @@ int batchprint(int argc, char** argv) {
   r.req = a.req;
   r.req.withlines = a.form == Form::html;  // the schematics need the plan alone
   if ((status = batchrun(a.name, a.yarn, r, a.form != Form::text)) != kDone) return status;
-  if (a.form == Form::html) r.out = htmlprintout(r.p, r.copy, r.todaydate);
-  if (a.form == Form::schematic) r.out = textschematics(r.p, schematics(r.p, r.copy.plan));
+  if (a.form == Form::html) r.out = htmlprintout(r.p, r.copy, r.todaydate, a.largeprint);
+  if (a.form == Form::schematic)
+    r.out = textschematics(r.p, schematics(r.p, r.copy.plan), !utf8locale());
   return batchwrite(a.output, printfilename(r.p.pattname), r.out, "printout");
 }
 
-int batchlist(int argc, char**) {
-  if (argc != 2) {
-    std::fprintf(stderr, "tolvanik: list takes no arguments\ntolvanik: usage: tolvanik list\n");
-    return kBadUse;
-  }
+int batchlist(int argc, char** argv) {
+  if (argc != 2) return batchusage("list", "extra operand " + inquotes(argv[2]));
   // The whole list is made first and written at once: nothing of it is
   // shown when a record fails.
   std::string out, err;
   if (listpatterntext(pattfile, out, err) != pattfound) {
-    say(err.c_str());
+    filesays(err);
     return kFileTrouble;
   }
   // One write past the stdio buffer: a failure is told once, with its reason.

@@ -18,7 +18,7 @@ namespace {
 enum : int { kHelp = -1, kDone = 0, kBadUse = 2 };
 
 constexpr const char* kUsage =
-    "usage: tolvanik export NAME (--json | --csv) [--output FILE|-] [--yarn STS ROWS | --ball "
+    "Usage: tolvanik export NAME (--json | --csv) [--output FILE|-] [--yarn STS ROWS | --ball "
     "LENGTH WEIGHT (--swatch-weight G | --swatch-length LENGTH) [--swatch-size W H] [--margin "
     "PERCENT]]\n";
 
@@ -30,9 +30,8 @@ struct ExportArgs {
   YarnArgs yarn;
 };
 
-int badusage(const char* why, const char* what) {
-  std::fprintf(stderr, "tolvanik: export: %s%s\ntolvanik: %s", why, what, kUsage);
-  return kBadUse;
+int badusage(const std::string& why) {
+  return batchusage("export", why);
 }
 
 int parseargs(int argc, char** argv, ExportArgs& a) {
@@ -40,8 +39,8 @@ int parseargs(int argc, char** argv, ExportArgs& a) {
   for (int i = 2; i < argc; ++i) {
     const char* arg = argv[i];
     if (!options || arg[0] != '-' || arg[1] != '-') {
-      if (a.name) return badusage("more than one pattern name: ", arg);
-      if (arg[0] == '\0') return badusage("the pattern name is empty", "");
+      if (a.name) return badusage("more than one pattern name: " + inquotes(arg));
+      if (arg[0] == '\0') return badusage("the pattern name is empty");
       a.name = arg;
     } else if (std::strcmp(arg, "--") == 0) {
       options = false;
@@ -49,30 +48,31 @@ int parseargs(int argc, char** argv, ExportArgs& a) {
       std::fputs(kUsage, stdout);
       return kHelp;
     } else if (std::strcmp(arg, "--json") == 0 || std::strcmp(arg, "--csv") == 0) {
-      if (a.form) return badusage("give one of --json and --csv", "");
+      if (a.form)
+        return badusage("options '--" + std::string(a.form) + "' and " + inquotes(arg) +
+                        " do not go together");
       a.form = arg + 2;
     } else if (std::strcmp(arg, "--output") == 0) {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') return badusage("--output needs FILE or -", "");
-      if (a.output) return badusage("give --output once", "");
+      if (i + 1 >= argc || argv[i + 1][0] == '\0')
+        return badusage("option '--output' requires an argument, FILE or -");
+      if (a.output) return badusage("option '--output' given twice");
       a.output = argv[++i];
       if (std::strcmp(a.output, "-") != 0 && isdatafile(a.output))
-        return badusage("--output would write over a data file of the program: ", a.output);
+        return badusage("option '--output' would write over a data file of the program: " +
+                        inquotes(a.output));
     } else if (std::strcmp(arg, "--yarn") == 0) {
-      if (i + 2 >= argc) return badusage("--yarn needs STS and ROWS", "");
-      if (!ballcount(argv[i + 1], a.req.ballsts) || !ballcount(argv[i + 2], a.req.ballrows))
-        return badusage("--yarn counts must be whole numbers from 0 to 300", "");
-      a.req.withyarn = 1;
-      i += 2;
+      if (int bad = yarncounts("export", argc, argv, i, a.req)) return bad;
     } else if (std::string why; int y = yarnoption(argc, argv, i, a.yarn, why)) {
-      if (y < 0) return badusage(why.c_str(), "");
+      if (y < 0) return badusage(why);
     } else {
-      return badusage("unknown option ", arg);
+      return badusage("unrecognized option " + inquotes(arg));
     }
   }
-  if (!a.name) return badusage("no pattern name", "");
-  if (!a.form) return badusage("give --json or --csv", "");
-  if (std::string why = yarnmissing(a.yarn); !why.empty()) return badusage(why.c_str(), "");
-  if (a.yarn.ball && a.req.withyarn) return badusage("give one of --yarn and --ball", "");
+  if (!a.name) return badusage("missing pattern name");
+  if (!a.form) return badusage("missing option '--json' or '--csv'");
+  if (std::string why = yarnmissing(a.yarn); !why.empty()) return badusage(why);
+  if (a.yarn.ball && a.req.withyarn)
+    return badusage("options '--yarn' and '--ball' do not go together");
   return kDone;
 }
 

@@ -10,7 +10,7 @@
 #include "tables/size.h"
 
 int printgraded(const Pattern& p, const char* list, const PrintRequest& req, GradedForm form,
-                const MsgFn& msg, std::string& out, std::string& why) {
+                const MsgFn& msg, std::string& out, std::string& why, bool largeprint, bool ascii) {
   const std::vector<SizeEntry> table = readsizeentries(sizefile);
   std::vector<int16_t> sizes;
   if (!parsesizes(list, p, sizesofsex(p, table), sizes, why)) return 2;
@@ -19,7 +19,8 @@ int printgraded(const Pattern& p, const char* list, const PrintRequest& req, Gra
   PrintCopy copy;
   out = gradedprintout(graded, req.todaydate, form == GradedForm::html ? &copy : nullptr);
   if (form == GradedForm::html)
-    out = htmlprintout(graded[0].patt, copy, req.todaydate, gradedschematics(graded));
-  if (form == GradedForm::schematic) out = textschematics(graded[0].patt, gradedschematics(graded));
+    out = htmlprintout(graded[0].patt, copy, req.todaydate, gradedschematics(graded), largeprint);
+  if (form == GradedForm::schematic)
+    out = textschematics(graded[0].patt, gradedschematics(graded), ascii);
   return 0;
 }

@@ -14,6 +14,8 @@ enum class GradedForm { text, html, schematic };
 // req, in out: 0. A list that names no size of the size table gives 2 with
 // why saying what is wrong; 3 when every size was refused. Each refusal and
 // warning has gone to msg, naming its size. A missing size table throws
-// FatalError.
+// FatalError. The HTML page in large print with largeprint, the terminal
+// schematics in plain ASCII with ascii.
 int printgraded(const Pattern& p, const char* list, const PrintRequest& req, GradedForm form,
-                const MsgFn& msg, std::string& out, std::string& why);
+                const MsgFn& msg, std::string& out, std::string& why, bool largeprint = false,
+                bool ascii = false);

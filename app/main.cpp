@@ -19,15 +19,13 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tolvanik [--help | --version | print NAME [options] | export NAME [options] | list]";
-
 void printhelp() {
   std::printf(
       "Usage: tolvanik\n"
       "       tolvanik print NAME [--yarn STS ROWS] [--output FILE|-]\n"
-      "       tolvanik print NAME [--yarn STS ROWS] --html FILE|-\n"
+      "       tolvanik print NAME [--yarn STS ROWS] --html FILE|- [--large-print]\n"
       "       tolvanik print NAME --schematic\n"
+      "       tolvanik export NAME (--json | --csv) [--output FILE|-]\n"
       "       tolvanik list\n"
       "       tolvanik --help | --version\n"
       "\n"
@@ -42,7 +40,10 @@ void printhelp() {
       "    --output FILE     write the printout to FILE ('-': standard output)\n"
       "    --html FILE       write the printout as one HTML page with the\n"
       "                      schematics of the pieces to FILE ('-': standard output)\n"
+      "    --large-print     with --html: large type in one column, high contrast\n"
       "    --schematic       draw the schematics of the pieces on standard output\n"
+      "  export NAME       write the stored pattern NAME's measurements and counts\n"
+      "    --json, --csv     as a JSON document or a CSV table (tolvanik export --help)\n"
       "  list              name the stored patterns, one a line, in file order\n"
       "  --help            show this help and exit\n"
       "  --version         show the version and exit\n");
@@ -123,6 +124,15 @@ int main(int argc, char** argv) {
     std::printf("tolvanik %s\n", kVersion);
     return flushstdout(0);
   }
-  std::fprintf(stderr, "tolvanik: %s\n", kUsage);
+  // A usage error as GNU programs give one: the argument named, and where
+  // to read more.
+  const char* arg = argv[1];
+  if (argc > 2 && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "--version") == 0))
+    std::fprintf(stderr, "tolvanik: extra operand '%s'\n", argv[2]);
+  else if (arg[0] == '-')
+    std::fprintf(stderr, "tolvanik: unrecognized option '%s'\n", arg);
+  else
+    std::fprintf(stderr, "tolvanik: unknown command '%s'\n", arg);
+  std::fputs("Try 'tolvanik --help' for more information.\n", stderr);
   return 2;
 }

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <sstream>
 
 #include "pictures/schematic.h"
 #include "pictures/yarntable.h"
@@ -16,70 +18,162 @@
 
 namespace {
 
+// The page's colours are variables: light on paper and by default, dark
+// where the reader's system asks for it on a screen.
 constexpr const char* kStyle = R"(
-:root { color-scheme: light; }
-body { font-family: "DejaVu Serif", Georgia, serif; color: #111; background: #fff;
-  max-width: 46em; margin: 1.5em auto; padding: 0 1em; line-height: 1.45; }
-header { border-bottom: 2px solid #333; margin-bottom: 1em; padding-bottom: .4em; }
-header .program { display: flex; justify-content: space-between; font-size: .85em;
-  letter-spacing: .06em; }
+:root { color-scheme: light dark; --ink: #111; --paper: #fff; --muted: #444; --rule: #999;
+  --faint: #d8d8d8; --piece: #f3eee4; --edge: #222; --shape: #777; --dim: #1b4f8a;
+  --count: #555; }
+@media screen and (prefers-color-scheme: dark) {
+  :root { --ink: #e9e6e1; --paper: #15171a; --muted: #bdb8b0; --rule: #737880;
+    --faint: #3a3d42; --piece: #2d2b27; --edge: #efebe4; --shape: #96928b; --dim: #93c2f2;
+    --count: #c4bfb7; }
+}
+body { font-family: "DejaVu Serif", Georgia, serif; color: var(--ink); background: var(--paper);
+  max-width: 46em; margin: 1.5em auto; padding: 0 1em; line-height: 1.45;
+  overflow-wrap: break-word; }
+header { border-bottom: 2px solid var(--rule); margin-bottom: 1em; padding-bottom: .4em; }
+header .program { display: flex; flex-wrap: wrap; justify-content: space-between; gap: 0 1em;
+  font-size: .85em; letter-spacing: .06em; }
 h1 { font-size: 1.6em; margin: .15em 0; }
 header p { margin: .15em 0; }
-h2 { font-size: 1.02em; letter-spacing: .03em; border-bottom: 1px solid #999;
+h2 { font-size: 1.02em; letter-spacing: .03em; border-bottom: 1px solid var(--rule);
   margin: 1.3em 0 .4em; break-after: avoid; page-break-after: avoid; }
 h2 .more { font-weight: normal; letter-spacing: 0; }
-pre { font-family: "DejaVu Sans Mono", Menlo, Consolas, monospace; font-size: .82em;
-  white-space: pre-wrap; margin: .3em 0; break-inside: avoid; }
 section > p { margin: .35em 0; }
+.fields { display: flex; flex-wrap: wrap; gap: 0 2.2em; margin: .3em 0; }
+.fields dl { margin: 0; flex: 1 1 12em; max-width: 17em; }
+.fields dl div { display: flex; justify-content: space-between; gap: 1em;
+  border-bottom: 1px dotted var(--faint); }
+.fields dt, .fields dd { margin: 0; }
+.fields dd { font-variant-numeric: tabular-nums; }
+.fields .sub dt { padding-left: 1em; }
+ul.yarn { list-style: none; padding: 0; margin: .3em 0; columns: 2 14em; column-gap: 2.2em; }
+table.numbers { border-collapse: collapse; margin: .3em 0; font-variant-numeric: tabular-nums; }
+table.numbers th, table.numbers td { padding: .05em .5em; border-bottom: 1px dotted var(--faint); }
+table.numbers th { text-align: left; font-weight: normal; padding-left: 0; }
+table.numbers thead th { font-weight: bold; text-align: right; }
+table.numbers thead th:first-child { text-align: left; }
+table.numbers td { text-align: right; }
+table.numbers .sub th { padding-left: 1em; }
 ol.steps { list-style: none; padding: 0; margin: .2em 0; }
 ol.steps li { margin: .35em 0; padding-left: 2.4em; text-indent: -2.4em;
   break-inside: avoid; page-break-inside: avoid; }
 ol.steps .no { display: inline-block; min-width: 2.4em; text-indent: 0; font-weight: bold; }
 ol.steps .more { display: block; text-indent: 0; margin-top: .15em; }
 .stars { text-align: center; letter-spacing: .2em; margin: 1em 0; }
-.schematics .figures { display: flex; flex-wrap: wrap; gap: .6em 1.2em; align-items: flex-end; }
-.schematics figure { margin: 0; break-inside: avoid; page-break-inside: avoid; }
-.schematics .legend { font-size: .85em; color: #444; }
+.schematics .figures { display: flex; flex-wrap: wrap; gap: .8em 1.2em; align-items: flex-start; }
+.schematics figure { margin: 0; max-width: 100%; break-inside: avoid; page-break-inside: avoid; }
+.schematics figcaption { font-family: "DejaVu Sans", Arial, sans-serif; font-size: .8em;
+  font-weight: bold; text-align: center; }
+table.dims { font-family: "DejaVu Sans", Arial, sans-serif; font-size: .64em;
+  border-collapse: collapse; margin: .1em auto 0; }
+table.dims th, table.dims td { padding: 0 .35em; text-align: left; font-weight: normal;
+  border-bottom: 1px solid var(--faint); }
+table.dims thead th { font-weight: bold; border-bottom: 1px solid var(--rule); }
+table.dims td:nth-child(2) { text-align: right; }
+.schematics .legend { font-size: .85em; color: var(--muted); break-after: avoid; }
 svg.piece { max-width: 100%; height: auto; }
-svg .outline { fill: #f3eee4; stroke: #222; stroke-width: 1.4; stroke-linejoin: round; }
-svg .shaping { fill: none; stroke: #777; stroke-width: .8; stroke-dasharray: 4 3; }
-svg .dimline { fill: none; stroke: #1b4f8a; stroke-width: .8; }
+svg .outline { fill: var(--piece); stroke: var(--edge); stroke-width: 1.4;
+  stroke-linejoin: round; }
+svg .shaping { fill: none; stroke: var(--shape); stroke-width: .8; stroke-dasharray: 4 3; }
+svg .dimline { fill: none; stroke: var(--dim); stroke-width: .8; }
 svg text { font-family: "DejaVu Sans", Arial, sans-serif; paint-order: stroke;
-  stroke: #fff; stroke-width: 3px; stroke-linejoin: round; }
-svg .name { font-size: 12px; font-weight: bold; fill: #222; }
-svg .len { font-size: 11px; fill: #1b4f8a; }
-svg .cnt { font-size: 8.5px; fill: #555; }
+  stroke: var(--paper); stroke-width: 3px; stroke-linejoin: round; }
+svg text.in { stroke: var(--piece); }
+svg .len { font-size: 11px; fill: var(--dim); }
+svg .cnt { font-size: 8.5px; fill: var(--count); }
+.ruled div { height: 1.7em; border-bottom: 1px solid var(--rule); }
+@media (max-width: 30em) {
+  body { margin: .8em auto; padding: 0 .7em; }
+  h1 { font-size: 1.35em; }
+  ol.steps li { padding-left: 2em; text-indent: -2em; }
+  ol.steps .no { min-width: 2em; }
+}
 @page { margin: 15mm 14mm; }
 @media print {
+  :root { color-scheme: light; }
   body { max-width: none; margin: 0; padding: 0; font-size: 10pt; }
-  .schematics { break-inside: avoid; page-break-inside: avoid; }
+  section.notes { break-inside: avoid; page-break-inside: avoid; break-before: avoid;
+    page-break-before: avoid; }
+  /* On paper the figures' own labels say it all, and smaller figures fit
+     three to a row and the first of them on the first page. */
+  table.dims { display: none; }
+  .schematics svg.piece { zoom: .72; }
+  .schematics .legend { break-inside: avoid; }
 }
 )";
+// Large print, after the page's own style: a large sans serif face, one
+// column, upright type, black on white (or white on black where the
+// reader asks for dark colours) and thicker lines.
+constexpr const char* kLargePrint = R"(
+:root { --ink: #000; --paper: #fff; --muted: #000; --rule: #000; --faint: #666; --piece: #fff;
+  --edge: #000; --shape: #000; --dim: #0a3478; --count: #000; }
+@media screen and (prefers-color-scheme: dark) {
+  :root { --ink: #fff; --paper: #000; --muted: #fff; --rule: #fff; --faint: #999;
+    --piece: #000; --edge: #fff; --shape: #fff; --dim: #ffd866; --count: #fff; }
+}
+body { font-family: "DejaVu Sans", Verdana, Arial, sans-serif; font-size: 1.5em;
+  line-height: 1.55; max-width: 38em; }
+* { font-style: normal !important; }
+header .program, h2 { letter-spacing: 0; }
+h2 { font-size: 1.1em; }
+.fields { display: block; }
+.fields dl { max-width: 24em; }
+ul.yarn { columns: auto; }
+.schematics .figures { display: block; }
+.schematics figure { margin: 1.2em 0; text-align: center; }
+.schematics figcaption, table.dims { font-size: .85em; }
+.schematics .legend { font-size: 1em; }
+svg .outline { stroke-width: 2.2; }
+svg .shaping { stroke-width: 1.3; }
+svg .dimline { stroke-width: 1.3; }
+ol.steps li { padding-left: 2.8em; text-indent: -2.8em; }
+ol.steps .no { min-width: 2.8em; }
+/* On a narrow screen a table of numbers (a graded pattern's sizes) puts
+   each label on a line of its own above its numbers. */
+@media screen and (max-width: 40em) {
+  table.numbers, table.numbers thead, table.numbers tbody { display: block; }
+  table.numbers tr { display: grid; grid-template-columns: repeat(auto-fill, minmax(2.9em, 1fr)); }
+  table.numbers th[scope="row"], table.numbers thead th:first-child { grid-column: 1 / -1; }
+  table.numbers th, table.numbers td { padding: 0 .2em; text-align: right; }
+  table.numbers th[scope="row"], table.numbers thead th:first-child { text-align: left; }
+}
+@media print {
+  body { font-size: 16pt; }
+  .schematics svg.piece { zoom: .6; }
+  /* The tables in large type on paper too, free to go over to the next
+     page after their figure. */
+  table.dims { display: table; }
+  .schematics figure { break-inside: auto; page-break-inside: auto; }
+  .schematics figcaption { break-after: avoid; page-break-after: avoid; }
+  svg.piece, table.dims tr { break-inside: avoid; page-break-inside: avoid; }
+  .schematics .legend { break-after: auto; }
+}
+)";
+
+// How much larger the schematics are in large print.
+constexpr float kLargeZoom = 2.2f;
 
 // Widest a row of schematics may be, in CSS pixels: the text column of an
 // A4 or Letter page.
 constexpr float kFiguresWidth = 660;
 
-// The text without the blanks and line ends at its ends, where it stands.
-std::string_view trimview(std::string_view s) {
+std::string trimmed(const std::string& s) {
   std::size_t b = s.find_first_not_of(" \n");
-  if (b == std::string_view::npos) return {};
+  if (b == std::string::npos) return "";
   std::size_t e = s.find_last_not_of(" \n");
   return s.substr(b, e - b + 1);
 }
 
-std::string trimmed(const std::string& s) {
-  return std::string(trimview(s));
-}
-
-bool blank(std::string_view s) {
-  return trimview(s).empty();
+bool blank(const std::string& s) {
+  return trimmed(s).empty();
 }
 
 // The underline printed below a section heading: equals signs only.
 bool rule(const PrintLine& l) {
-  std::string_view t = trimview(l.text);
-  return l.kind != kHeading && !t.empty() && t.find_first_not_of('=') == std::string_view::npos;
+  std::string t = trimmed(l.text);
+  return l.kind != kHeading && !t.empty() && t.find_first_not_of('=') == std::string::npos;
 }
 
 bool stepline(const PrintLine& l) {
@@ -104,55 +198,205 @@ bool sectionheading(const std::vector<PrintLine>& lines, std::size_t i) {
 }
 
 bool starsheading(const PrintLine& l) {
-  return l.kind == kHeading && trimview(l.text).substr(0, 1) == "*";
+  return l.kind == kHeading && trimmed(l.text).rfind("*", 0) == 0;
 }
 
-// An escaped text between two tags, appended.
-void element(std::string& out, const char* open, std::string_view text, const char* close) {
-  out += open;
-  appendescaped(out, text);
-  out += close;
-}
-
-void heading2(std::string& out, const std::string& text) {
-  std::string_view t = trimview(text);
-  std::size_t colon = t.find(':');
-  if (colon == std::string_view::npos || colon + 1 >= t.size()) {
-    element(out, "<h2>", t, "</h2>\n");
-    return;
+// Printed text as the page shows it: a run of blanks as one, and none of
+// the blanks that pad a number to its printed width after a bracket
+// ("( 56 rows)") or before a colon ("(ins) :").
+std::string tidy(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    char last = out.empty() ? '\0' : out.back();
+    if (c == ' ' && (last == ' ' || last == '(')) continue;
+    if ((c == ':' || c == ')') && last == ' ') out.pop_back();
+    out += c;
   }
-  element(out, "<h2>", t.substr(0, colon + 1), "<span class=\"more\">");
-  element(out, "", t.substr(colon + 1), "</span></h2>\n");
+  return out;
+}
+
+// Printed text made safe for the page and tidied.
+std::string shown(const std::string& text) {
+  return htmlescape(tidy(text));
+}
+
+std::string heading2(const std::string& text) {
+  std::string t = trimmed(text);
+  std::size_t colon = t.find(':');
+  if (colon == std::string::npos || colon + 1 >= t.size()) return "<h2>" + shown(t) + "</h2>\n";
+  return "<h2>" + shown(t.substr(0, colon + 1)) + "<span class=\"more\">" +
+         shown(t.substr(colon + 1)) + "</span></h2>\n";
 }
 
 // A numbered step: its number ("3." or "1-2") apart, the rest after it.
-void stepitem(std::string& out, const std::string& text) {
+// The blank after the number is inside its box, which sets the text off
+// by its width alone.
+std::string stepitem(const std::string& text) {
   std::size_t n = 0;
   while (n < text.size() && text[n] != ' ') ++n;
   int value = std::atoi(text.c_str());
-  (out += "<li value=\"") += std::to_string(value);
-  element(out, "\"><span class=\"no\">", std::string_view(text).substr(0, n), "</span> ");
-  appendescaped(out, trimview(std::string_view(text).substr(n)));
+  return "<li value=\"" + std::to_string(value) + "\"><span class=\"no\">" +
+         htmlescape(text.substr(0, n)) + " </span>" + shown(trimmed(text.substr(n)));
 }
 
-// The lines of one section, after its heading, appended: as preformatted
-// text when the section has no numbered step, else as paragraphs and a
-// list of steps.
-void sectionbody(std::string& out, const std::vector<PrintLine>& lines, std::size_t from,
-                 std::size_t to, bool pre, const std::string& lead) {
+// One "Label: value" entry of a line laid out in columns, and the column
+// where its label starts.
+struct Field {
+  std::string label, value;
+  std::size_t at = 0;
+};
+
+// The entries of a line that holds nothing else ("Ribbing width:   34.8
+// Front neck width:  1.0"); false for any other line. A value runs to two
+// blanks or the end of the line.
+bool fieldsof(const std::string& line, std::vector<Field>& out) {
+  std::size_t i = 0, n = line.size();
+  std::vector<Field> found;
+  for (;;) {
+    while (i < n && line[i] == ' ') ++i;
+    if (i == n) break;
+    std::size_t colon = line.find(':', i);
+    if (colon == std::string::npos || colon == i) return false;
+    for (std::size_t k = i; k < colon; ++k)
+      if (!std::isalpha(static_cast<unsigned char>(line[k])) && !std::strchr(" ()", line[k]))
+        return false;
+    Field f{trimmed(line.substr(i, colon - i)), "", i};
+    i = colon + 1;
+    while (i < n && line[i] == ' ') ++i;
+    std::size_t v = i;
+    while (i < n && !(line[i] == ' ' && i + 1 < n && line[i + 1] == ' ')) ++i;
+    f.value = trimmed(line.substr(v, i - v));
+    found.push_back(f);
+  }
+  out.insert(out.end(), found.begin(), found.end());
+  return !found.empty();
+}
+
+// Entries as definition lists, one for each column of the printed table
+// (body, neck and sleeve), so that they read down each column and the
+// columns wrap under one another on a narrow screen. A label in lower case
+// ("include ribbing") belongs to the one above it.
+std::string fieldlists(const std::vector<Field>& fields) {
+  std::vector<std::size_t> starts;
+  for (const Field& f : fields) starts.push_back(f.at);
+  std::sort(starts.begin(), starts.end());
+  std::vector<std::size_t> columns;  // where each column starts
+  for (std::size_t at : starts)
+    if (columns.empty() || at > columns.back() + 8) columns.push_back(at);
+  std::string out = "<div class=\"fields\">\n";
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    out += "<dl>\n";
+    for (const Field& f : fields) {
+      std::size_t col = 0;
+      while (col + 1 < columns.size() && f.at >= columns[col + 1]) ++col;
+      if (col != c) continue;
+      bool sub = std::islower(static_cast<unsigned char>(f.label[0]));
+      out += std::string(sub ? "<div class=\"sub\">" : "<div>") + "<dt>" + shown(f.label) +
+             "</dt><dd>" + shown(f.value) + "</dd></div>\n";
+    }
+    out += "</dl>\n";
+  }
+  return out + "</div>\n";
+}
+
+// The yarn's name, content, colour and washing, printed in two columns of
+// which the second starts at column 38: as a list, down each column.
+std::string yarnlist(const std::vector<std::string>& texts) {
+  constexpr std::size_t kSecond = 38;
+  std::vector<std::string> items;
+  for (std::size_t half : {0, 1})
+    for (const std::string& t : texts) {
+      std::string cell = half == 0            ? t.substr(0, kSecond)
+                         : t.size() > kSecond ? t.substr(kSecond)
+                                              : "";
+      if (!blank(cell)) items.push_back(trimmed(cell));
+    }
+  std::string out = "<ul class=\"yarn\">\n";
+  for (const std::string& i : items) out += "<li>" + shown(i) + "</li>\n";
+  return out + "</ul>\n";
+}
+
+// A row of a table of numbers: a label, then numbers only ("Chest  38.0
+// 40.0  42.0"); false for any other line.
+bool numberrow(const std::string& line, std::string& label, std::vector<std::string>& numbers) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  numbers.clear();
+  while (!words.empty() && words.back().find_first_not_of("0123456789.") == std::string::npos) {
+    numbers.insert(numbers.begin(), words.back());
+    words.pop_back();
+  }
+  label.clear();
+  for (const std::string& w : words) label += (label.empty() ? "" : " ") + w;
+  return !label.empty() && numbers.size() >= 2;
+}
+
+// Lines that are all rows of one table of numbers, as a graded pattern's
+// measurements with a column for each size: a table, its first row the
+// heading when it is the sizes'. Empty for any other lines.
+std::string numbertable(const std::vector<std::string>& texts) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> rows;
+  for (const std::string& t : texts) {
+    std::string label;
+    std::vector<std::string> numbers;
+    if (!numberrow(t, label, numbers)) return "";
+    if (!rows.empty() && numbers.size() != rows[0].second.size()) return "";
+    rows.push_back({label, numbers});
+  }
+  if (rows.size() < 2) return "";
+  std::string out = "<table class=\"numbers\">\n";
+  std::size_t first = 0;
+  if (rows[0].first == "Size") {
+    out += "<thead><tr><th scope=\"col\">Size</th>";
+    for (const std::string& n : rows[0].second) out += "<th scope=\"col\">" + shown(n) + "</th>";
+    out += "</tr></thead>\n";
+    first = 1;
+  }
+  out += "<tbody>\n";
+  for (std::size_t r = first; r < rows.size(); ++r) {
+    bool sub = std::islower(static_cast<unsigned char>(rows[r].first[0]));
+    out += std::string(sub ? "<tr class=\"sub\">" : "<tr>") + "<th scope=\"row\">" +
+           shown(rows[r].first) + "</th>";
+    for (const std::string& n : rows[r].second) out += "<td>" + shown(n) + "</td>";
+    out += "</tr>\n";
+  }
+  return out + "</tbody>\n</table>\n";
+}
+
+// The lines of a section without numbered steps: entries as definition
+// lists, a table of numbers as a table, the yarn as a list, anything else
+// a paragraph a line, which wraps at any width.
+std::string plainbody(const std::vector<std::string>& texts, const std::string& title) {
+  if (title.rfind("YARN DESCRIPTION", 0) == 0) return yarnlist(texts);
+  if (std::string table = numbertable(texts); !table.empty()) return table;
+  // Two lines at least: a line alone ("NOTE: More detailed ...") is a
+  // sentence, not a table.
+  std::vector<Field> fields;
+  bool table = texts.size() >= 2;
+  for (const std::string& t : texts) table = table && fieldsof(t, fields);
+  if (table) return fieldlists(fields);
+  std::string out;
+  for (const std::string& t : texts) out += "<p>" + shown(trimmed(t)) + "</p>\n";
+  return out;
+}
+
+// The lines of one section, after its heading (and lead, a heading that
+// does not name a section, as its first line): a list of steps when it
+// has numbered steps, else as plainbody() lays them out.
+std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, std::size_t to,
+                        const std::string& lead, const std::string& title = "") {
   bool steps = false;
   for (std::size_t i = from; i < to; ++i) steps = steps || stepline(lines[i]);
-  if (pre || !steps) {
-    std::string text = lead;
-    for (std::size_t i = from; i < to; ++i) {
-      if (rule(lines[i])) continue;
-      if (!text.empty()) text += "\n";
-      text += lines[i].text;
-    }
-    if (!blank(text)) element(out, "<pre>", text, "</pre>\n");
-    return;
+  std::string out;
+  if (!steps) {
+    std::vector<std::string> texts;
+    if (!blank(lead)) texts.push_back(lead);
+    for (std::size_t i = from; i < to; ++i)
+      if (!rule(lines[i]) && !blank(lines[i].text)) texts.push_back(lines[i].text);
+    return plainbody(texts, title);
   }
-  if (!blank(lead)) element(out, "<p>", trimview(lead), "</p>\n");
+  if (!blank(lead)) out += "<p>" + shown(trimmed(lead)) + "</p>\n";
   bool inlist = false, initem = false;
   for (std::size_t i = from; i < to; ++i) {
     const PrintLine& l = lines[i];
@@ -161,18 +405,38 @@ void sectionbody(std::string& out, const std::vector<PrintLine>& lines, std::siz
       if (initem) out += "</li>\n";
       if (!inlist) out += "<ol class=\"steps\">\n";
       inlist = initem = true;
-      stepitem(out, l.text);
+      out += stepitem(l.text);
     } else if (initem) {
-      element(out, "<span class=\"more\">", trimview(l.text), "</span>");
+      // On a line of its own, and a sentence apart from the one before
+      // when the text is read without the lines.
+      out += "\n<span class=\"more\">" + shown(trimmed(l.text)) + "</span>";
     } else {
-      element(out, "<p>", trimview(l.text), "</p>\n");
+      out += "<p>" + shown(trimmed(l.text)) + "</p>\n";
     }
   }
   if (initem) out += "</li>\n";
   if (inlist) out += "</ol>\n";
+  return out;
 }
 
-std::string schematicsection(const Pattern& p, const std::vector<Sketch>& pieces) {
+// The dimensions of a figure as text: what the drawing shows, for a
+// reader who cannot see it and for anyone who wants the numbers.
+std::string dimensiontable(const Sketch& k) {
+  std::string out =
+      "<table class=\"dims\">\n<thead><tr><th scope=\"col\">Measure</th>"
+      "<th scope=\"col\">Length</th><th scope=\"col\">Knitted over</th></tr></thead>\n<tbody>\n";
+  for (const Dimension& d : k.dims) {
+    // The unit kept with its number; a graded length wraps at its commas.
+    std::string length = htmlescape(d.label);
+    std::size_t unit = length.rfind(' ');
+    if (unit != std::string::npos) length.replace(unit, 1, "&nbsp;");
+    out += "<tr><th scope=\"row\">" + htmlescape(measurename(d.what)) + "</th><td>" + length +
+           "</td><td>" + htmlescape(d.counts) + "</td></tr>\n";
+  }
+  return out + "</tbody>\n</table>\n";
+}
+
+std::string schematicsection(const Pattern& p, const std::vector<Sketch>& pieces, bool largeprint) {
   // One scale for every piece, so that they compare; the first two side by side.
   float units = 0, fixed = 0;
   for (std::size_t i = 0; i < pieces.size() && i < 2; ++i) {
@@ -182,13 +446,19 @@ std::string schematicsection(const Pattern& p, const std::vector<Sketch>& pieces
   float scale = units > 0 ? (kFiguresWidth - fixed) / units : 10;
   scale = std::min(scale, 14.0f / p.unitfactor);
   std::string out =
-      "<section class=\"schematics\">\n<h2>SCHEMATICS</h2>\n<div class=\"figures\">\n";
-  for (const Sketch& k : pieces) ((out += "<figure>\n") += sketchsvg(k, scale)) += "</figure>\n";
-  out +=
-      "</div>\n<p class=\"legend\">Drawn to scale from the stitch and row counts of this "
-      "pattern. Widths are between the seams: the edge stitch at each seamed edge goes into "
-      "the seam. The small figures are the stitches or rows each length is knitted over.</p>\n"
-      "</section>\n";
+      "<section class=\"schematics\">\n<h2>SCHEMATICS</h2>\n<p class=\"legend\">Drawn to scale "
+      "from the stitch and row counts of this pattern. Widths are between the seams: the edge "
+      "stitch at each seamed edge goes into the seam. The small figures are the stitches or rows "
+      "each length is knitted over.</p>\n<div class=\"figures\">\n";
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Sketch& k = pieces[i];
+    std::string id = "piece" + std::to_string(i + 1);
+    out += "<figure aria-labelledby=\"" + id + "\">\n<figcaption id=\"" + id + "\">" +
+           htmlescape(k.name) + "</figcaption>\n" +
+           sketchsvg(k, scale, id + "-svg", largeprint ? kLargeZoom : 1) + dimensiontable(k) +
+           "</figure>\n";
+  }
+  out += "</div>\n</section>\n";
   return out;
 }
 
@@ -201,24 +471,9 @@ std::string fieldtext(const char* s) {
 std::string htmlescape(const std::string& text) {
   std::string out;
   out.reserve(text.size());
-  appendescaped(out, text);
-  return out;
-}
-
-void appendescaped(std::string& out, std::string_view text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t n = text.size();
   for (std::size_t i = 0; i < n;) {
-    // A run of characters that pass as they are, appended at once.
-    std::size_t plain = i;
-    while (plain < n && s[plain] >= 0x20 && s[plain] < 0x7f && s[plain] != '&' && s[plain] != '<' &&
-           s[plain] != '>' && s[plain] != '"')
-      ++plain;
-    if (plain > i) {
-      out.append(text, i, plain - i);
-      i = plain;
-      if (i == n) break;
-    }
     unsigned char c = s[i];
     if (c < 0x80) {
       switch (c) {
@@ -268,20 +523,23 @@ void appendescaped(std::string& out, std::string_view text) {
       ++i;
     }
   }
-}
-
-std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate) {
-  return htmlprintout(p, c, todaydate, schematics(p, c.plan));
+  return out;
 }
 
 std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate,
-                         const std::vector<Sketch>& pieces) {
+                         bool largeprint) {
+  return htmlprintout(p, c, todaydate, schematics(p, c.plan), largeprint);
+}
+
+std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate,
+                         const std::vector<Sketch>& pieces, bool largeprint) {
   const std::string name = fieldtext(markcontrols(p.pattname).c_str());
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   out += "<title>" + htmlescape(name) + " - Tolvanik Sweater Design</title>\n";
-  out += "<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<header>\n";
+  out += "<style>" + std::string(kStyle) + (largeprint ? kLargePrint : "") + "</style>\n</head>\n" +
+         (largeprint ? "<body class=\"large-print\">" : "<body>") + "\n<header>\n";
   out += "<p class=\"program\"><span>TOLVANIK SWEATER DESIGN Version 1.20</span><span>" +
          htmlescape(trimmed(todaydate ? todaydate : "")) + "</span></p>\n";
   out += "<h1>" + htmlescape(name) + "</h1>\n";
@@ -289,11 +547,6 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
   out += "<p class=\"size\">" + htmlescape(c.sizedesc) + "</p>\n</header>\n<main>\n";
 
   const std::vector<PrintLine>& lines = c.lines;
-  // Room for the whole page at once: the lines' text and its markup, the
-  // style and the drawings.
-  std::size_t room = 48 * 1024;
-  for (const PrintLine& l : lines) room += 2 * l.text.size();
-  out.reserve(room);
   bool afterstars = false, schematicdone = false;
   std::size_t i = 0;
   while (i < lines.size()) {
@@ -303,32 +556,35 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
     while (end < lines.size() && lines[end].kind != kHeading) ++end;
     const PrintLine& head = lines[i];
     if (head.kind != kHeading) {
-      out += "<section>\n";
-      sectionbody(out, lines, i, end, !afterstars, "");
-      out += "</section>\n";
+      out += "<section>\n" + sectionbody(lines, i, end, "") + "</section>\n";
     } else if (starsheading(head)) {
-      out += "<p class=\"stars\">" + htmlescape(trimmed(head.text)) + "</p>\n";
-      sectionbody(out, lines, i + 1, end, true, "");
+      out += "<p class=\"stars\">" + shown(trimmed(head.text)) + "</p>\n";
+      out += sectionbody(lines, i + 1, end, "");
       afterstars = true;
     } else if (isyarnband(c, lines, i, end)) {
       out += yarnbandsection(p, c, lines, i, end);
     } else if (sectionheading(lines, i)) {
       if (afterstars && !schematicdone) {
-        out += schematicsection(p, pieces);
+        out += schematicsection(p, pieces, largeprint);
         schematicdone = true;
       }
-      out += "<section>\n";
-      heading2(out, head.text);
-      sectionbody(out, lines, i + 1, end, !afterstars, "");
+      std::string title = trimmed(head.text);
+      bool notes = title == "NOTES:" && end == i + 2;
+      out += std::string(notes ? "<section class=\"notes\">\n" : "<section>\n") +
+             heading2(head.text) + sectionbody(lines, i + 1, end, "", title);
+      // Room to write in, ruled as the printed page is.
+      if (notes) {
+        out += "<div class=\"ruled\" aria-hidden=\"true\">";
+        for (int line = 0; line < 8; ++line) out += "<div></div>";
+        out += "</div>\n";
+      }
       out += "</section>\n";
     } else {
-      out += "<section>\n";
-      sectionbody(out, lines, i + 1, end, true, head.text);
-      out += "</section>\n";
+      out += "<section>\n" + sectionbody(lines, i + 1, end, head.text) + "</section>\n";
     }
     i = end;
   }
-  if (!schematicdone) out += schematicsection(p, pieces);
+  if (!schematicdone) out += schematicsection(p, pieces, largeprint);
   out += "</main>\n</body>\n</html>\n";
   return out;
 }

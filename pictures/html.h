@@ -19,9 +19,12 @@ std::string htmlescape(const std::string& text);
 void appendescaped(std::string& out, std::string_view text);
 
 // The HTML document of a printout: copy is what makeprintout() recorded for
-// pattern p; todaydate the date of the page-1 header.
-std::string htmlprintout(const Pattern& p, const PrintCopy& copy, const char* todaydate);
+// pattern p; todaydate the date of the page-1 header. With largeprint, for
+// a reader with low vision: a large sans serif face in one column, no
+// italics, high contrast and the schematics larger.
+std::string htmlprintout(const Pattern& p, const PrintCopy& copy, const char* todaydate,
+                         bool largeprint = false);
 // The same with the schematics given (a graded printout labels them for
 // every size).
 std::string htmlprintout(const Pattern& p, const PrintCopy& copy, const char* todaydate,
-                         const std::vector<Sketch>& pieces);
+                         const std::vector<Sketch>& pieces, bool largeprint = false);

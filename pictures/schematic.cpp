@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "calc/calc.h"
 #include "pattern/styles.h"
+#include "print/bands.h"
 
 namespace {
 
@@ -171,14 +173,20 @@ struct Dims {
   Sketch& k;
   void across(Measure m, float x, float y, const std::string& counts, bool outside = false,
               float drawat = -1, bool above = false) {
+    from(m, -x, x, y, counts, outside, above);
+    k.dims.back().drawat = drawat < 0 ? y : drawat;
+  }
+  // From x0 to x1 at height y.
+  void from(Measure m, float x0, float x1, float y, const std::string& counts, bool outside = false,
+            bool above = false) {
     Dimension d;
     d.what = m;
-    d.a = {-x, y};
-    d.b = {x, y};
+    d.a = {x0, y};
+    d.b = {x1, y};
     d.outside = outside;
     d.above = above;
-    d.drawat = drawat < 0 ? y : drawat;
-    d.length = 2 * x;
+    d.drawat = y;
+    d.length = x1 - x0;
     d.label = lengthlabel(p, d.length);
     d.counts = counts;
     k.dims.push_back(d);
@@ -231,7 +239,10 @@ Sketch back(const Gauge& g) {
   }
   if (isbuttedboat(p)) {
     d.across(Measure::neckwidth, p.backneck / 2, h.bandtop, "", true, -1, true);
-  } else if (!isboatneck(p)) {
+  } else if (isoverlapboat(p)) {
+    // The bands overlap, sewn together only at their side edges.
+    d.across(Measure::neckopening, h.xarm, h.bandtop, counted(s.armholests, "sts"), true, -1, true);
+  } else {
     int top = israglan(p) ? s.armholests - 2 * s.capdecs : s.backnecksts;
     d.across(Measure::neckwidth, h.xneck, h.ytop, counted(top, "sts"), true, -1, true);
   }
@@ -240,7 +251,7 @@ Sketch back(const Gauge& g) {
   d.up(Measure::armholedepth, {h.xbody, h.yarm}, {h.xarm, armtop},
        counted(s.armholerows, "rows") + band, true);
   d.up(Measure::bodylength, {-h.xrib, 0}, {-h.xneck, h.bandtop},
-       counted(s.bodyrows, "rows") + " + ribbing" + band, false);
+       "ribbing + " + counted(s.bodyrows, "rows") + band, false);
   return k;
 }
 
@@ -279,10 +290,16 @@ Sketch front(const Gauge& g) {
     std::string counts =
         "2 x " + counted(s.frontribsts, "sts") + " + band " + counted(s.bandsts, "sts");
     d.across(Measure::hem, ribx, 0, counts, true);
+    // One front, from the band to the side seam.
+    d.from(Measure::frontwidth, band / 2, band / 2 + h.xbody, (h.ribtop + h.yarm) / 2,
+           counted(s.frontsts, "sts"));
   }
-  if (!cardigan && xc > 0) {
-    // Below the neck edge, clear of the neck depth in the opening.
-    d.across(Measure::neckwidth, xc, yneck, counted(s.frontcentrests, "sts"));
+  if (xc > 0) {
+    // Below the neck edge, clear of the neck depth in the opening; a
+    // cardigan's with the band between the fronts.
+    std::string counts = cardigan ? "2 x " + counted(s.frontcentrests, "sts") + " + band"
+                                  : counted(s.frontcentrests, "sts");
+    d.across(Measure::neckwidth, xc + band / 2, yneck, counts);
     k.dims.back().textbelow = true;
   }
   d.up(Measure::neckdepth, {0, yneck}, {xend + band / 2, h.ytop}, counted(s.neckrows, "rows"), true,
@@ -332,10 +349,74 @@ Sketch sleeve(const Gauge& g) {
   Dims d{p, k};
   d.across(Measure::cuff, xr, 0, counted(s.sleeveribsts, "sts"), true);
   d.across(Measure::upperarm, xt, yarm, counted(s.sleevetopsts, "sts"));
-  d.up(Measure::sleevelength, {-xr, 0}, {-xt, yarm}, counted(s.sleeverows, "rows") + " + ribbing",
+  d.up(Measure::sleevelength, {-xr, 0}, {-xt, yarm}, "ribbing + " + counted(s.sleeverows, "rows"),
        false);
   if (!isdropshoulder(p))
     d.up(Measure::capheight, {xt, yarm}, {xtop, ytop}, counted(s.caprows, "rows"), true);
+  return k;
+}
+
+// A strip of width w and depth h, standing on its lower edge.
+std::vector<SketchPoint> strip(float w, float h) {
+  return {{-w / 2, 0}, {w / 2, 0}, {w / 2, h}, {-w / 2, h}};
+}
+
+const char* collarname(const Pattern& p) {
+  if (isdoubleband(p)) return "DOUBLE NECK BAND";
+  if (isrollededge(p)) return "ROLLED EDGE";
+  if (iscowl(p)) return "COWL COLLAR";
+  if (isturtleneck(p)) return "TURTLENECK";
+  if (isshawl(p)) return "SHAWL COLLAR";
+  return "NECK BAND";
+}
+
+// The collar or neck band as knitted, opened out flat: its picked-up edge
+// below, its depth up. A shawl collar is deeper at the back than at its
+// front ends, where the short rows bring in the neckline stitches.
+Sketch collar(const Gauge& g) {
+  const Pattern& p = g.p;
+  const PiecePlan& s = g.s;
+  bool plain = collarlikebody(p) || isshawl(p);
+  // A shawl collar is worked on fewer stitches than are picked up: by hand
+  // decreased evenly, by machine doubled onto fewer needles.
+  int16_t sts = isshawl(p) ? roundeven(s.collarsts / 1.17f) : s.collarsts;
+  float w = g.X(sts);
+  float h =
+      ribbingbyhand(p) ? p.collarlength : s.collarrows / (p.rowsperunit * (plain ? 1 : 1.17f));
+  Sketch k;
+  k.name = collarname(p);
+  if (s.collar2pieces) k.name += ", EACH OF 2 PIECES";
+  k.outline = strip(w, h);
+  float ends = isshawl(p) && p.frontneckwidth < p.collarlength
+                   ? std::min(h, g.Y(roundeven(p.frontneckwidth * p.rowsperunit)))
+                   : h;
+  float back = std::min(w, g.X(s.backnecksts));
+  if (ends < h && !s.collar2pieces) {
+    k.outline = {{-w / 2, 0},   {w / 2, 0},     {w / 2, ends},
+                 {back / 2, h}, {-back / 2, h}, {-w / 2, ends}};
+  }
+  extent(k);
+  Dims d{p, k};
+  d.across(Measure::neckedge, w / 2, 0, counted(sts, "sts"), true);
+  d.up(Measure::collardepth, {w / 2, 0}, {back / 2, h}, counted(s.collarrows, "rows"), true);
+  if (ends < h && !s.collar2pieces)
+    d.up(Measure::collarends, {-w / 2, 0}, {-w / 2, ends}, "", false);
+  return k;
+}
+
+// The button band and the buttonhole band, knitted alike to the length
+// the printout gives.
+Sketch bands(const Gauge& g) {
+  const Pattern& p = g.p;
+  const PiecePlan& s = g.s;
+  float w = g.X(s.bandsts - 1), h = buttonplan(p, s).bandlen;
+  Sketch k;
+  k.name = "BUTTON BAND AND BUTTONHOLE BAND";
+  k.outline = strip(w, h);
+  extent(k);
+  Dims d{p, k};
+  d.across(Measure::bandwidth, w / 2, 0, counted(s.bandsts, "sts"), true);
+  d.up(Measure::bandlength, {w / 2, 0}, {w / 2, h}, "", true);
   return k;
 }
 
@@ -365,6 +446,20 @@ const char* measurename(Measure m) {
       return "sleeve length";
     case Measure::capheight:
       return "cap height";
+    case Measure::frontwidth:
+      return "front width";
+    case Measure::neckopening:
+      return "neck opening";
+    case Measure::neckedge:
+      return "neck edge";
+    case Measure::collardepth:
+      return "collar length";
+    case Measure::collarends:
+      return "at the front ends";
+    case Measure::bandwidth:
+      return "band width";
+    case Measure::bandlength:
+      return "band length";
   }
   return "";
 }
@@ -381,5 +476,9 @@ std::vector<Sketch> schematics(const Pattern& p, const PiecePlan& plan) {
   std::vector<Sketch> pieces{back(g)};
   if (!isboatneck(p)) pieces.push_back(front(g));
   if (!nosleeves(p)) pieces.push_back(sleeve(g));
+  // A boat neck's band is knitted on the pieces, and a cardigan's V neck
+  // is edged by the front bands.
+  if (!isboatneck(p) && !isvneckcardigan(p)) pieces.push_back(collar(g));
+  if (iscardigan(p)) pieces.push_back(bands(g));
   return pieces;
 }

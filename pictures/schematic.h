@@ -32,6 +32,13 @@ enum class Measure : int16_t {
   upperarm,      // sleeve width at the armhole
   sleevelength,  // from the cast-on edge to the armhole
   capheight,     // sleeve cap or raglan top
+  frontwidth,    // a cardigan front, from the band to the side seam
+  neckopening,   // an overlapped boat neck: between the seams of the bands
+  neckedge,      // collar or neck band: the edge picked up round the neck
+  collardepth,   // collar or neck band: how far it stands up (at the back)
+  collarends,    // shawl collar: its depth at the front ends
+  bandwidth,     // cardigan front bands: across
+  bandlength,    // and along, from the hem to the back neck or collar top
 };
 
 // A dimension line between two points of the outline, a left of (or below)
@@ -49,7 +56,8 @@ struct Dimension {
   float drawat = 0;
   float length = 0;    // the finished length, in the pattern's unit
   std::string label;   // the length as the schematic prints it: "17.6 in"
-  std::string counts;  // the stitches or rows it is knitted over: "90 sts"
+  std::string counts;  // the stitches or rows it is knitted over: "90 sts",
+                       // "ribbing + 150 rows"
 };
 
 struct Sketch {
@@ -61,9 +69,12 @@ struct Sketch {
 };
 
 // The schematics of the pieces a printout describes: the back (for a boat
-// neck the back and front, which are the same), the front, and the sleeve
-// unless the garment has cap or inset sleeves. Widths are the fabric between
-// the seams: the edge stitch at each seamed edge goes into the seam.
+// neck the back and front, which are the same), the front, the sleeve
+// unless the garment has cap or inset sleeves, the collar or neck band
+// unless it is knitted on the pieces (a boat neck) or the bands go round
+// the neck (a cardigan's V neck), and a cardigan's front bands. Widths are
+// the fabric between the seams: the edge stitch at each seamed edge goes
+// into the seam.
 std::vector<Sketch> schematics(const Pattern& p, const PiecePlan& plan);
 
 // What a dimension measures, as the schematic names it: "width at hem".
@@ -74,7 +85,9 @@ const char* measurename(Measure m);
 std::string lengthlabel(const Pattern& p, float length);
 
 // Renders: an inline SVG figure of one piece, at scale pixels per unit
-// (svg.cpp); the pieces as a Unicode line drawing 80 columns wide
+// and shown zoom times as large, labels and all, its title and description
+// with ids made from id (svg.cpp); the pieces as a line drawing 80 columns
+// wide, in box-drawing characters or, with ascii, in plain ASCII
 // (textschematic.cpp).
-std::string sketchsvg(const Sketch& s, float scale);
-std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces);
+std::string sketchsvg(const Sketch& s, float scale, const std::string& id, float zoom = 1);
+std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces, bool ascii = false);

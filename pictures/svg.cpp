@@ -1,22 +1,26 @@
 // A piece schematic as inline SVG: the outline as one closed path, the
 // shaping marks dashed, and each dimension line with its length and, in
-// small type, the stitches or rows it is knitted over.
+// small type, the stitches or rows it is knitted over. A label goes where
+// its box crosses no outline and no other label: beside its line inside
+// the piece where there is room, else outside the piece, joined to its
+// line by a leader.
 #include <algorithm>
-#include <cmath>
+#include <cctype>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "pictures/html.h"
 #include "pictures/schematic.h"
-#include "print/format.h"
 
 namespace {
 
-constexpr float kSide = 80;    // room for a vertical dimension and its label
-constexpr float kTop = 54;     // room for the piece's name and a dimension above
-constexpr float kBottom = 44;  // room for the hem dimension and its label
-constexpr float kGap = 14;     // from the outline to an outside dimension line
-constexpr float kTick = 4;     // half the length of the tick at a line's end
+constexpr float kGap = 14;   // from the outline to an outside dimension line
+constexpr float kTier = 24;  // from one outside dimension line to the next
+constexpr float kTick = 4;   // half the length of the tick at a line's end
+constexpr float kPad = 2;    // kept clear round a label: the halo of its letters
+constexpr float kMargin = 6;
 
 // The measure as a word for the dim group's data-measure attribute.
 const char* measurekey(Measure m) {
@@ -43,204 +47,449 @@ const char* measurekey(Measure m) {
       return "sleevelength";
     case Measure::capheight:
       return "capheight";
+    case Measure::frontwidth:
+      return "frontwidth";
+    case Measure::neckopening:
+      return "neckopening";
+    case Measure::neckedge:
+      return "neckedge";
+    case Measure::collardepth:
+      return "collardepth";
+    case Measure::collarends:
+      return "collarends";
+    case Measure::bandwidth:
+      return "bandwidth";
+    case Measure::bandlength:
+      return "bandlength";
   }
   return "";
 }
 
-// A number appended as "%.*f" prints it.
-void num(std::string& out, float v, int decimals) {
-  char buf[64];
-  if (!std::isfinite(v)) {
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
-    out += buf;
-    return;
+// The type of each kind of label, as the page's style sheet sets it.
+struct Type {
+  const char* cls;
+  float size;  // px
+};
+constexpr Type kLen{"len", 11};
+constexpr Type kCnt{"cnt", 8.5f};
+
+// Advance widths of DejaVu Sans, the face the page asks for first, in
+// thousandths of an em, for the characters from ' ' to '~'. The faces a
+// browser falls back to are narrower, so a box from these holds the text.
+constexpr short kAdvance[95] = {318,  401, 460, 838, 636, 950, 780, 275,
+                                390,  390, 500, 838, 318, 361, 318, 337,  //  !"#$%&'()*+,-./
+                                636,  636, 636, 636, 636, 636, 636, 636,
+                                636,  636, 337, 337, 838, 838, 838, 531,  // 0-9 :;<=>?
+                                1000, 684, 686, 698, 770, 632, 575, 775,
+                                752,  295, 295, 656, 557, 863, 748, 787,  // @A-O
+                                603,  787, 695, 635, 611, 732, 684, 989,
+                                685,  611, 685, 390, 337, 390, 838, 500,  // P-Z [\]^_
+                                500,  613, 635, 550, 635, 615, 352, 635,
+                                634,  278, 278, 579, 278, 974, 634, 612,  // `a-o
+                                635,  635, 411, 521, 392, 634, 592, 818,
+                                592,  592, 525, 636, 337, 636, 838};  // p-z {|}~
+
+// The font's ascent and descent in ems: a line's box as a browser gives it.
+constexpr float kAscent = 0.93f;
+constexpr float kDescent = 0.24f;
+
+float textwidth(const std::string& t, const Type& type) {
+  float em = 0;
+  for (char ch : t) {
+    auto c = static_cast<unsigned char>(ch);
+    if ((c & 0xc0) == 0x80) continue;  // inside a UTF-8 sequence
+    em += c >= 32 && c < 127 ? kAdvance[c - 32] : 1000;
   }
-  out.append(buf, fixedtext(buf, static_cast<double>(v), decimals));
+  return em / 1000 * type.size;
 }
 
-struct Canvas {
-  const Sketch& k;
-  float scale;
-  float left, width, height;
-  std::string out;
-
-  float px(float x) const { return left + (x - k.left) * scale; }
-  float py(float y) const { return kTop + (k.top - y) * scale; }
-
-  void path(const char* cls, const std::string& d) {
-    ((((out += "<path class=\"") += cls) += "\" d=\"") += d) += "\"/>\n";
-  }
-  static void move(std::string& d, float x, float y) { pt(d, 'M', x, y); }
-  static void line(std::string& d, float x, float y) { pt(d, 'L', x, y); }
-  // "M12.5 40.0 ": a point of a path, to one decimal.
-  static void pt(std::string& d, char op, float x, float y) {
-    d += op;
-    num(d, x, 1);
-    d += ' ';
-    num(d, y, 1);
-    d += ' ';
-  }
-  void text(const char* cls, float x, float y, const char* anchor, const std::string& t) {
-    if (t.empty()) return;
-    ((out += "<text class=\"") += cls) += "\" x=\"";
-    num(out, x, 1);
-    out += "\" y=\"";
-    num(out, y, 1);
-    ((out += "\" text-anchor=\"") += anchor) += "\">";
-    (out += htmlescape(t)) += "</text>\n";
-  }
+struct Box {
+  float x0, y0, x1, y1;
+  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  Box grown(float by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
+  bool inside(float x, float y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
 };
 
-void horizontal(Canvas& c, const Dimension& d) {
-  float x1 = c.px(d.a.x), x2 = c.px(d.b.x), y = c.py(d.a.y);
-  float at = !d.outside ? c.py(d.drawat) : d.above ? c.py(c.k.top) - kGap : c.py(0) + kGap;
-  std::string p;
-  if (at != y) {
-    Canvas::move(p, x1, y);
-    Canvas::line(p, x1, at);
-    Canvas::move(p, x2, y);
-    Canvas::line(p, x2, at);
+struct Seg {
+  float x0, y0, x1, y1;
+};
+
+// Whether the segment passes through the box.
+bool crosses(const Seg& s, const Box& b) {
+  if (b.inside(s.x0, s.y0) || b.inside(s.x1, s.y1)) return true;
+  // Clip the segment to the box's slab in x, then in y (Liang-Barsky).
+  float t0 = 0, t1 = 1;
+  float dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+  const float p[4] = {-dx, dx, -dy, dy};
+  const float q[4] = {s.x0 - b.x0, b.x1 - s.x0, s.y0 - b.y0, b.y1 - s.y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+      continue;
+    }
+    float t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 >= t1) return false;
   }
-  Canvas::move(p, x1, at);
-  Canvas::line(p, x2, at);
-  Canvas::move(p, x1, at - kTick);
-  Canvas::line(p, x1, at + kTick);
-  Canvas::move(p, x2, at - kTick);
-  Canvas::line(p, x2, at + kTick);
-  c.path("dimline", p);
-  float mid = (x1 + x2) / 2;
-  if (d.outside && d.above) {
-    c.text("len", mid, at - 14, "middle", d.label);
-    c.text("cnt", mid, at - 4, "middle", d.counts);
-  } else if (d.outside) {
-    c.text("len", mid, at + 13, "middle", d.label);
-    c.text("cnt", mid, at + 24, "middle", d.counts);
-  } else if (d.textbelow) {
-    c.text("len", mid, at + 12, "middle", d.label);
-    c.text("cnt", mid, at + 22, "middle", d.counts);
-  } else {
-    c.text("len", mid, at - 4, "middle", d.label);
-    c.text("cnt", mid, at + 10, "middle", d.counts);
-  }
+  return true;
 }
 
-void vertical(Canvas& c, const Dimension& d) {
-  float y1 = c.py(d.a.y), y2 = c.py(d.b.y);
-  float at;
-  if (!d.outside)
-    at = c.px(d.drawat);
-  else if (d.right)
-    at = c.px(c.k.right) + kGap;
-  else
-    at = c.px(c.k.left) - kGap;
-  std::string p;
-  float xa = c.px(d.a.x), xb = c.px(d.b.x);
-  if (xa != at) {
-    Canvas::move(p, xa, y1);
-    Canvas::line(p, at, y1);
-  }
-  if (xb != at) {
-    Canvas::move(p, xb, y2);
-    Canvas::line(p, at, y2);
-  }
-  Canvas::move(p, at, y1);
-  Canvas::line(p, at, y2);
-  Canvas::move(p, at - kTick, y1);
-  Canvas::line(p, at + kTick, y1);
-  Canvas::move(p, at - kTick, y2);
-  Canvas::line(p, at + kTick, y2);
-  c.path("dimline", p);
-  float mid = (y1 + y2) / 2;
-  bool leftside = d.outside && !d.right;
-  float tx = leftside ? at - 5 : at + 5;
-  const char* anchor = leftside ? "end" : "start";
-  c.text("len", tx, mid - 2, anchor, d.label);
-  // "150 rows + ribbing" on two lines, to keep beside the piece.
-  std::string counts = d.counts;
-  float y = mid + 10;
-  for (std::size_t at2; (at2 = counts.find(" + ")) != std::string::npos; y += 10) {
-    c.text("cnt", tx, y, anchor, counts.substr(0, at2));
-    counts = counts.substr(at2 + 1);
-  }
-  c.text("cnt", tx, y, anchor, counts);
+// A label of one or more lines, each with its type.
+struct Line {
+  Type type;
+  std::string text;
+};
+using Block = std::vector<Line>;
+
+// From one line of a label to the next: the line's box and a little.
+float pitch(const Type& t) {
+  return (kAscent + kDescent) * t.size + 0.5f;
 }
 
-// About how wide a label is drawn: its characters at the width of a digit
-// of the length (11 px) or count (8.5 px) type.
-float textwidth(const std::string& t, bool count) {
-  return static_cast<float>(t.size()) * (count ? 5.2f : 6.6f);
+// Where a block goes: x with its anchor, and the top of its first line.
+struct Spot {
+  float x;
+  const char* anchor;  // "start", "middle" or "end"
+  float top;
+};
+
+// The boxes of a block's lines at a spot.
+std::vector<Box> boxes(const Block& b, const Spot& at) {
+  std::vector<Box> out;
+  float y = at.top;
+  for (const Line& l : b) {
+    if (l.text.empty()) continue;
+    float w = textwidth(l.text, l.type);
+    float x0 = at.anchor[0] == 's' ? at.x : at.anchor[0] == 'e' ? at.x - w : at.x - w / 2;
+    out.push_back({x0, y, x0 + w, y + pitch(l.type)});
+    y += pitch(l.type);
+  }
+  return out;
 }
 
-// The widest line of a dimension's label and counts.
-float labelwidth(const Dimension& d) {
-  float w = textwidth(d.label, false);
-  std::string counts = d.counts;
-  for (std::size_t at; (at = counts.find(" + ")) != std::string::npos; counts.erase(0, at + 1))
-    w = std::max(w, textwidth(counts.substr(0, at), true));
-  return std::max(w, textwidth(counts, true));
+float height(const Block& b) {
+  float h = 0;
+  for (const Line& l : b)
+    if (!l.text.empty()) h += pitch(l.type);
+  return h;
 }
 
-// The room left and right of the piece: enough for a vertical dimension
-// outside it, and more where a label (a graded one runs long) would reach
-// past the picture's edge.
-void sideroom(const Sketch& k, float scale, float& left, float& right) {
-  const float piece = (k.right - k.left) * scale;
-  for (const Dimension& d : k.dims) {
-    const float w = labelwidth(d);
-    if (d.vertical && d.outside) {
-      float& room = d.right ? right : left;
-      room = std::max({room, kSide, kGap + 5 + w + 4});
-    } else if (d.vertical) {
-      right = std::max(right, (d.drawat - k.left) * scale + 5 + w + 4 - piece);
-    } else {
-      const float mid = ((d.a.x + d.b.x) / 2 - k.left) * scale;
-      left = std::max(left, w / 2 - mid + 4);
-      right = std::max(right, mid + w / 2 - piece + 4);
+std::string num(float v) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
+  return buf;
+}
+
+std::string pt(char op, float x, float y) {
+  return op + num(x) + " " + num(y) + " ";
+}
+
+// The drawing in the piece's own pixels: x from the centre line, y down
+// from the cast-on edge (so the piece lies at negative y). The viewBox is
+// set from what was drawn.
+struct Layout {
+  const Sketch& k;
+  float scale;
+  std::vector<Seg> outline;    // a label never crosses these
+  std::vector<Seg> soft;       // dimension and shaping lines: a label keeps off them if it can
+  std::vector<Box> labels;     // placed so far
+  std::vector<Box> verticals;  // the outside vertical dimension lines, as thin boxes
+  Box extent{0, 0, 0, 0};
+  std::string out;
+
+  float px(float x) const { return x * scale; }
+  float py(float y) const { return -y * scale; }
+
+  void grow(float x, float y) {
+    extent.x0 = std::min(extent.x0, x);
+    extent.x1 = std::max(extent.x1, x);
+    extent.y0 = std::min(extent.y0, y);
+    extent.y1 = std::max(extent.y1, y);
+  }
+
+  // Whether a block at a spot is clear of the outline and the labels, and
+  // with soft also of the other lines.
+  bool clear(const Block& b, const Spot& at, bool withsoft) const {
+    for (const Box& box : boxes(b, at)) {
+      Box padded = box.grown(kPad);
+      for (const Seg& s : outline)
+        if (crosses(s, padded)) return false;
+      for (const Box& l : labels)
+        if (l.overlaps(padded)) return false;
+      if (withsoft)
+        for (const Seg& s : soft)
+          if (crosses(s, padded)) return false;
+    }
+    return true;
+  }
+
+  // The first spot that is clear of everything, else the first clear of
+  // the outline and the labels; -1 when none is.
+  int choose(const std::vector<std::pair<Block, Spot>>& tries) const {
+    for (bool withsoft : {true, false})
+      for (std::size_t i = 0; i < tries.size(); ++i)
+        if (clear(tries[i].first, tries[i].second, withsoft)) return static_cast<int>(i);
+    return -1;
+  }
+
+  // Whether a point lies inside the outline (an odd number of its sides
+  // cross a ray from the point to the right).
+  bool within(float x, float y) const {
+    bool in = false;
+    for (const Seg& s : outline)
+      if ((s.y0 > y) != (s.y1 > y) && x < s.x0 + (y - s.y0) * (s.x1 - s.x0) / (s.y1 - s.y0))
+        in = !in;
+    return in;
+  }
+
+  void place(const Block& b, const Spot& at) {
+    std::vector<Box> bs = boxes(b, at);
+    std::size_t i = 0;
+    for (const Line& l : b) {
+      if (l.text.empty()) continue;
+      const Box& box = bs[i++];
+      float baseline = box.y0 + kAscent * l.type.size;
+      // A label on the piece has its halo in the piece's colour.
+      bool in = within((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
+      out += "<text class=\"" + std::string(l.type.cls) + (in ? " in" : "") + "\" x=\"" +
+             num(at.x) + "\" y=\"" + num(baseline) + "\" text-anchor=\"" + at.anchor + "\">" +
+             htmlescape(l.text) + "</text>\n";
+      labels.push_back(box);
+      grow(box.x0, box.y0);
+      grow(box.x1, box.y1);
     }
   }
+
+  // A dimension line (with its extension lines and leader) as one path.
+  void path(const std::vector<Seg>& segs) {
+    std::string d;
+    for (const Seg& s : segs) {
+      d += pt('M', s.x0, s.y0) + pt('L', s.x1, s.y1);
+      soft.push_back(s);
+      grow(s.x0, s.y0);
+      grow(s.x1, s.y1);
+    }
+    d.pop_back();
+    out += "<path class=\"dimline\" d=\"" + d + "\"/>\n";
+  }
+
+  // The right edge of everything drawn at the height of a box, for a
+  // label led out to the right.
+  float rightof() const { return extent.x1; }
+};
+
+// "ribbing + 150 rows" as lines of their own, to keep beside the piece.
+Block countlines(const std::string& counts) {
+  Block out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = counts.find(" + ", from)) != std::string::npos; from = at + 1)
+    out.push_back({kCnt, counts.substr(from, at - from)});
+  out.push_back({kCnt, counts.substr(from)});
+  return out;
+}
+
+Block labelblock(const Dimension& d, bool split) {
+  Block b{{kLen, d.label}};
+  if (split) {
+    for (const Line& l : countlines(d.counts)) b.push_back(l);
+  } else {
+    b.push_back({kCnt, d.counts});
+  }
+  return b;
+}
+
+Seg hseg(float x0, float x1, float y) {
+  return {x0, y, x1, y};
+}
+Seg vseg(float x, float y0, float y1) {
+  return {x, y0, x, y1};
+}
+
+// A label led out to the right of everything drawn, at the height of y,
+// with a leader from (fromx, y).
+void leadright(Layout& L, const Block& b, float fromx, float y, std::vector<Seg>& segs) {
+  float x = L.rightof() + kGap;
+  Spot at{x, "start", y - height(b) / 2};
+  while (!L.clear(b, at, false)) at.top += kTier / 2;
+  segs.push_back(hseg(fromx, x - 3, at.top + height(b) / 2));
+  L.path(segs);
+  L.place(b, at);
+}
+
+void horizontal(Layout& L, const Dimension& d) {
+  float x1 = L.px(d.a.x), x2 = L.px(d.b.x), y = L.py(d.a.y), mid = (x1 + x2) / 2;
+  Block label{{kLen, d.label}}, counts{{kCnt, d.counts}};
+  Block both = labelblock(d, false);
+  std::vector<Seg> segs;
+  auto ticks = [&](float at) {
+    segs.push_back(hseg(x1, x2, at));
+    segs.push_back(vseg(x1, at - kTick, at + kTick));
+    segs.push_back(vseg(x2, at - kTick, at + kTick));
+  };
+  if (d.outside) {
+    // Outward from the piece, a line further for each label in the way.
+    float at = 0;
+    Spot spot{};
+    for (int tier = 0; tier < 12; ++tier) {
+      at = d.above ? L.py(L.k.top) - kGap - tier * kTier : L.py(0) + kGap + tier * kTier;
+      spot = d.above ? Spot{mid, "middle", at - 2 - height(both)} : Spot{mid, "middle", at + 2};
+      if (L.clear(both, spot, false)) break;
+    }
+    segs.push_back(vseg(x1, y, at));
+    segs.push_back(vseg(x2, y, at));
+    ticks(at);
+    L.path(segs);
+    L.place(both, spot);
+    return;
+  }
+  float at = L.py(d.drawat);
+  ticks(at);
+  Spot above{mid, "middle", at - 2 - pitch(kLen)}, below{mid, "middle", at + 2};
+  Spot bothabove{mid, "middle", at - 2 - height(both)};
+  // The length above the line and the counts below it; or both on one side.
+  struct Try {
+    Spot len, cnt;
+  };
+  std::vector<Try> tries{{above, below},
+                         {bothabove, {mid, "middle", at - 2 - pitch(kCnt)}},
+                         {below, {mid, "middle", at + 2 + pitch(kLen)}}};
+  if (d.textbelow) std::rotate(tries.begin(), tries.begin() + 2, tries.end());
+  for (bool withsoft : {true, false}) {
+    for (const Try& t : tries) {
+      if (L.clear(label, t.len, withsoft) && L.clear(counts, t.cnt, withsoft)) {
+        L.path(segs);
+        L.place(label, t.len);
+        L.place(counts, t.cnt);
+        return;
+      }
+    }
+  }
+  leadright(L, both, x2, at, segs);
+}
+
+void vertical(Layout& L, const Dimension& d) {
+  float y1 = L.py(d.a.y), y2 = L.py(d.b.y), mid = (y1 + y2) / 2;
+  Block b = labelblock(d, true);
+  std::vector<Seg> segs;
+  auto line = [&](float at, float from, float to) {
+    segs.push_back(vseg(at, from, to));
+    segs.push_back(hseg(at - kTick, at + kTick, y1));
+    segs.push_back(hseg(at - kTick, at + kTick, y2));
+  };
+  if (d.outside) {
+    // Beside the piece, a line further out for each line already there.
+    float at = 0;
+    bool left = !d.right;
+    for (int tier = 0;; ++tier) {
+      at = left ? L.px(L.k.left) - kGap - tier * kTier * 2
+                : L.px(L.k.right) + kGap + tier * kTier * 2;
+      Box here{at - 1, std::min(y1, y2), at + 1, std::max(y1, y2)};
+      bool taken = false;
+      for (const Box& v : L.verticals) taken = taken || v.overlaps(here);
+      Spot spot{left ? at - 5 : at + 5, left ? "end" : "start", mid - height(b) / 2};
+      if ((!taken && L.clear(b, spot, false)) || tier == 8) {
+        L.verticals.push_back(here);
+        float xa = L.px(d.a.x), xb = L.px(d.b.x);
+        if (xa != at) segs.push_back(hseg(xa, at, y1));
+        if (xb != at) segs.push_back(hseg(xb, at, y2));
+        line(at, y1, y2);
+        L.path(segs);
+        L.place(b, spot);
+        return;
+      }
+    }
+  }
+  // Inside the piece (the front neck depth, in the neck opening): beside
+  // the line where the label clears the outline, else above the piece at
+  // the end of the line drawn on as a leader.
+  float at = L.px(d.drawat);
+  std::vector<std::pair<Block, Spot>> tries{
+      {b, {at + 5, "start", mid - height(b) / 2}},
+      {b, {at - 5, "end", mid - height(b) / 2}},
+  };
+  int pick = L.choose(tries);
+  if (pick >= 0) {
+    line(at, y1, y2);
+    L.path(segs);
+    L.place(b, tries[static_cast<std::size_t>(pick)].second);
+    return;
+  }
+  Block one = labelblock(d, false);
+  float top = std::min(y1, y2);
+  Spot spot{};
+  for (int tier = 0;; ++tier) {
+    float end = L.py(L.k.top) - kGap - tier * kTier;
+    spot = {at, "middle", end - 2 - height(one)};
+    if (L.clear(one, spot, false) || tier == 12) break;
+  }
+  line(at, y1, y2);
+  segs.push_back(vseg(at, top, spot.top + height(one) + 2));
+  L.path(segs);
+  L.place(one, spot);
 }
 
 }  // namespace
 
-std::string sketchsvg(const Sketch& k, float scale) {
-  float left = 12, right = 12;
-  sideroom(k, scale, left, right);
-  float w = left + (k.right - k.left) * scale + right;
-  float h = kTop + k.top * scale + kBottom;
-  Canvas c{k, scale, left, w, h, {}};
-  c.out.reserve(4096);
-  c.out += "<svg class=\"piece\" viewBox=\"0 0 ";
-  num(c.out, w, 0);
-  c.out += ' ';
-  num(c.out, h, 0);
-  c.out += "\" width=\"";
-  num(c.out, w, 0);
-  c.out += "\" height=\"";
-  num(c.out, h, 0);
-  c.out += "\" role=\"img\">\n";
-  c.out += "<title>" + htmlescape(k.name) + "</title>\n";
-  c.text("name", c.px((k.left + k.right) / 2), 14, "middle", k.name);
-
+std::string sketchsvg(const Sketch& k, float scale, const std::string& id, float zoom) {
+  Layout L{k, scale, {}, {}, {}, {}, {0, 0, 0, 0}, {}};
   std::string outline;
-  for (std::size_t i = 0; i < k.outline.size(); ++i)
-    Canvas::pt(outline, i == 0 ? 'M' : 'L', c.px(k.outline[i].x), c.py(k.outline[i].y));
+  for (std::size_t i = 0; i < k.outline.size(); ++i) {
+    const SketchPoint& a = k.outline[i];
+    const SketchPoint& b = k.outline[(i + 1) % k.outline.size()];
+    outline += pt(i == 0 ? 'M' : 'L', L.px(a.x), L.py(a.y));
+    L.outline.push_back({L.px(a.x), L.py(a.y), L.px(b.x), L.py(b.y)});
+    L.grow(L.px(a.x), L.py(a.y));
+  }
   outline += "Z";
-  c.path("outline", outline);
+  std::string shaping;
   for (const std::vector<SketchPoint>& l : k.lines) {
     std::string p;
-    for (std::size_t i = 0; i < l.size(); ++i)
-      Canvas::pt(p, i == 0 ? 'M' : 'L', c.px(l[i].x), c.py(l[i].y));
-    c.path("shaping", p);
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      p += pt(i == 0 ? 'M' : 'L', L.px(l[i].x), L.py(l[i].y));
+      if (i > 0) L.soft.push_back({L.px(l[i - 1].x), L.py(l[i - 1].y), L.px(l[i].x), L.py(l[i].y)});
+    }
+    p.pop_back();
+    shaping += "<path class=\"shaping\" d=\"" + p + "\"/>\n";
   }
-  for (const Dimension& d : k.dims) {
-    ((((c.out += "<g class=\"dim\" data-measure=\"") += measurekey(d.what)) += "\">\n<title>") +=
-     measurename(d.what)) += "</title>\n";
-    if (d.vertical)
-      vertical(c, d);
+  // Inside dimensions first, while the room outside is free for leaders.
+  std::vector<const Dimension*> order;
+  for (const Dimension& d : k.dims)
+    if (!d.outside) order.push_back(&d);
+  for (const Dimension& d : k.dims)
+    if (d.outside) order.push_back(&d);
+  std::vector<std::string> groups(k.dims.size());
+  for (const Dimension* d : order) {
+    L.out.clear();
+    if (d->vertical)
+      vertical(L, *d);
     else
-      horizontal(c, d);
-    c.out += "</g>\n";
+      horizontal(L, *d);
+    groups[static_cast<std::size_t>(d - k.dims.data())] = L.out;
   }
-  c.out += "</svg>\n";
-  return c.out;
+
+  // Room below every piece for a dimension there, so that the cast-on
+  // edges of figures side by side line up.
+  L.grow(0, kGap + 2 + pitch(kLen) + pitch(kCnt));
+  Box e = L.extent.grown(kMargin);
+  float w = e.x1 - e.x0, h = e.y1 - e.y0;
+  std::string svg = "<svg class=\"piece\" viewBox=\"" + num(e.x0) + " " + num(e.y0) + " " + num(w) +
+                    " " + num(h) + "\" width=\"" + num(w * zoom) + "\" height=\"" + num(h * zoom) +
+                    "\" role=\"img\" aria-labelledby=\"" + id + "-title " + id + "-desc\">\n";
+  std::string name = k.name;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  svg += "<title id=\"" + id + "-title\">" + htmlescape(k.name) + "</title>\n";
+  svg +=
+      "<desc id=\"" + id + "-desc\">The outline of the " + htmlescape(name) +
+      ", drawn to scale, with " + std::to_string(k.dims.size()) +
+      " dimension lines; the table below gives each length and what it is knitted over.</desc>\n";
+  svg += "<path class=\"outline\" d=\"" + outline + "\"/>\n" + shaping;
+  for (std::size_t i = 0; i < k.dims.size(); ++i) {
+    svg += "<g class=\"dim\" data-measure=\"" + std::string(measurekey(k.dims[i].what)) +
+           "\">\n<title>" + measurename(k.dims[i].what) + "</title>\n" + groups[i] + "</g>\n";
+  }
+  svg += "</svg>\n";
+  return svg;
 }

@@ -1,14 +1,14 @@
-// The piece schematics as a Unicode line drawing for a terminal, 80 columns
-// wide: the outlines traced cell by cell with box-drawing characters and
-// diagonals, every piece at one scale, the dimensions beside and inside.
+// The piece schematics as a line drawing for a terminal, 80 columns wide:
+// the outlines traced cell by cell with box-drawing characters and
+// diagonals (or plain ASCII), every piece at one scale, the dimensions
+// beside and inside. A dimension line or label takes only cells the
+// outline leaves free, so no label covers an edge; what finds no room is
+// still in the list under each piece.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "pictures/schematic.h"
@@ -20,99 +20,111 @@ constexpr int kWidth = 80;
 constexpr int kLeftRoom = 18;   // columns left of the piece for its labels
 constexpr int kRightRoom = 18;  // columns right of it
 constexpr int kPieceRoom = kWidth - kLeftRoom - kRightRoom;
+constexpr int kAbove = 3;  // rows above a piece, for the dimensions there
 
 enum : uint8_t { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };
 
-// The diagonals and the dotted shaping marks a cell may hold.
-enum : uint8_t { kNoGlyph, kRising, kFalling, kDottedAcross, kDottedDown };
-constexpr const char* kGlyphs[] = {"", "╱", "╲", "┈", "┊"};
-
-// Eight bytes, all zero when blank: a grid is cleared a row at a time, and
-// a blank cell told by one compare.
-struct Cell {
-  char text[4];     // a label character, UTF-8
-  uint8_t textlen;  // its bytes; 0: none
-  uint8_t links;
-  uint8_t glyph;  // kNoGlyph or one of kGlyphs
-  uint8_t unused;
+// Every character the drawing uses, in line drawing and in ASCII.
+enum Glyph : uint8_t {
+  gH,
+  gV,
+  gDownRight,
+  gDownLeft,
+  gUpRight,
+  gUpLeft,
+  gTeeDown,
+  gTeeUp,
+  gTeeRight,
+  gTeeLeft,
+  gCross,
+  gRise,   // a diagonal rising to the right
+  gFall,   // falling to the right
+  gMarkH,  // a shaping mark across
+  gMarkV,  // up
+  gDash,   // an inside dimension line
+  gFrom,   // the ends of a dimension line
+  gTo,
+  gTop,
+  gBottom,
+  gArrowL,
+  gArrowR,
+  gGlyphs
 };
-static_assert(sizeof(Cell) == 8);
+
+constexpr const char* kUnicode[gGlyphs] = {"─", "│", "┌", "┐", "└", "┘", "┬", "┴", "├", "┤", "┼",
+                                           "╱", "╲", "┈", "┊", "╌", "├", "┤", "┬", "┴", "<", ">"};
+constexpr const char* kAscii[gGlyphs] = {"-", "|",  "+", "+", "+", "+", "+", "+", "+", "+", "+",
+                                         "/", "\\", ".", ":", "-", "|", "|", "+", "+", "<", ">"};
+
+enum class Kind : uint8_t { blank, outline, mark, dimline, label };
+
+struct Cell {
+  Kind kind = Kind::blank;
+  uint8_t links = 0;  // outline: the neighbours it joins
+  Glyph glyph = gH;   // outline diagonal, mark or dimension line
+  bool diagonal = false;
+  char text = ' ';  // a label character
+};
 
 struct Grid {
   int rows;
-  std::unique_ptr<Cell[]> cells;  // row after row, kWidth a row
-  explicit Grid(int n) : rows(n), cells(new Cell[static_cast<std::size_t>(n) * kWidth]) {
-    for (int r = 0; r < n; ++r) std::memset(at(0, r), 0, sizeof(Cell) * kWidth);
-  }
+  std::vector<std::vector<Cell>> cells;
+  explicit Grid(int n) : rows(n), cells(static_cast<std::size_t>(n), std::vector<Cell>(kWidth)) {}
   Cell* at(int c, int r) {
     if (r < 0 || r >= rows || c < 0 || c >= kWidth) return nullptr;
-    return &cells[static_cast<std::size_t>(r) * kWidth + static_cast<std::size_t>(c)];
+    return &cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
   }
   void link(int c, int r, uint8_t l) {
-    if (Cell* x = at(c, r)) x->links |= l;
+    if (Cell* x = at(c, r)) x->kind = Kind::outline, x->links |= l;
   }
-  // Writes text from column c (UTF-8 characters take one cell each).
-  void put(int c, int r, std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++c) {
-      std::size_t n = 1;
-      unsigned char b = static_cast<unsigned char>(text[i]);
-      if (b >= 0xf0)
-        n = 4;
-      else if (b >= 0xe0)
-        n = 3;
-      else if (b >= 0xc0)
-        n = 2;
-      n = std::min(n, text.size() - i);
-      if (Cell* x = at(c, r)) {
-        std::memcpy(x->text, text.data() + i, n);
-        x->textlen = static_cast<uint8_t>(n);
-        x->links = 0;
-        x->glyph = kNoGlyph;
-      }
-      i += n;
-    }
+  // Whether a dimension may take the cell: blank, or a shaping mark.
+  bool free(int c, int r) {
+    Cell* x = at(c, r);
+    return x && (x->kind == Kind::blank || x->kind == Kind::mark);
+  }
+  bool free(int c0, int c1, int r) {
+    for (int c = c0; c <= c1; ++c)
+      if (!free(c, r)) return false;
+    return true;
+  }
+  void dim(int c, int r, Glyph g) {
+    if (free(c, r)) *at(c, r) = Cell{Kind::dimline, 0, g, false, ' '};
+  }
+  // A label from column c, where every cell is free; false when one is not.
+  bool put(int c, int r, const std::string& text) {
+    int n = static_cast<int>(text.size());
+    if (n == 0 || !free(c, c + n - 1, r)) return false;
+    for (int i = 0; i < n; ++i) *at(c + i, r) = Cell{Kind::label, 0, gH, false, text[i]};
+    return true;
   }
 };
 
-int cells(const std::string& text) {
-  int n = 0;
-  for (char ch : text)
-    if ((static_cast<unsigned char>(ch) & 0xc0) != 0x80) ++n;
-  return n;
-}
-
-const char* boxchar(uint8_t l) {
+Glyph boxglyph(uint8_t l) {
   switch (l) {
-    case kLeft | kRight:
-      return "─";
     case kUp | kDown:
-      return "│";
-    case kRight | kDown:
-      return "┌";
-    case kLeft | kDown:
-      return "┐";
-    case kRight | kUp:
-      return "└";
-    case kLeft | kUp:
-      return "┘";
-    case kLeft | kRight | kDown:
-      return "┬";
-    case kLeft | kRight | kUp:
-      return "┴";
-    case kUp | kDown | kRight:
-      return "├";
-    case kUp | kDown | kLeft:
-      return "┤";
-    case kLeft | kRight | kUp | kDown:
-      return "┼";
-    case kLeft:
-    case kRight:
-      return "─";
     case kUp:
     case kDown:
-      return "│";
+      return gV;
+    case kRight | kDown:
+      return gDownRight;
+    case kLeft | kDown:
+      return gDownLeft;
+    case kRight | kUp:
+      return gUpRight;
+    case kLeft | kUp:
+      return gUpLeft;
+    case kLeft | kRight | kDown:
+      return gTeeDown;
+    case kLeft | kRight | kUp:
+      return gTeeUp;
+    case kUp | kDown | kRight:
+      return gTeeRight;
+    case kUp | kDown | kLeft:
+      return gTeeLeft;
+    case kLeft | kRight | kUp | kDown:
+      return gCross;
     default:
-      return " ";
+      return gH;
   }
 }
 
@@ -134,23 +146,33 @@ void trace(Grid& g, int c0, int r0, int c1, int r1) {
       g.link(c, r, sr > 0 ? kDown : kUp);
       g.link(nc, nr, sr > 0 ? kUp : kDown);
     } else {
-      const uint8_t d = (sc > 0) == (sr < 0) ? kRising : kFalling;
-      for (Cell* x : {g.at(c, r), g.at(nc, nr)})
-        if (x && !x->glyph) x->glyph = d;
+      Glyph d = (sc > 0) == (sr < 0) ? gRise : gFall;
+      for (Cell* x : {g.at(c, r), g.at(nc, nr)}) {
+        if (x && !x->diagonal) {
+          x->kind = Kind::outline;
+          x->diagonal = true;
+          x->glyph = d;
+        }
+      }
     }
     c = nc, r = nr;
   }
 }
 
+// Columns are counted out from the centre line, so that the two halves of
+// a piece come out as mirror images.
 struct Place {
   float scalex, scaley;  // cells per unit
-  int col0, row0;
+  int mid, row0;
   const Sketch& k;
-  int col(float x) const { return col0 + static_cast<int>(std::lround((x - k.left) * scalex)); }
+  int col(float x) const {
+    int n = static_cast<int>(std::lround(std::fabs(x) * scalex));
+    return x < 0 ? mid - n : mid + n;
+  }
   int row(float y) const { return row0 + static_cast<int>(std::lround((k.top - y) * scaley)); }
 };
 
-// "150 rows + ribbing" as "150 rows" and "+ ribbing", to fit beside a piece.
+// "ribbing + 150 rows" as "ribbing" and "+ 150 rows", to fit beside a piece.
 std::vector<std::string> countlines(const std::string& counts) {
   std::vector<std::string> out;
   std::size_t from = 0;
@@ -160,64 +182,135 @@ std::vector<std::string> countlines(const std::string& counts) {
   return out;
 }
 
-// A horizontal dimension: outside ones as a ruled line below or above the
-// piece, inside ones as a dashed line on a row no other dimension has taken.
-// The label goes on the line where it fits; the list below the drawing has
-// every one.
-void across(Grid& g, const Place& pl, const Dimension& d, std::vector<int>& taken) {
+int width(const std::string& text) {
+  return static_cast<int>(text.size());
+}
+
+// The label of a line across span cells, centred on it: the length with
+// its counts, the length alone, or nothing where neither fits.
+void labelon(Grid& g, int c0, int span, int r, const Dimension& d) {
+  std::string text = " " + d.label + (d.counts.empty() ? "" : " (" + d.counts + ")") + " ";
+  if (width(text) > span - 2) text = " " + d.label + " ";
+  if (width(text) > span - 2) return;
+  int at = c0 + (span - width(text)) / 2;
+  for (int i = 0; i < width(text); ++i) *g.at(at + i, r) = Cell{Kind::label, 0, gH, false, text[i]};
+}
+
+// An outside line across: ruled below or above the piece, on the first row
+// out from it that is free.
+void outsideacross(Grid& g, const Place& pl, const Dimension& d) {
   int c0 = pl.col(d.a.x), c1 = pl.col(d.b.x);
-  int r = d.outside ? (d.above ? pl.row(pl.k.top) - 1 : pl.row(0) + 1) : pl.row(d.drawat);
-  if (!d.outside) {
-    while (std::find(taken.begin(), taken.end(), r) != taken.end()) ++r;
-    taken.push_back(r);
-  }
   int span = c1 - c0 + 1;
   if (span < 3) return;
-  std::string line = d.outside ? "├" : "<";
-  for (int i = 1; i < span - 1; ++i) line += d.outside ? "─" : "╌";
-  line += d.outside ? "┤" : ">";
-  g.put(c0, r, line);
-  std::string text = " " + d.label + (d.counts.empty() ? "" : " (" + d.counts + ")") + " ";
-  if (cells(text) > span - 2) text = " " + d.label + " ";
-  if (cells(text) > span - 2) return;
-  g.put(c0 + (span - cells(text)) / 2, r, text);
+  int r = d.above ? pl.row(pl.k.top) - 1 : pl.row(0) + 1;
+  while (!g.free(c0, c1, r) && r > 0 && r < g.rows - 1) r += d.above ? -1 : 1;
+  if (!g.free(c0, c1, r)) return;
+  g.dim(c0, r, gFrom);
+  for (int c = c0 + 1; c < c1; ++c) g.dim(c, r, gH);
+  g.dim(c1, r, gTo);
+  labelon(g, c0, span, r, d);
 }
 
-void dimension(Grid& g, const Place& pl, const Dimension& d, std::vector<int>& taken) {
-  if (!d.vertical) {
-    across(g, pl, d, taken);
+// The cell nearest column c on row r (c itself, then one either side) that
+// bounds a line across: an outline cell or a shaping mark.
+int edgenear(Grid& g, int c, int r) {
+  for (int off : {0, -1, 1}) {
+    const Cell* x = g.at(c + off, r);
+    if (x && (x->kind == Kind::outline || x->kind == Kind::mark)) return c + off;
+  }
+  return -1;
+}
+
+// An inside line across, between the two edges it measures: on its own row
+// where the cells between them are free, else on the nearest row that has
+// the same edges and free cells between them.
+void insideacross(Grid& g, const Place& pl, const Dimension& d) {
+  int want = pl.row(d.drawat);
+  int top = pl.row(pl.k.top), bottom = pl.row(0);
+  for (int off : {0, 1, -1, 2, -2, 3, -3}) {
+    int r = want + off;
+    if (r <= top || r >= bottom) continue;
+    int c0 = edgenear(g, pl.col(d.a.x), r), c1 = edgenear(g, pl.col(d.b.x), r);
+    if (c0 < 0 || c1 < 0 || c1 - c0 - 1 < 3 || !g.free(c0 + 1, c1 - 1, r)) continue;
+    g.dim(c0 + 1, r, gArrowL);
+    for (int c = c0 + 2; c < c1 - 1; ++c) g.dim(c, r, gDash);
+    g.dim(c1 - 1, r, gArrowR);
+    labelon(g, c0 + 1, c1 - c0 - 1, r, d);
     return;
   }
-  int r0 = pl.row(d.b.y), r1 = pl.row(d.a.y);
-  int c;
-  if (!d.outside)
-    c = pl.col(d.drawat);
-  else
-    c = d.right ? pl.col(pl.k.right) + 2 : pl.col(pl.k.left) - 2;
-  for (int r = r0; r <= r1; ++r) g.put(c, r, r == r0 ? "┬" : r == r1 ? "┴" : "│");
-  std::vector<std::string> text{d.label};
-  for (const std::string& s : countlines(d.counts)) text.push_back(s);
-  int mid = (r0 + r1) / 2 - static_cast<int>(text.size()) / 2;
-  bool left = d.outside && !d.right;
-  auto column = [&](const std::string& t) { return left ? c - 1 - cells(t) : c + 2; };
-  // A label wider than the room beside the piece is left to the list.
-  for (const std::string& t : text)
-    if (column(t) < 0 || column(t) + cells(t) > kWidth) return;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    g.put(column(text[i]), mid + static_cast<int>(i), text[i]);
 }
 
-std::string render(const Sketch& k, float scalex) {
+// The lines of a vertical label beside column c, centred on rows r0 to r1:
+// right of it from c + 2, or left of it ending at c - 2; shifted up or down
+// a row or two where cells are taken, but with inside kept within the
+// line's rows. The cell between the column and the label must be free
+// too, so that the label is on the line's side of any edge.
+bool besideline(Grid& g, int c, int r0, int r1, bool left, const std::vector<std::string>& text,
+                bool inside) {
+  int n = static_cast<int>(text.size());
+  for (int shift : {0, 1, -1, 2, -2}) {
+    int first = (r0 + r1) / 2 - n / 2 + shift;
+    bool ok = !inside || (first >= r0 && first + n - 1 <= r1);
+    for (int i = 0; i < n && ok; ++i) {
+      int w = width(text[static_cast<std::size_t>(i)]);
+      // The label's cells, the one between it and the line, and with
+      // inside one more beyond it, to keep it off the edge there.
+      int more = inside ? 1 : 0;
+      ok = left ? g.free(c - 1 - w - more, c - 1, first + i)
+                : g.free(c + 1, c + 1 + w + more, first + i);
+    }
+    if (!ok) continue;
+    for (int i = 0; i < n; ++i) {
+      const std::string& t = text[static_cast<std::size_t>(i)];
+      g.put(left ? c - 1 - width(t) : c + 2, first + i, t);
+    }
+    return true;
+  }
+  return false;
+}
+
+void up(Grid& g, const Place& pl, const Dimension& d) {
+  int r0 = pl.row(d.b.y), r1 = pl.row(d.a.y);
+  std::vector<std::string> text{d.label};
+  for (const std::string& s : countlines(d.counts)) text.push_back(s);
+  if (d.outside) {
+    int c = d.right ? pl.col(pl.k.right) + 2 : pl.col(pl.k.left) - 2;
+    for (int r = r0; r <= r1; ++r) g.dim(c, r, r == r0 ? gTop : r == r1 ? gBottom : gV);
+    besideline(g, c, r0, r1, !d.right, text, false);
+    return;
+  }
+  // Inside the piece (the front neck depth, in the neck opening): the line
+  // down from the top as far as the cells are free, its label beside it
+  // where it clears the edges, else above the piece over the line's top.
+  int c = pl.col(d.drawat);
+  int end = r0;
+  while (end + 1 <= r1 && g.free(c, end + 1)) ++end;
+  if (!g.free(c, r0) || end - r0 < 1) return;
+  for (int r = r0; r <= end; ++r) g.dim(c, r, r == r0 ? gTop : r == end ? gBottom : gV);
+  if (besideline(g, c, r0, end, false, text, true) || besideline(g, c, r0, end, true, text, true))
+    return;
+  for (const std::string& t : {d.label + " (" + d.counts + ")", d.label}) {
+    for (int r = r0 - 1; r >= 0; --r)
+      if (g.put(c - width(t) / 2, r, t)) return;
+  }
+}
+
+std::string render(const Sketch& k, float scalex, const char* const* glyphs) {
   float scaley = scalex / 2;  // a terminal cell is about twice as high as wide
   int height = static_cast<int>(std::lround(k.top * scaley));
-  Grid g(height + 5);
+  Grid g(height + kAbove + 4);
   int width = static_cast<int>(std::lround((k.right - k.left) * scalex));
-  Place pl{scalex, scaley, kLeftRoom + (kPieceRoom - width) / 2, 2, k};
+  int col0 = kLeftRoom + (kPieceRoom - width) / 2;
+  Place pl{scalex, scaley, col0 + static_cast<int>(std::lround(-k.left * scalex)), kAbove, k};
   std::size_t n = k.outline.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const SketchPoint& a = k.outline[i];
-    const SketchPoint& b = k.outline[(i + 1) % n];
-    trace(g, pl.col(a.x), pl.row(a.y), pl.col(b.x), pl.row(b.y));
+    int c0 = pl.col(k.outline[i].x), r0 = pl.row(k.outline[i].y);
+    int c1 = pl.col(k.outline[(i + 1) % n].x), r1 = pl.row(k.outline[(i + 1) % n].y);
+    // Each side traced from its upper end (or the one nearer the centre),
+    // so that a side and its mirror image come out alike.
+    if (r1 < r0 || (r1 == r0 && std::abs(c1 - pl.mid) < std::abs(c0 - pl.mid)))
+      std::swap(c0, c1), std::swap(r0, r1);
+    trace(g, c0, r0, c1, r1);
   }
   // Shaping marks dotted, where the outline leaves the cells blank.
   for (const std::vector<SketchPoint>& l : k.lines) {
@@ -227,62 +320,66 @@ std::string render(const Sketch& k, float scalex) {
     for (int c = std::min(c0, c1), r = std::min(r0, r1);
          c <= std::max(c0, c1) && r <= std::max(r0, r1); flat ? ++c : ++r) {
       Cell* x = g.at(c, r);
-      if (x && !x->links && !x->glyph && x->textlen == 0)
-        x->glyph = flat ? kDottedAcross : kDottedDown;
+      if (x && x->kind == Kind::blank) *x = Cell{Kind::mark, 0, flat ? gMarkH : gMarkV, false, ' '};
     }
   }
-  std::vector<int> taken;
-  for (const Dimension& d : k.dims) dimension(g, pl, d, taken);
+  // The fixed places first: the lines outside the piece, then those inside.
+  for (const Dimension& d : k.dims)
+    if (d.outside && !d.vertical) outsideacross(g, pl, d);
+  for (const Dimension& d : k.dims)
+    if (d.outside && d.vertical) up(g, pl, d);
+  for (const Dimension& d : k.dims)
+    if (!d.outside) d.vertical ? up(g, pl, d) : insideacross(g, pl, d);
 
-  std::string out;
-  out.reserve(static_cast<std::size_t>(g.rows) * 3 * kWidth);
-  const std::string& title = k.name;
-  int pad = std::max(0, pl.col((k.left + k.right) / 2) - cells(title) / 2);
-  (out.append(static_cast<std::size_t>(pad), ' ') += title) += '\n';
+  std::vector<std::string> lines;
   for (int r = 0; r < g.rows; ++r) {
-    char line[kWidth * 4];  // a cell is at most four bytes
-    char* end = line;
-    auto put = [&end](const char* t) {
-      while (*t) *end++ = *t++;
-    };
-    const Cell* row = g.at(0, r);
+    std::string line;
     for (int c = 0; c < kWidth; ++c) {
-      const Cell& x = row[c];
-      uint64_t bits;
-      std::memcpy(&bits, &x, sizeof bits);
-      if (bits == 0) {  // blank: most cells are
-        *end++ = ' ';
-      } else if (x.textlen > 0) {
-        std::memcpy(end, x.text, x.textlen);
-        end += x.textlen;
-      } else if (x.links && (x.glyph == kNoGlyph || (x.links & (x.links - 1)))) {
-        put(boxchar(x.links));
-      } else if (x.glyph) {
-        put(kGlyphs[x.glyph]);
-      } else {
-        *end++ = ' ';
+      const Cell& x = *g.at(c, r);
+      switch (x.kind) {
+        case Kind::blank:
+          line += ' ';
+          break;
+        case Kind::label:
+          line += x.text;
+          break;
+        case Kind::outline:
+          // A corner or a join where straight moves meet, else the diagonal.
+          line += glyphs[x.links && (!x.diagonal || (x.links & (x.links - 1))) ? boxglyph(x.links)
+                                                                               : x.glyph];
+          break;
+        default:
+          line += glyphs[x.glyph];
       }
     }
-    while (end > line && end[-1] == ' ') --end;
-    out.append(line, end);
-    out += '\n';
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines.push_back(line);
   }
-  while (out.size() > 1 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n')
-    out.pop_back();
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::size_t first = 0;
+  while (first < lines.size() && lines[first].empty()) ++first;
+
+  std::string title = k.name;
+  int pad = std::max(0, pl.mid - static_cast<int>(title.size()) / 2);
+  std::string out = std::string(static_cast<std::size_t>(pad), ' ') + title + "\n\n";
+  for (std::size_t i = first; i < lines.size(); ++i) out += lines[i] + "\n";
   for (const Dimension& d : k.dims) {
-    // As "  %-20s %10s  %s", for labels of any length.
+    // As "  %-20s %10s  %s", for labels of any length (a graded pattern's
+    // run long).
     std::string name = measurename(d.what);
     name.resize(std::max<std::size_t>(name.size(), 20), ' ');
     std::string label = d.label;
     if (label.size() < 10) label.insert(0, 10 - label.size(), ' ');
-    out += "  " + name + " " + label + "  " + d.counts + "\n";
+    std::string l = "  " + name + " " + label + "  " + d.counts;
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    out += l + "\n";
   }
   return out;
 }
 
 }  // namespace
 
-std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces) {
+std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces, bool ascii) {
   float widest = 1;
   for (const Sketch& k : pieces) widest = std::max(widest, k.right - k.left);
   // Whole columns per inch (or per 2 cm) where they fit, so that the scale
@@ -294,6 +391,6 @@ std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces) 
   std::snprintf(head, sizeof head, "Schematics of %s, drawn to scale: one column is %s.\n\n",
                 name.c_str(), lengthlabel(p, 1 / scalex).c_str());
   std::string out = head;
-  for (const Sketch& k : pieces) out += render(k, scalex) + "\n";
+  for (const Sketch& k : pieces) out += render(k, scalex, ascii ? kAscii : kUnicode) + "\n";
   return out;
 }

@@ -34,6 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::string kTry = "Try 'tolvanik --help' for more information.\n";
+
 // The date the reviewed printouts were printed on.
 constexpr const char* kGoldenDate = "March 14, 1992    ";
 
@@ -158,39 +160,53 @@ TEST_F(BatchPrint, ExitCodes) {
   struct Case {
     const char* args;
     int status;
-    const char* message;  // part of standard error
+    std::string message;  // part of standard error
   };
   const Case cases[] = {
       {"'Scoop Refused'", 3,
        "tolvanik: ERROR. Not enough difference between front/back neck widths to shape scoop.\n"},
-      {"'No Such Name'", 2, "Pattern name not found on file: No Such Name"},
-      {"'Merel-Nov 91 and more'", 2, "not found"},
-      {"", 2, "no pattern name"},
-      {"'Merel-Nov 91' Other", 2, "more than one pattern name"},
-      {"'Merel-Nov 91' --yarn 301 20", 2, "from 0 to 300"},
-      {"'Merel-Nov 91' --yarn 20 -1", 2, "from 0 to 300"},
-      {"'Merel-Nov 91' --yarn 20x 20", 2, "from 0 to 300"},
-      {"'Merel-Nov 91' --yarn 20", 2, "needs STS and ROWS"},
-      {"'Merel-Nov 91' --output", 2, "needs FILE"},
-      {"'Merel-Nov 91' --colour red", 2, "unknown option --colour"},
+      {"'No Such Name'", 2,
+       "tolvanik: vns_patt.dat: no pattern named 'No Such Name'; the file holds 4 patterns "
+       "('tolvanik list' names them)\n"},
+      {"'Merel-Nov 91 and more'", 2, "no pattern named 'Merel-Nov 91 and more'"},
+      {"", 2, "tolvanik: print: missing pattern name\n" + kTry},
+      {"'Merel-Nov 91' Other", 2, "tolvanik: print: more than one pattern name: 'Other'\n" + kTry},
+      {"'Merel-Nov 91' --yarn 301 20", 2,
+       "tolvanik: print: invalid count '301' for '--yarn': a whole number from 0 to 300\n" + kTry},
+      {"'Merel-Nov 91' --yarn 20 -1", 2, "invalid count '-1' for '--yarn'"},
+      {"'Merel-Nov 91' --yarn 20x 20", 2, "invalid count '20x' for '--yarn'"},
+      {"'Merel-Nov 91' --yarn 20", 2,
+       "tolvanik: print: option '--yarn' requires two arguments, STS and ROWS\n" + kTry},
+      {"'Merel-Nov 91' --output", 2,
+       "tolvanik: print: option '--output' requires an argument, FILE or -\n" + kTry},
+      {"'Merel-Nov 91' --colour red", 2,
+       "tolvanik: print: unrecognized option '--colour'\n" + kTry},
+      {"'Merel-Nov 91' --output vns_ndl.dat", 2,
+       "tolvanik: print: option '--output' would write over a data file of the program: "
+       "'vns_ndl.dat'\n" +
+           kTry},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), c.status) << c.args;
     EXPECT_NE(err.find(c.message), std::string::npos) << c.args << ": " << err;
     EXPECT_EQ(out, "") << c.args;
-    std::istringstream lines(err);  // every message line names the program
-    for (std::string line; std::getline(lines, line);)
-      EXPECT_EQ(line.rfind("tolvanik: ", 0), 0u) << c.args << ": " << line;
+    // Every message line names the program, but the pointer to the help.
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+      if (line + "\n" != kTry) {
+        EXPECT_EQ(line.rfind("tolvanik: ", 0), 0u) << c.args << ": " << line;
+      }
+    }
   }
   EXPECT_TRUE(newfiles().empty());
   EXPECT_EQ(run("--help"), 0);
-  EXPECT_NE(out.find("usage: tolvanik print NAME"), std::string::npos);
+  EXPECT_EQ(out.rfind("Usage: tolvanik print NAME", 0), 0u) << out;
 }
 
 TEST_F(BatchPrint, MissingOrOldPatternFileEndsWithStatusOne) {
   fs::remove(dir / "vns_patt.dat");
   EXPECT_EQ(run("'Merel-Nov 91'"), 1);
-  EXPECT_EQ(err, "tolvanik: Pattern data file not found.  Cannot open.\n");
+  EXPECT_EQ(err, "tolvanik: vns_patt.dat: Pattern data file not found.  Cannot open.\n");
 
   std::ofstream(dir / "vns_patt.dat", std::ios::binary)
       << "1" << files::read(fs::path(TOLVANIK_SOURCE_DIR) / "data/vns_patt.dat").substr(1);
@@ -241,7 +257,7 @@ TEST_F(BatchPrint, TheShippedPatternFileListsAndPrintsItsSamples) {
   }
   EXPECT_EQ(run("' RESERVED~'"), 2) << err;
   EXPECT_EQ(run("'~RESERVED~'"), 2) << err;
-  EXPECT_NE(err.find("not found"), std::string::npos) << err;
+  EXPECT_NE(err.find("no pattern named '~RESERVED~'"), std::string::npos) << err;
   const std::string held =
       "the file holds " + std::to_string(samples::designs().size()) + " patterns";
   EXPECT_NE(err.find(held), std::string::npos) << err;
@@ -435,10 +451,9 @@ TEST_F(BatchPrint, DoubleDashEndsTheOptionsAndANameMustNotBeEmpty) {
   EXPECT_EQ(run("--output - -- --yarn"), 0) << err;
   EXPECT_NE(out.find("--yarn"), std::string::npos);
   EXPECT_EQ(run("--output - -- --yarn --output"), 2);
-  EXPECT_NE(err.find("more than one pattern name: --output"), std::string::npos) << err;
+  EXPECT_NE(err.find("more than one pattern name: '--output'"), std::string::npos) << err;
   EXPECT_EQ(run("''"), 2);
-  EXPECT_EQ(err.rfind("tolvanik: print: the pattern name is empty\ntolvanik: usage:", 0), 0u)
-      << err;
+  EXPECT_EQ(err, "tolvanik: print: the pattern name is empty\n" + kTry);
 }
 
 // A stored name holding terminal control (ESC "[2J" clears a screen, BEL,
@@ -493,13 +508,15 @@ TEST_F(BatchPrint, UnreadableOrUnsoundRecordsEndWithStatusOne) {
   ASSERT_NE(at, std::string::npos);
   append(dir / "vns_patt.dat", line.replace(at, 11, "  0.0 24.0 "));
   EXPECT_EQ(run("'Zero Gauge'"), 1);
-  EXPECT_EQ(err, "tolvanik: Pattern data file record 5: gauge stitches 0.0 is outside 8 - 99.\n");
+  EXPECT_EQ(err,
+            "tolvanik: vns_patt.dat: Pattern data file record 5: gauge stitches 0.0 is outside "
+            "8 - 99.\n");
   EXPECT_TRUE(newfiles().empty());
 
   fs::remove(dir / "vns_patt.dat");
   fs::create_directory(dir / "vns_patt.dat");
   EXPECT_EQ(run("'Merel-Nov 91'"), 1);
-  EXPECT_EQ(err, "tolvanik: Pattern data file cannot be read: Is a directory.\n");
+  EXPECT_EQ(err, "tolvanik: vns_patt.dat: Pattern data file cannot be read: Is a directory.\n");
 }
 
 // The HTML printout and the schematics: the same pattern lookup, refusals
@@ -519,10 +536,30 @@ TEST_F(BatchPrint, HtmlPrintoutAndSchematics) {
   EXPECT_EQ(out.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(out.find("One ball knits 200 stitches by 200 rows."), std::string::npos);
 
+  ASSERT_EQ(run("'Merel-Nov 91' --large-print --html -"), 0) << err;
+  EXPECT_NE(out.find("<body class=\"large-print\">"), std::string::npos);
+  EXPECT_EQ(html.find("large-print"), std::string::npos);
+
   ASSERT_EQ(run("'Merel-Nov 91' --schematic"), 0) << err;
   EXPECT_EQ(out.rfind("Schematics of Merel-Nov 91, drawn to scale", 0), 0u) << out;
   for (const char* piece : {"BACK", "FRONT", "SLEEVE", "width at hem", "cap height"})
     EXPECT_NE(out.find(piece), std::string::npos) << piece;
+  // Box drawing where the locale's characters are UTF-8, else plain ASCII.
+  const struct {
+    const char* locale;
+    bool utf8;
+  } locales[] = {{"LC_ALL=C.UTF-8", true},
+                 {"LC_ALL=C", false},
+                 {"LC_ALL= LC_CTYPE= LANG=", false},
+                 {"LC_ALL= LC_CTYPE=C.UTF-8 LANG=C", true}};
+  for (const auto& l : locales) {
+    ASSERT_EQ(run("'Merel-Nov 91' --schematic", std::string("env ") + l.locale), 0) << err;
+    bool ascii = std::all_of(out.begin(), out.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    EXPECT_EQ(ascii, !l.utf8) << l.locale;
+    EXPECT_EQ(out.find("│") != std::string::npos, l.utf8) << l.locale;
+    EXPECT_EQ(out.find(" |") != std::string::npos, !l.utf8) << l.locale;
+  }
 
   const struct {
     const char* args;
@@ -531,11 +568,21 @@ TEST_F(BatchPrint, HtmlPrintoutAndSchematics) {
   } cases[] = {
       {"'Scoop Refused' --html x.html", 3, "ERROR. Not enough difference"},
       {"'Scoop Refused' --schematic", 3, "ERROR. Not enough difference"},
-      {"'No Such Name' --html -", 2, "Pattern name not found on file"},
-      {"'Merel-Nov 91' --html", 2, "--html needs FILE or -"},
-      {"'Merel-Nov 91' --html a.html --output b.prn", 2, "give one of"},
-      {"'Merel-Nov 91' --schematic --html a.html", 2, "give one of"},
-      {"'Merel-Nov 91' --output b.prn --schematic", 2, "give one of"},
+      {"'No Such Name' --html -", 2, "no pattern named 'No Such Name'"},
+      {"'Merel-Nov 91' --html", 2, "option '--html' requires an argument, FILE or -"},
+      {"'Merel-Nov 91' --html a.html --output b.prn", 2,
+       "options '--html' and '--output' do not go together"},
+      {"'Merel-Nov 91' --schematic --html a.html", 2,
+       "options '--schematic' and '--html' do not go together"},
+      {"'Merel-Nov 91' --output b.prn --schematic", 2,
+       "options '--output' and '--schematic' do not go together"},
+      {"'Merel-Nov 91' --schematic --yarn 200 200", 2,
+       "options '--yarn' and '--schematic' do not go together"},
+      {"'Merel-Nov 91' --yarn 200 200 --schematic", 2,
+       "options '--yarn' and '--schematic' do not go together"},
+      {"'Merel-Nov 91' --large-print", 2, "option '--large-print' goes only with '--html'"},
+      {"'Merel-Nov 91' --schematic --large-print", 2,
+       "option '--large-print' goes only with '--html'"},
       {"'Merel-Nov 91' --html nodir/a.html", 1, "Cannot write nodir/a.html"},
   };
   for (const auto& c : cases) {
@@ -570,11 +617,12 @@ TEST_F(BatchPrint, ListNamesTheStoredPatternsInFileOrder) {
   EXPECT_EQ(out, "Merel-Nov 91\nScoop Refused\nFull Cardigan\nChild Raglan\n");
   EXPECT_EQ(err, "");
   EXPECT_EQ(command("list extra"), 2);
+  EXPECT_EQ(err, "tolvanik: list: extra operand 'extra'\n" + kTry);
 
   EXPECT_EQ(run("'No Such One'"), 2);
   EXPECT_EQ(err,
-            "tolvanik: ERROR.  Pattern name not found on file: No Such One\n"
-            "tolvanik: the file holds 4 patterns; 'tolvanik list' names them\n");
+            "tolvanik: vns_patt.dat: no pattern named 'No Such One'; the file holds 4 patterns "
+            "('tolvanik list' names them)\n");
 
   append(dir / "vns_patt.dat", "2 Cut Short     TE\n");
   EXPECT_EQ(command("list"), 1);
@@ -583,7 +631,7 @@ TEST_F(BatchPrint, ListNamesTheStoredPatternsInFileOrder) {
 
   fs::remove(dir / "vns_patt.dat");
   EXPECT_EQ(command("list"), 1);
-  EXPECT_EQ(err, "tolvanik: Pattern data file not found.  Cannot open.\n");
+  EXPECT_EQ(err, "tolvanik: vns_patt.dat: Pattern data file not found.  Cannot open.\n");
 }
 
 // A file of 999 stored patterns, the golden designs in turn, each under a

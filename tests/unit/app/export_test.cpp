@@ -61,15 +61,19 @@ TEST_F(Export, WhatCannotBeExportedEndsAsTheBatchPrintDoes) {
   const Case cases[] = {
       {"'Scoop Refused' --json", 3,
        "tolvanik: ERROR. Not enough difference between front/back neck widths to shape scoop.\n"},
-      {"'No Such Name' --csv", 2, "tolvanik: ERROR.  Pattern name not found on file: No Such Name"},
-      {"'Merel-Nov 91'", 2, "tolvanik: export: give --json or --csv\n"},
-      {"'Merel-Nov 91' --json --csv", 2, "tolvanik: export: give one of --json and --csv\n"},
-      {"--json", 2, "tolvanik: export: no pattern name\n"},
-      {"'Merel-Nov 91' --json --html x", 2, "tolvanik: export: unknown option --html\n"},
+      {"'No Such Name' --csv", 2, "tolvanik: vns_patt.dat: no pattern named 'No Such Name'"},
+      {"'Merel-Nov 91'", 2,
+       "tolvanik: export: missing option '--json' or '--csv'\nTry 'tolvanik --help' for more "
+       "information.\n"},
+      {"'Merel-Nov 91' --json --csv", 2,
+       "tolvanik: export: options '--json' and '--csv' do not go together\n"},
+      {"--json", 2, "tolvanik: export: missing pattern name\n"},
+      {"'Merel-Nov 91' --json --html x", 2, "tolvanik: export: unrecognized option '--html'\n"},
       {"'Merel-Nov 91' --json --output vns_patt.dat", 2,
-       "tolvanik: export: --output would write over a data file of the program: vns_patt.dat\n"},
+       "tolvanik: export: option '--output' would write over a data file of the program: "
+       "'vns_patt.dat'\n"},
       {"'Merel-Nov 91' --json --yarn 301 2", 2,
-       "tolvanik: export: --yarn counts must be whole numbers from 0 to 300\n"},
+       "tolvanik: export: invalid count '301' for '--yarn': a whole number from 0 to 300\n"},
       {"'Merel-Nov 91' --json --ball 200m 50", 2,
        "tolvanik: export: --ball needs --swatch-weight G or --swatch-length LENGTH\n"},
       {"'Merel-Nov 91' --json --output nodir/x.json", 1,
@@ -88,9 +92,9 @@ TEST_F(Export, WhatCannotBeExportedEndsAsTheBatchPrintDoes) {
 
   std::filesystem::remove(dir / "vns_patt.dat");
   EXPECT_EQ(tolvanik("export 'Merel-Nov 91' --json"), 1);
-  EXPECT_EQ(err, "tolvanik: Pattern data file not found.  Cannot open.\n");
+  EXPECT_EQ(err, "tolvanik: vns_patt.dat: Pattern data file not found.  Cannot open.\n");
   EXPECT_EQ(tolvanik("export --help"), 0);
-  EXPECT_EQ(out.rfind("usage: tolvanik export NAME (--json | --csv)", 0), 0u) << out;
+  EXPECT_EQ(out.rfind("Usage: tolvanik export NAME (--json | --csv)", 0), 0u) << out;
 }
 
 }  // namespace

@@ -82,7 +82,11 @@ TEST_F(GradedBatch, HtmlAndSchematicsLabelledPerSize) {
   EXPECT_EQ(out.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(out.find("<p class=\"size\">Woman's sizes 34 (36, 38) for Merel</p>"),
             std::string::npos);
-  EXPECT_NE(out.find("  Size                  34    36    38\n"), std::string::npos);
+  // The measurements a table with a column for each size.
+  EXPECT_NE(out.find("<thead><tr><th scope=\"col\">Size</th><th scope=\"col\">34</th>"
+                     "<th scope=\"col\">36</th><th scope=\"col\">38</th></tr></thead>"),
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("<svg class=\"piece\""), std::string::npos);
   EXPECT_NE(out.find(") in</text>"), std::string::npos) << "a length for every size";
   ASSERT_EQ(run("'Merel-Nov 91' --sizes 34,36,38 --schematic"), 0) << err;
@@ -110,23 +114,25 @@ TEST_F(GradedBatch, RefusalsAndUsageErrors) {
       {"'Merel-Nov 91' --sizes 38-34", 2,
        "tolvanik: print: --sizes: the range 38-34 runs backwards\n"},
       {"'Merel-Nov 91' --sizes", 2,
-       "tolvanik: print: --sizes needs a LIST such as 34,36,38 or 32-44\n"},
-      {"'No Such Name' --sizes 34", 2, "tolvanik: ERROR.  Pattern name not found on file"},
+       "tolvanik: print: option '--sizes' requires an argument, a LIST such as 34,36,38 or "
+       "32-44\n"},
+      {"'No Such Name' --sizes 34", 2, "tolvanik: vns_patt.dat: no pattern named 'No Such Name'"},
       {"'Merel-Nov 91' --sizes 34 --sizes 36", 2,
-       "tolvanik: print: --sizes is given twice: put every size in one LIST\n"},
+       "tolvanik: print: option '--sizes' given twice: put every size in one LIST\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(run(c.args), c.status) << c.args;
     EXPECT_EQ(err.rfind(c.message, 0), 0u) << c.args << ": " << err;
     if (c.status == 2 && std::strstr(c.message, "--sizes")) {
-      EXPECT_NE(err.find("tolvanik: usage: tolvanik print NAME"), std::string::npos) << err;
+      EXPECT_NE(err.find("\nTry 'tolvanik --help' for more information.\n"), std::string::npos)
+          << err;
     }
     EXPECT_EQ(out, "") << c.args;
   }
   // No size table: a missing data file.
   fs::remove(dir / "vns_size.dat");
   EXPECT_EQ(run("'Merel-Nov 91' --sizes 34,36"), 1);
-  EXPECT_EQ(err, "tolvanik: Size table not found.  Cannot open.\n");
+  EXPECT_EQ(err, "tolvanik: vns_size.dat: Size table not found.  Cannot open.\n");
   EXPECT_EQ(files::entries(dir), 2u) << "no printout";
 }
 

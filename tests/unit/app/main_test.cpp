@@ -68,13 +68,26 @@ TEST(CommandLine, HelpAndVersionOnAFullDiskAreAnError) {
   }
 }
 
+// As GNU programs say it: what is wrong, the argument named, then where
+// to read more.
 TEST(CommandLine, AnyOtherArgumentIsAUsageError) {
-  for (const char* args : {"--frobnicate", "-h", "design", "--help extra", "--version 2", "''"}) {
-    const Outcome r = tolvanik("", args);
-    EXPECT_EQ(r.status, 2) << args;
-    EXPECT_TRUE(oneline(r.err)) << args << ": " << r.err;
-    EXPECT_EQ(r.err.rfind("tolvanik: usage: tolvanik", 0), 0u) << args << ": " << r.err;
-    EXPECT_EQ(r.out, "") << args;
+  const struct {
+    const char* args;
+    const char* said;
+  } cases[] = {
+      {"--frobnicate", "unrecognized option '--frobnicate'"},
+      {"-h", "unrecognized option '-h'"},
+      {"design", "unknown command 'design'"},
+      {"--help extra", "extra operand 'extra'"},
+      {"--version 2", "extra operand '2'"},
+      {"''", "unknown command ''"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = tolvanik("", c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(r.err, std::string("tolvanik: ") + c.said +
+                         "\nTry 'tolvanik --help' for more information.\n");
+    EXPECT_EQ(r.out, "") << c.args;
   }
 }
 

@@ -86,14 +86,16 @@ TEST_F(BallBand, WrongOrIncompleteOptionsAreBadUse) {
       {"--ball 200m 50 --swatch-weight 5 --margin 101", "--margin must be a whole per cent"},
       {"--swatch-weight 5", "go with --ball"},
       {"--margin 5", "go with --ball"},
-      {"--ball 200m 50 --swatch-weight 5 --yarn 20 30", "give one of --yarn and --ball"},
+      {"--ball 200m 50 --swatch-weight 5 --yarn 20 30",
+       "options '--yarn' and '--ball' do not go together"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(tolvanik(std::string("print 'Merel-Nov 91' ") + c.options), 2) << c.options;
     const std::string first = err.substr(0, err.find('\n'));
     EXPECT_EQ(first.rfind("tolvanik: print: ", 0), 0u) << c.options << ": " << err;
     EXPECT_NE(first.find(c.message), std::string::npos) << c.options << ": " << err;
-    EXPECT_NE(err.find("\ntolvanik: usage: tolvanik print NAME"), std::string::npos) << err;
+    EXPECT_NE(err.find("\nTry 'tolvanik --help' for more information.\n"), std::string::npos)
+        << err;
     EXPECT_EQ(out, "") << c.options;
   }
   EXPECT_EQ(tolvanik("print --help"), 0);

@@ -1,7 +1,13 @@
 // The HTML printout of every golden design in a real browser: headless
 // Chromium prints it to PDF on Letter and on A4 paper and takes a
-// screenshot, without an error. Skipped where Chromium is not installed.
-// TOLVANIK_SCREENSHOTS=DIR keeps the screenshots there (docs/ holds three).
+// screenshot, without an error; and tests/browser/pagecheck.mjs, driving
+// Chromium with puppeteer-core, checks the layout at phone, tablet and
+// desktop widths, the schematic labels as the browser sets them, the
+// printed pages and the accessibility (axe-core). Skipped, saying why,
+// where Chromium, Node.js or the npm modules of tests/browser are not
+// installed (make browserdeps installs them).
+// TOLVANIK_SCREENSHOTS=DIR keeps the screenshots there (docs/ holds the
+// reviewed ones).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,14 +27,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string chromium() {
+// A program on PATH, or "".
+std::string onpath(const char* name) {
   const char* path = std::getenv("PATH");
   std::istringstream dirs(path ? path : "");
   for (std::string dir; std::getline(dirs, dir, ':');) {
-    fs::path p = fs::path(dir) / "chromium";
+    fs::path p = fs::path(dir) / name;
     if (!dir.empty() && access(p.c_str(), X_OK) == 0) return p.string();
   }
   return "";
+}
+
+std::string chromium() {
+  return onpath("chromium");
 }
 
 struct BrowserRun {
@@ -76,20 +87,25 @@ int pages(const std::string& pdf) {
   return n;
 }
 
-class InBrowser : public testing::TestWithParam<golden::Golden> {};
-
-TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
-  std::string browser = chromium();
-  if (browser.empty()) GTEST_SKIP() << "chromium is not installed (Debian package chromium)";
-  const golden::Golden& g = GetParam();
+// The HTML printout of a golden design, in large print or not.
+std::string page(const golden::Golden& g, bool largeprint = false) {
   Pattern p = golden::patternof(g);
   PrintRequest req;
   req.todaydate = "March 14, 1992    ";
   req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
   std::string out;
   PrintCopy copy;
-  ASSERT_EQ(makeprintout(p, req, nullptr, nullptr, out, &copy), 1);
-  std::string html = htmlprintout(p, copy, req.todaydate);
+  EXPECT_EQ(makeprintout(p, req, nullptr, nullptr, out, &copy), 1);
+  return htmlprintout(p, copy, req.todaydate, largeprint);
+}
+
+class InBrowser : public testing::TestWithParam<golden::Golden> {};
+
+TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
+  std::string browser = chromium();
+  if (browser.empty()) GTEST_SKIP() << "chromium is not installed (Debian package chromium)";
+  const golden::Golden& g = GetParam();
+  std::string html = page(g);
 
   const files::Scratch dir("browser");
   files::write(dir / "letter.html", html);
@@ -126,6 +142,39 @@ TEST_P(InBrowser, PrintsToPdfAndTakesAScreenshot) {
   if (const char* keep = std::getenv("TOLVANIK_SCREENSHOTS"))
     fs::copy_file(dir / "page.png", fs::path(keep) / (std::string(g.file) + ".png"),
                   fs::copy_options::overwrite_existing);
+}
+
+// What is missing for the checks of tests/browser, or "".
+std::string missingforchecks() {
+  if (chromium().empty()) return "chromium is not installed (Debian package chromium)";
+  if (onpath("node").empty()) return "node is not installed (Debian package nodejs)";
+  fs::path modules = fs::path(TOLVANIK_SOURCE_DIR) / "tests/browser/node_modules";
+  for (const char* m : {"puppeteer-core", "axe-core", "pdfjs-dist"})
+    if (!fs::exists(modules / m / "package.json"))
+      return std::string("the npm module ") + m + " is not installed: make browserdeps";
+  return "";
+}
+
+TEST_P(InBrowser, FitsEveryWidthPrintsWholePagesAndPassesTheAccessibilityCheck) {
+  std::string missing = missingforchecks();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  const golden::Golden& g = GetParam();
+  const files::Scratch dir("pagecheck");
+  // The page as it is and in large print.
+  fs::path file = dir / (std::string(g.file) + ".html");
+  fs::path large = dir / (std::string(g.file) + "-large-print.html");
+  files::write(file, page(g));
+  files::write(large, page(g, true));
+  std::string shots;
+  if (const char* keep = std::getenv("TOLVANIK_SCREENSHOTS"))
+    shots = std::string(" --shots '") + keep + "'";
+  std::string cmd = "node '" TOLVANIK_SOURCE_DIR "/tests/browser/pagecheck.mjs' '" + chromium() +
+                    "'" + shots + " '" + file.string() + "' '" + large.string() + "' > '" +
+                    (dir / "faults.txt").string() + "' 2>&1 < /dev/null";
+  int status = std::system(cmd.c_str());
+  std::string faults = files::read(dir / "faults.txt");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << faults;
+  EXPECT_EQ(faults, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, InBrowser, testing::ValuesIn(golden::designs()), params::named);

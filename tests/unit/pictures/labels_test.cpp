@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "pictures/schematic.h"
@@ -26,23 +27,27 @@ Sketch piece(const std::string& label, const std::string& counts) {
   return k;
 }
 
+// The width of the viewBox, its third number.
 float svgwidth(const std::string& svg) {
-  std::size_t at = svg.find("viewBox=\"0 0 ");
-  return std::strtof(svg.c_str() + at + 13, nullptr);
+  std::istringstream box(svg.substr(svg.find("viewBox=\"") + 9));
+  float x, y, w;
+  box >> x >> y >> w;
+  return w;
 }
 
 TEST(LongLabels, TheSvgMakesRoomBesideThePiece) {
-  const float plain = svgwidth(sketchsvg(piece("25.0 in", "175 rows + ribbing"), 8));
-  EXPECT_EQ(plain, 80 + 20 * 8 + 12);  // the usual room for a dimension
+  const float piecewidth = 20 * 8;
+  const float plain = svgwidth(sketchsvg(piece("25.0 in", "175 rows + ribbing"), 8, "p"));
+  EXPECT_GT(plain, piecewidth + 60);  // room for the dimension beside the piece
   const float graded =
-      svgwidth(sketchsvg(piece("23.8 (24.2, 24.5, 24.9) in", "128 (130, 132, 134) rows"), 8));
+      svgwidth(sketchsvg(piece("23.8 (24.2, 24.5, 24.9) in", "128 (130, 132, 134) rows"), 8, "p"));
   EXPECT_GT(graded, plain + 60);
-  // A horizontal label wider than the piece widens both sides.
+  // A label wider than the piece, on a line across it, widens the figure.
   Sketch k = piece("1 in", "");
   k.dims[0].vertical = k.dims[0].outside = false;
   k.dims[0].a = {-1, 0}, k.dims[0].b = {1, 0};
   k.dims[0].label = std::string(60, '8');
-  EXPECT_GT(svgwidth(sketchsvg(k, 8)), 60 * 6.6f);
+  EXPECT_GT(svgwidth(sketchsvg(k, 8, "p")), 60 * 6.6f);
 }
 
 TEST(LongLabels, TheDrawingLeavesToTheListWhatHasNoRoom) {

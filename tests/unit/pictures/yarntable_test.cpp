@@ -54,7 +54,7 @@ TEST(YarnTable, TheAmountsInATableTheWordsAsPrinted) {
 TEST(YarnTable, APageWithoutTheBallBandIsUnchanged) {
   const Pattern p = design::merel();
   const std::string html = page(p, nullptr);
-  EXPECT_EQ(html.find("<table"), std::string::npos);
+  EXPECT_EQ(html.find("<table style"), std::string::npos);  // the schematics' tables aside
   EXPECT_EQ(html.find("AMOUNT OF YARN"), std::string::npos);
 }
 

@@ -106,7 +106,10 @@ TEST(Format, OtherConversionsAsSnprintfGivesThem) {
   same("%e %g", 1234.5, 0.0001);
   same("%f %5.1f", HUGE_VAL, -HUGE_VAL);
   same("%5.1f", std::nan(""));
-  same("%s", static_cast<const char*>(nullptr));
+  // A null text as glibc prints it; read through a volatile so that g++
+  // does not refuse the null it would see at compile time.
+  const char* volatile none = nullptr;
+  same("%s", static_cast<const char*>(none));
   same("%#x %08.3f", 17, 3.14159);
 }
 
