@@ -75,11 +75,11 @@ void recordpiece(PageEngine& e, int16_t kind, const char* text, int len, const F
 
 // snprintf of one conversion with its '*' width and precision, if any.
 template <typename T>
-int convert(char* buf, std::size_t n, const char* spec, const int (&stars)[2], int nstars,
+int convert(char* buf, std::size_t n, const char* conv, const int (&stars)[2], int nstars,
             T value) {
-  if (nstars == 2) return formattextf(buf, n, spec, stars[0], stars[1], value);
-  if (nstars == 1) return formattextf(buf, n, spec, stars[0], value);
-  return formattextf(buf, n, spec, value);
+  if (nstars == 2) return formattextf(buf, n, conv, stars[0], stars[1], value);
+  if (nstars == 1) return formattextf(buf, n, conv, stars[0], value);
+  return formattextf(buf, n, conv, value);
 }
 
 // Formats like vsnprintf into text (at most kPieceBytes bytes), one
@@ -127,43 +127,43 @@ int formatfigures(char (&text)[kPieceBytes + 1], const char* format, va_list ap,
     const char c = *f;
     if (c == '\0') break;
     ++f;
-    char spec[32];
-    std::size_t speclen = static_cast<std::size_t>(f - start);
-    if (speclen >= sizeof spec) break;
-    std::memcpy(spec, start, speclen);
-    spec[speclen] = '\0';
+    char conv[32];
+    std::size_t convlen = static_cast<std::size_t>(f - start);
+    if (convlen >= sizeof conv) break;
+    std::memcpy(conv, start, convlen);
+    conv[convlen] = '\0';
 
     char buf[kPieceBytes + 1];
     int n = 0;
     bool figure = true;
     if (c == 'd' || c == 'i') {
       if (longs == 2)
-        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, long long));
+        n = convert(buf, sizeof buf, conv, stars, nstars, va_arg(ap, long long));
       else if (longs == 1 || size == 'z' || size == 'j' || size == 't')
-        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, long));
+        n = convert(buf, sizeof buf, conv, stars, nstars, va_arg(ap, long));
       else
-        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, int));
+        n = convert(buf, sizeof buf, conv, stars, nstars, va_arg(ap, int));
     } else if (std::strchr("uoxX", c)) {
       if (longs == 2)
-        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, unsigned long long));
+        n = convert(buf, sizeof buf, conv, stars, nstars, va_arg(ap, unsigned long long));
       else if (longs == 1 || size == 'z' || size == 'j' || size == 't')
-        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, unsigned long));
+        n = convert(buf, sizeof buf, conv, stars, nstars, va_arg(ap, unsigned long));
       else
-        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, unsigned));
+        n = convert(buf, sizeof buf, conv, stars, nstars, va_arg(ap, unsigned));
     } else if (std::strchr("fFeEgGaA", c)) {
       if (size == 'L')
-        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, long double));
+        n = convert(buf, sizeof buf, conv, stars, nstars, va_arg(ap, long double));
       else
-        n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, double));
+        n = convert(buf, sizeof buf, conv, stars, nstars, va_arg(ap, double));
     } else if (c == 'c') {
       figure = false;
-      n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, int));
+      n = convert(buf, sizeof buf, conv, stars, nstars, va_arg(ap, int));
     } else if (c == 's') {
       figure = false;
-      n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, const char*));
+      n = convert(buf, sizeof buf, conv, stars, nstars, va_arg(ap, const char*));
     } else if (c == 'p') {
       figure = false;
-      n = convert(buf, sizeof buf, spec, stars, nstars, va_arg(ap, void*));
+      n = convert(buf, sizeof buf, conv, stars, nstars, va_arg(ap, void*));
     } else {
       break;  // %n and the like: never in a piece
     }
