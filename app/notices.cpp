@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
 #include "pattern/fatal.h"
@@ -199,4 +200,17 @@ int16_t dispconvertbackup(Shell& sh) {
                   {4, 4, "Press [ESC] to exit the program and do the backup, or"},
                   {5, 4, "any other key if you have already done the backup."}});
   return isquitkey(key) ? 0 : 1;
+}
+
+char sourceprompt(Shell& sh, const char* caller, const char* title, const char* prompt,
+                  char (&answer)[2], const char* hint) {
+  Window* w = wn_open(sh.kit, 0, 5, 10, 57, 6, sh.colours.popatrib, sh.colours.popbatrib);
+  if (!w) throw FatalError(std::string("WN_OPEN failed in ") + caller + ".");
+  wn_title(w, title);
+  Form f = wn_frmopn(w, sh.colours.fldatrib);
+  wn_gtext(f, 2, 2, prompt, answer, 1, hint, true);
+  const uint16_t key = wn_fldget(f, 0);
+  wn_close(w);
+  if (isquitkey(key)) return 0;
+  return answer[0];
 }

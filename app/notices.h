@@ -82,3 +82,11 @@ void dispconvertpatt(Shell& sh);
 void dispnoconvert(Shell& sh);
 // Backup reminder before a conversion: 0 for Esc, 1 for any other key.
 int16_t dispconvertbackup(Shell& sh);
+
+// A one-letter source prompt in its own pop-up window (the print's and the
+// viewer's "... (C) or one from file (F)"), started with the previous answer
+// kept in answer: the answer, upper case, or 0 for Esc or Ctrl-C. One field
+// run alone: no accept prompt, and Esc gives up at once. caller names the
+// routine in the fatal error of a window that cannot open.
+char sourceprompt(Shell& sh, const char* caller, const char* title, const char* prompt,
+                  char (&answer)[2], const char* hint);

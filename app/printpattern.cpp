@@ -22,17 +22,9 @@ namespace {
 // sh.printsource): the answer, upper case ('C' the pattern in memory, any
 // other the file), or 0 for Esc.
 char dispprintdata(Shell& sh) {
-  Window* w = wn_open(sh.kit, 0, 5, 10, 57, 6, sh.colours.popatrib, sh.colours.popbatrib);
-  if (!w) throw FatalError("WN_OPEN failed in dispprintdata.");
-  wn_title(w, "PRINT SWEATER PATTERN");
-  // One field run alone: no accept prompt, and Esc gives up at once.
-  Form f = wn_frmopn(w, sh.colours.fldatrib);
-  wn_gtext(f, 2, 2, "Print current pattern (C) or one from file (F): ", sh.printsource, 1,
-           " Press 'ENTER' for current pattern, 'F' for an old pattern on file.", true);
-  const uint16_t key = wn_fldget(f, 0);
-  wn_close(w);
-  if (isquitkey(key)) return 0;
-  return sh.printsource[0];
+  return sourceprompt(sh, "dispprintdata", "PRINT SWEATER PATTERN",
+                      "Print current pattern (C) or one from file (F): ", sh.printsource,
+                      " Press 'ENTER' for current pattern, 'F' for an old pattern on file.");
 }
 
 // Whether the pattern in memory has its finished measurements. The initial

@@ -1,6 +1,7 @@
 #include "app/printview.h"
 
 #include "app/entrycontext.h"
+#include "app/notices.h"
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgline.h"
@@ -36,18 +37,11 @@ std::vector<ViewLine> textlines(const std::string& text, bool pages) {
 }
 
 // The source prompt, started with the previous answer: 'L' the last
-// printout, any other the file; 0 for Esc.
+// printout, any other the file; 0 for Esc or Ctrl-C.
 char viewsource(Shell& sh) {
-  Window* w = wn_open(sh.kit, 0, 5, 10, 57, 6, sh.colours.popatrib, sh.colours.popbatrib);
-  if (!w) throw FatalError("WN_OPEN failed in viewsource.");
-  wn_title(w, "VIEW SWEATER PATTERN");
-  Form f = wn_frmopn(w, sh.colours.fldatrib);
-  wn_gtext(f, 2, 2, "View last printout (L) or one from file (F): ", sh.viewsource, 1,
-           " Press 'ENTER' for the last printout, 'F' for a pattern on file.", true);
-  const uint16_t key = wn_fldget(f, 0);
-  wn_close(w);
-  if (key == kKeyEsc) return 0;
-  return sh.viewsource[0];
+  return sourceprompt(sh, "viewsource", "VIEW SWEATER PATTERN",
+                      "View last printout (L) or one from file (F): ", sh.viewsource,
+                      " Press 'ENTER' for the last printout, 'F' for a pattern on file.");
 }
 
 }  // namespace
