@@ -187,17 +187,23 @@ struct CursesTerminal::State {
   short next_pair = 1;
   std::array<chtype, 256> attrs{};  // curses attributes of each PC attribute, once made
   std::array<bool, 256> attr_made{};
+  // The same as a wide cell holding a blank, made with setcchar once: a
+  // character beyond ASCII is this with its character put in. Left
+  // uninitialised until made: it is large.
+  std::unique_ptr<cchar_t[]> wideattrs;
+  std::array<bool, 256> wide_made{};
   Screen last;  // what the terminal shows, cells and cursor
   // The screen last asked for while it could not be drawn (the terminal too
   // small), or to draw afresh; wanted says it is that rather than last.
-  Screen want;
+  // Made when first needed.
+  std::unique_ptr<Screen> want;
   bool wanted = false;
   // A canvas in place of the screen (the full-screen viewer): the one last
   // drawn, and whether it is showing.
   Canvas lastcanvas{0, 0};
   bool canvasmode = false;
-  std::vector<chtype> line;  // a canvas row's cells as curses takes them
-  std::vector<cchar_t> wide;
+  // A row's plain cells as curses takes them.
+  std::vector<chtype> line;
   // Input read ahead while an escape sequence was decoded: bytes and
   // curses key codes, in the order they came.
   std::deque<int> pending;
@@ -268,6 +274,10 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error, FILE* o
     def_prog_mode();
   }
   set_escdelay(25);
+  // The first draw repaints every cell anyway (st.full). Said now, it also
+  // spares curses a search of its empty picture of the terminal for cells
+  // of each colour pair set up below.
+  clearok(curscr, TRUE);
   if (has_colors()) {
     start_color();
     // Blank cells of the terminal's own colours can be cleared with one
@@ -347,8 +357,7 @@ chtype curses_char(char32_t ch) {
   return ch;
 }
 
-chtype curses_attr(CursesTerminal::State& st, uint8_t a) {
-  if (st.attr_made[a]) return st.attrs[a];
+chtype makeattr(CursesTerminal::State& st, uint8_t a) {
   const int fg = a & 0x0F, bg = (a >> 4) & 0x07;
   chtype out = (a & kAttrBlink) ? A_BLINK : 0;
   if (!st.colours) {
@@ -375,43 +384,77 @@ chtype curses_attr(CursesTerminal::State& st, uint8_t a) {
   return out;
 }
 
-// A span of a row in the line-drawing character set (any locale).
-void drawspan_acs(CursesTerminal::State& st, const Screen& screen, int r, int first, int last) {
-  std::array<chtype, kScreenCols> line;
-  for (int c = first; c <= last; ++c) {
-    const Cell& cell = screen.at(r, c);
-    line[c - first] = curses_char(cell.ch) | curses_attr(st, cell.attr);
-  }
-  mvaddchnstr(r, first, line.data(), last - first + 1);
+inline chtype curses_attr(CursesTerminal::State& st, uint8_t a) {
+  return st.attr_made[a] ? st.attrs[a] : makeattr(st, a);
 }
 
-// A character beyond ASCII on a UTF-8 terminal: itself, when printable and
-// of single width.
-wchar_t unicode_char(char32_t ch) {
-  return static_cast<wchar_t>(shownchar(ch));
+const cchar_t& makewide(CursesTerminal::State& st, uint8_t a) {
+  if (!st.wideattrs) st.wideattrs.reset(new cchar_t[256]);
+  const chtype ca = curses_attr(st, a);
+  const wchar_t blank[2] = {L' ', L'\0'};
+  setcchar(&st.wideattrs[a], blank, ca & ~A_COLOR, static_cast<short>(PAIR_NUMBER(ca)), nullptr);
+  st.wide_made[a] = true;
+  return st.wideattrs[a];
 }
 
-// The same for a UTF-8 terminal: plain characters as in any locale, the
-// borders, the full block and every other character as Unicode characters. This also avoids
-// switching in and out of the line-drawing set, which costs more than the
-// characters themselves.
-void drawspan_utf8(CursesTerminal::State& st, const Screen& screen, int r, int first, int last) {
-  std::array<cchar_t, kScreenCols> wide;
-  int c = first;
-  while (c <= last) {
-    int end = c;
-    const bool plain = screen.at(r, c).ch < 128;
-    while (end <= last && (screen.at(r, end).ch < 128) == plain) ++end;
-    if (plain) {
-      drawspan_acs(st, screen, r, c, end - 1);
-    } else {
-      for (int i = c; i < end; ++i) {
-        const chtype a = curses_attr(st, screen.at(r, i).attr);
-        const wchar_t wc[2] = {unicode_char(screen.at(r, i).ch), L'\0'};
-        setcchar(&wide[i - c], wc, a & ~A_COLOR, static_cast<short>(PAIR_NUMBER(a)), nullptr);
-      }
-      mvadd_wchnstr(r, c, wide.data(), end - c);
+// A cell beyond ASCII on a UTF-8 terminal: its character, when printable
+// and of single width, in the attribute's wide blank.
+inline cchar_t widecell(CursesTerminal::State& st, Cell cell) {
+  cchar_t out = st.wide_made[cell.attr] ? st.wideattrs[cell.attr] : makewide(st, cell.attr);
+  out.chars[0] = static_cast<wchar_t>(shownchar(cell.ch));
+  return out;
+}
+
+// A run of plain cells at least this long, all alike, is handed to curses
+// as one cell repeated: cheaper than cell by cell.
+constexpr int kLongRun = 12;
+
+// Cells of one row from column col on, handed to curses a run at a time. In
+// any locale plain characters go as curses characters, the line-drawing
+// ones through the line-drawing set. On a UTF-8 terminal the borders, the
+// full block and every other character beyond ASCII go as Unicode
+// characters instead: that also avoids switching in and out of the
+// line-drawing set, which costs more than the characters themselves. A
+// run of like cells (a border, blanks) is handed as one cell repeated.
+void putcells(CursesTerminal::State& st, int r, int col, const Cell* cells, int n) {
+  if (st.line.size() < static_cast<std::size_t>(n)) st.line.resize(static_cast<std::size_t>(n));
+  chtype* line = st.line.data();
+  // Runs of one attribute are the rule: its curses form is looked up once.
+  uint8_t a = cells[0].attr;
+  chtype ca = curses_attr(st, a);
+  auto plain = [&](Cell cell) {
+    if (cell.attr != a) ca = curses_attr(st, a = cell.attr);
+    const char32_t ch = cell.ch;
+    return (st.utf8 ? (ch - 32 < 95 ? ch : '?') : curses_char(ch)) | ca;
+  };
+  int c = 0;
+  while (c < n) {
+    int run = c + 1;
+    while (run < n && cells[run] == cells[c]) ++run;
+    if (st.utf8 && cells[c].ch >= 128) {
+      const cchar_t wc = widecell(st, cells[c]);
+      mvhline_set(r, col + c, &wc, run - c);
+      c = run;
+      continue;
     }
+    if (run - c >= kLongRun) {
+      mvhline(r, col + c, plain(cells[c]), run - c);
+      c = run;
+      continue;
+    }
+    // Plain cells up to a wide one or a long run, at once.
+    int end = c, from = c;  // from: where the like cells before end begin
+    while (end < n && !(st.utf8 && cells[end].ch >= 128)) {
+      if (end == c || !(cells[end] == cells[end - 1]))
+        from = end;
+      else if (from > c && end + 1 - from >= kLongRun) {
+        end = from;
+        break;
+      }
+      line[end - c] = plain(cells[end]);
+      ++end;
+    }
+    mvaddchnstr(r, col + c, line, end - c);
     c = end;
   }
 }
@@ -442,7 +485,8 @@ void CursesTerminal::draw(const Screen& screen) {
     erase();
   }
   if (too_small()) {
-    if (&screen != &st.want) st.want = screen;
+    if (!st.want) st.want = std::make_unique<Screen>();
+    if (&screen != st.want.get()) *st.want = screen;
     st.wanted = true;
     if (!st.small) show_small_message();
     st.small = true;
@@ -461,10 +505,7 @@ void CursesTerminal::draw(const Screen& screen) {
     while (first <= last && screen.at(r, first) == st.last.at(r, first)) ++first;
     if (first > last) continue;
     while (screen.at(r, last) == st.last.at(r, last)) --last;
-    if (st.utf8)
-      drawspan_utf8(st, screen, r, first, last);
-    else
-      drawspan_acs(st, screen, r, first, last);
+    putcells(st, r, first, &screen.at(r, first), last - first + 1);
     // Only what changed is copied: a keystroke changes a few cells.
     std::copy(&screen.at(r, first), &screen.at(r, last) + 1, &st.last.at(r, first));
   }
@@ -507,35 +548,11 @@ void CursesTerminal::drawcanvas(const Canvas& canvas) {
     st.lastcanvas = Canvas(canvas.rows, canvas.cols);
     st.lastcanvas.fill(0xFF);  // matches no real cell: every row is painted
   }
-  st.line.resize(static_cast<std::size_t>(canvas.cols));
-  st.wide.resize(static_cast<std::size_t>(canvas.cols));
-  const int n = std::min(canvas.cols, COLS);
+  const int n = std::min({canvas.cols, COLS, kCanvasMaxCols});
   for (int r = 0; r < canvas.rows && r < LINES; ++r) {
     const Cell* row = &canvas.at(r, 0);
     if (std::equal(row, row + canvas.cols, &st.lastcanvas.at(r, 0))) continue;
-    // As the screen is drawn: runs of plain characters at once, and in a
-    // UTF-8 terminal the line-drawing ones as Unicode characters.
-    int c = 0;
-    while (c < n) {
-      const bool plain = !st.utf8 || row[c].ch < 128;
-      int end = c;
-      while (end < n && (!st.utf8 || row[end].ch < 128) == plain) ++end;
-      if (plain) {
-        for (int i = c; i < end; ++i)
-          st.line[static_cast<std::size_t>(i - c)] =
-              curses_char(row[i].ch) | curses_attr(st, row[i].attr);
-        mvaddchnstr(r, c, st.line.data(), end - c);
-      } else {
-        for (int i = c; i < end; ++i) {
-          const chtype a = curses_attr(st, row[i].attr);
-          const wchar_t wc[2] = {unicode_char(row[i].ch), L'\0'};
-          setcchar(&st.wide[static_cast<std::size_t>(i - c)], wc, a & ~A_COLOR,
-                   static_cast<short>(PAIR_NUMBER(a)), nullptr);
-        }
-        mvadd_wchnstr(r, c, st.wide.data(), end - c);
-      }
-      c = end;
-    }
+    putcells(st, r, 0, row, n);  // as the screen is drawn
   }
   st.lastcanvas.cells = canvas.cells;
   if (st.cursor != 0) {
@@ -710,10 +727,11 @@ uint16_t CursesTerminal::readkey() {
   // unless the terminal was too small for it.
   auto redraw = [&st, this] {
     if (!st.wanted) {
-      st.want = st.last;
+      if (!st.want) st.want = std::make_unique<Screen>();
+      *st.want = st.last;
       st.wanted = true;
     }
-    draw(st.want);
+    draw(*st.want);
   };
   int errors = 0;
   for (;;) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 constexpr int kScreenRows = 25;
@@ -36,7 +37,9 @@ constexpr uint8_t swapcolours(uint8_t a) {
 struct Cell {
   char32_t ch : 24 = U' ';
   uint8_t attr = 0x07;
-  bool operator==(const Cell&) const = default;
+  // The four bytes at once: a cell has no padding, so equal bytes are
+  // equal cells.
+  bool operator==(const Cell& o) const { return std::memcmp(this, &o, sizeof(Cell)) == 0; }
 };
 static_assert(sizeof(Cell) == 4);
 
