@@ -34,6 +34,7 @@ StorePaths pathsin(const std::string& dir) {
 
 bool readpatttext(const std::string& path, PattText& text, int* why) {
   text.bytes = {};
+  text.uniform = 0;
   text.spans.clear();
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -137,6 +138,7 @@ std::size_t lineend(std::string_view b, std::size_t at) {
 
 // The lines of the bytes, every one looked for.
 void splitslowly(PattText& text) {
+  text.uniform = 0;
   text.spans.clear();
   std::string_view b = text.bytes;
   for (std::size_t at = 0; at < b.size();) {
@@ -148,30 +150,34 @@ void splitslowly(PattText& text) {
   }
 }
 
+// Whether the bytes at p (n of them) are a line of the writer's form with
+// CR LF: of its length, ending " \r\n", a version letter first.
+bool writerline(const char* p) {
+  constexpr std::size_t n = recordlinelength;
+  return std::memcmp(p + n - 3, " \r\n", 3) == 0 && static_cast<unsigned char>(p[0]) > ' ';
+}
+
 // Most lines are the writer's: of its length, ending " \r\n" (or " \n"),
-// a version letter first. Such a line is taken where it should end, and
-// the line feeds so found are set against all the bytes hold: when they
-// are all, no line so taken held another, and the split is exact;
-// otherwise it is done again, every line looked for.
+// a version letter first. Such a line is taken where it should end (a run
+// of them from the start only counted), and the line feeds so found are
+// set against all the bytes hold: when they are all, no line so taken
+// held another, and the split is exact; otherwise it is done again, every
+// line looked for.
 void splitrecords(PattText& text) {
   text.spans.clear();
   const std::string_view b = text.bytes;
-  text.spans.reserve(b.size() / (recordlinelength - 1) + 1);
   constexpr std::size_t n = recordlinelength;
   const char* p = b.data();
-  std::size_t feeds = 0;
-  for (std::size_t at = 0; at < b.size();) {
-    // A run of the writer's lines with CR LF.
-    while (at + n <= b.size() && p[at + n - 1] == '\n' && p[at + n - 2] == '\r' &&
-           p[at + n - 3] == ' ' && static_cast<unsigned char>(p[at]) > ' ') {
-      text.spans.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(at + n)});
-      at += n;
-      ++feeds;
-    }
-    if (at == b.size()) break;
+  std::size_t at = 0;
+  while (at + n <= b.size() && writerline(p + at)) at += n;
+  text.uniform = static_cast<int>(at / n);
+  std::size_t feeds = at / n;
+  while (at < b.size()) {
     std::size_t end = 0;
-    if (at + n - 1 <= b.size() && p[at + n - 2] == '\n' && p[at + n - 3] == ' ' &&
-        static_cast<unsigned char>(p[at]) > ' ') {
+    if (at + n <= b.size() && writerline(p + at)) {
+      end = at + n;
+    } else if (at + n - 1 <= b.size() && p[at + n - 2] == '\n' && p[at + n - 3] == ' ' &&
+               static_cast<unsigned char>(p[at]) > ' ') {
       end = at + n - 1;  // the writer's line with a bare line feed
     } else {
       end = lineend(b, at);

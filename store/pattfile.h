@@ -41,13 +41,26 @@ struct PattText {
     uint32_t begin = 0;
     uint32_t end = 0;  // just after the line's '\n', or the end of the file
   };
-  std::vector<Span> spans;
+  // The first records, as a file the program wrote holds them all: lines
+  // of the writer's length ending in CR LF, one after another from the
+  // start. Record i of them lies at i * recordlinelength, so they are
+  // counted, not listed.
+  int uniform = 0;
+  std::vector<Span> spans;  // the records after those, where each lies
 
   // Counted in an int: a damaged or foreign file may hold any number of lines.
-  int records() const { return static_cast<int>(spans.size()); }
+  int records() const { return uniform + static_cast<int>(spans.size()); }
+  Span span(int position) const {
+    if (position >= 0 && position < uniform) {
+      const auto begin =
+          static_cast<uint32_t>(static_cast<std::size_t>(position) * recordlinelength);
+      return {begin, static_cast<uint32_t>(begin + recordlinelength)};
+    }
+    return spans.at(static_cast<std::size_t>(position - uniform));
+  }
   // The record's line, its line end included.
   std::string_view line(int position) const {
-    const Span& s = spans.at(static_cast<std::size_t>(position));
+    const Span s = span(position);
     return std::string_view(bytes.data() + s.begin, s.end - s.begin);
   }
 };

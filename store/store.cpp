@@ -35,15 +35,20 @@ struct NameKey {
   // for. Bytes beyond ASCII, a NUL, or a name looked for that is not ASCII
   // are always looked at whole.
   unsigned char firsts[2] = {0, 0};
+  // By the byte after "L " in a line of the writer's form: whether it is
+  // the first name column and cannot match (not a blank, not a line end,
+  // not a byte maybe takes): the search passes such a line at once.
+  bool passover[256] = {};
 
   explicit NameKey(const char* looked) : name(looked) {
     const std::size_t len = strnlen(looked, pattnamewidth);
     ascii = isascii(looked, len);
-    pad(looked, len);
+    pad(folded, looked, len);
     int n = 0;
     for (int b = 1; b < 0x80; ++b)
       if (fold(unmarkfirst(static_cast<char>(b))) == folded[0] && n < 2)
         firsts[n++] = static_cast<unsigned char>(b);
+    for (int b = '\r' + 1; b < 256; ++b) passover[b] = b != ' ' && !maybe(static_cast<char>(b));
   }
 
   // Whether name columns starting with byte c may match.
@@ -52,8 +57,8 @@ struct NameKey {
     return b == firsts[0] || b == firsts[1] || b == 0 || b >= 0x80 || !ascii;
   }
 
-  void pad(const char* s, std::size_t len) {
-    for (std::size_t i = 0; i < pattnamewidth; ++i) folded[i] = i < len ? fold(s[i]) : ' ';
+  static void pad(char (&out)[pattnamewidth], const char* s, std::size_t len) {
+    for (std::size_t i = 0; i < pattnamewidth; ++i) out[i] = i < len ? fold(s[i]) : ' ';
   }
 
   // The name columns of a record (see namecolumns).
@@ -62,11 +67,28 @@ struct NameKey {
     namefromcolumns(cols, stored);
     const std::size_t len = strnlen(stored, pattnamewidth);
     if (!ascii || !isascii(stored, len)) return namesmatch(stored, name);
-    NameKey other = *this;
-    other.pad(stored, len);
-    return std::memcmp(folded, other.folded, pattnamewidth) == 0;
+    char other[pattnamewidth];
+    pad(other, stored, len);
+    return std::memcmp(folded, other, pattnamewidth) == 0;
   }
 };
+
+// The first record from i on that is not a line of the writer's form
+// whose byte after "L " is one that skip holds (text.records() when all
+// are).
+int passover(const PattText& text, int i, const bool (&skip)[256]) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.bytes.data());
+  auto passes = [&skip](const unsigned char* u) { return u[0] > ' ' && u[1] == ' ' && skip[u[2]]; };
+  // The first records lie one after another at the writer's length.
+  for (; i < text.uniform; ++i)
+    if (!passes(bytes + static_cast<std::size_t>(i) * recordlinelength)) return i;
+  const int records = text.records();
+  for (; i < records; ++i) {
+    const PattText::Span span = text.span(i);
+    if (!(span.end - span.begin > pattnamewidth + 2 && passes(bytes + span.begin))) break;
+  }
+  return i;
+}
 
 template <std::size_t N>
 void copycode(char (&dst)[N], const char* src) {
@@ -94,14 +116,13 @@ FindResult findpattern(const PattText& text, const char* name, const FormatHooks
   }
   const NameKey key(name);
   for (int i = 1; i < fr.records; ++i) {
-    const PattText::Span& span = text.spans[static_cast<std::size_t>(i)];
-    const std::string_view line(text.bytes.data() + span.begin, span.end - span.begin);
-    // Without the check, a line of the writer's form whose first name
-    // byte cannot match is passed over at once.
-    if (!check && line.size() > pattnamewidth + 2 && static_cast<unsigned char>(line[0]) > ' ' &&
-        line[1] == ' ' && line[2] != ' ' && static_cast<unsigned char>(line[2]) > '\r' &&
-        !key.maybe(line[2]))
-      continue;
+    // Without the check, the lines of the writer's form whose first name
+    // byte cannot match are passed over at once.
+    if (!check) {
+      i = passover(text, i, key.passover);
+      if (i == fr.records) break;
+    }
+    const std::string_view line = text.line(i);
     const char* cols = namecolumns(line);
     if (cols && key.maybe(cols[0]) && key.matches(cols)) {
       fr.result = pattfound;

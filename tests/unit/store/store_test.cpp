@@ -61,23 +61,31 @@ TEST(Store, NamesMatchIgnoringCaseOverFifteenCharacters) {
 // or not, against the byte, its capital or small letter, and another.
 TEST(Store, TheSearchMatchesAsNamesmatchDoes) {
   const std::string reserved = records::named("RESERVED", 0.0f);
+  // Also after a line the writer ends with a bare line feed: the record
+  // then lies past those of the writer's form that start the file.
+  std::string bare = records::named("Zzz", 40.0f);
+  bare.erase(bare.size() - 2, 1);
   for (int c = 0; c < 256; ++c) {
     if (c == '\r' || c == '\n') continue;
     const char b = static_cast<char>(c);
     for (std::size_t at : {2u, 4u}) {
       std::string line = records::named("AxB", 40.0f);
       line[at] = b;
-      PattText text;
-      settext(text, reserved + line);
-      char stored[pattnamewidth + 1];
-      ASSERT_TRUE(recordname(text.line(1), stored));
-      std::string typed = at == 2 ? std::string(1, b) + "xB" : std::string("Ax") + b;
-      for (char other : {b, static_cast<char>(std::toupper(c)), static_cast<char>(std::tolower(c)),
-                         '~', ' ', 'Q'}) {
-        typed[at - 2] = other;
-        const bool want = namesmatch(stored, typed.c_str());
-        EXPECT_EQ(findpattern(text, typed.c_str(), {}).result == pattfound, want)
-            << "byte " << c << " at " << at << ", typed " << typed;
+      for (const std::string& before : {std::string(), bare}) {
+        PattText text;
+        settext(text, reserved + before + line);
+        char stored[pattnamewidth + 1];
+        ASSERT_TRUE(recordname(text.line(text.records() - 1), stored));
+        std::string typed = at == 2 ? std::string(1, b) + "xB" : std::string("Ax") + b;
+        for (char other : {b, static_cast<char>(std::toupper(c)),
+                           static_cast<char>(std::tolower(c)), '~', ' ', 'Q'}) {
+          typed[at - 2] = other;
+          const bool want = namesmatch(stored, typed.c_str());
+          const FindResult fr = findpattern(text, typed.c_str(), {});
+          EXPECT_EQ(fr.result == pattfound, want)
+              << "byte " << c << " at " << at << ", typed " << typed << ", " << before.size();
+          if (want) EXPECT_EQ(fr.position, text.records() - 1);
+        }
       }
     }
   }

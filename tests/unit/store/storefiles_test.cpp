@@ -55,7 +55,8 @@ TEST(PattFile, RecordsAreTheLinesHoldingMoreThanBlanks) {
   const std::string blanks = std::string(written.size() - 3, ' ') + " \r\n";
   for (const std::string& file :
        {written + inner + bare + blanks + written, inner + written + inner.substr(0, 300),
-        bare + inner + bare + "2 Z\n" + written, written + written.substr(0, 200)}) {
+        bare + inner + bare + "2 Z\n" + written, written + written.substr(0, 200),
+        written + written + bare + written, written + written + bare + written + inner + written}) {
     std::vector<std::string_view> want;
     for (std::size_t at = 0; at < file.size();) {
       const std::size_t end = std::min(file.find('\n', at), file.size() - 1) + 1;
