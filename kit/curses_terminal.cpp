@@ -183,6 +183,7 @@ struct CursesTerminal::State {
   bool small = false;              // the terminal is below 80 x 25; the message is showing
   bool full = true;                // repaint every cell at the next draw
   int cursor = -1;                 // cursor visibility last set
+  bool hidden = false;             // and the terminal could hide it
   std::array<short, 256> pairs{};  // colour pair of each attribute byte, 0 = not yet made
   short next_pair = 1;
   std::array<chtype, 256> attrs{};  // curses attributes of each PC attribute, once made
@@ -474,6 +475,22 @@ void show_small_message() {
   refresh();
 }
 
+// Shows the cursor at row, col, or hides it. A hidden cursor is left where
+// curses last wrote, as nothing shows where it is: moving it costs curses
+// about as much as a change of colour. On a terminal that cannot hide it,
+// it goes to row, col, out of the way.
+void placecursor(CursesTerminal::State& st, bool visible, int row, int col) {
+  const int want = visible ? 1 : 0;
+  if (want != st.cursor) {
+    const int was = curs_set(want);
+    st.cursor = want;
+    st.hidden = !visible && was != ERR;
+  }
+  const bool leave = !visible && st.hidden;
+  leaveok(stdscr, leave ? TRUE : FALSE);
+  if (!leave) move(row, col);
+}
+
 }  // namespace
 
 void CursesTerminal::draw(const Screen& screen) {
@@ -513,15 +530,10 @@ void CursesTerminal::draw(const Screen& screen) {
   st.last.cursor_row = screen.cursor_row;
   st.last.cursor_col = screen.cursor_col;
   st.wanted = false;
-  const int vis = screen.cursor_visible ? 1 : 0;
-  if (vis != st.cursor) {
-    curs_set(vis);
-    st.cursor = vis;
-  }
-  if (vis)
-    move(screen.cursor_row, screen.cursor_col);
+  if (screen.cursor_visible)
+    placecursor(st, true, screen.cursor_row, screen.cursor_col);
   else
-    move(kScreenRows - 1, kScreenCols - 1);
+    placecursor(st, false, kScreenRows - 1, kScreenCols - 1);
   HoldStop hold;
   refresh();
 }
@@ -555,11 +567,7 @@ void CursesTerminal::drawcanvas(const Canvas& canvas) {
     putcells(st, r, 0, row, n);  // as the screen is drawn
   }
   st.lastcanvas.cells = canvas.cells;
-  if (st.cursor != 0) {
-    curs_set(0);
-    st.cursor = 0;
-  }
-  move(std::min(canvas.rows, LINES) - 1, std::min(canvas.cols, COLS) - 1);
+  placecursor(st, false, std::min(canvas.rows, LINES) - 1, std::min(canvas.cols, COLS) - 1);
   HoldStop hold;
   refresh();
 }
