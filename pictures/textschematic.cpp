@@ -5,9 +5,11 @@
 // outline leaves free, so no label covers an edge; what finds no room is
 // still in the list under each piece.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,7 +86,7 @@ constexpr const char* kAsciiText[gGlyphs] = {"-", "|", "+", "+", "+",  "+", "+",
 constexpr GlyphSet kUnicode = glyphset(kUnicodeText);
 constexpr GlyphSet kAscii = glyphset(kAsciiText);
 
-// Blank is zero, so that a grid is cleared in one go.
+// Blank is zero, so that a grid is cleared with memset.
 enum class Kind : uint8_t { blank, outline, mark, dimline, label };
 
 struct Cell {
@@ -95,37 +97,66 @@ struct Cell {
   char text;  // a label character
 };
 
-// The cells row after row, kWidth a row.
+constexpr Cell kBlank{};
+
+// The cells row after row, kWidth a row, and for each row the cells that
+// have been taken for drawing. A cell not taken is blank and never read:
+// the grid is not cleared, and a row is written without looking at its
+// blank cells.
 struct Grid {
+  static constexpr int kWords = (kWidth + 63) / 64;  // of the bits of a row
   int rows;
-  std::vector<Cell> cells;
-  explicit Grid(int n) : rows(n), cells(static_cast<std::size_t>(n) * kWidth, Cell{}) {}
-  Cell* at(int c, int r) {
-    if (r < 0 || r >= rows || c < 0 || c >= kWidth) return nullptr;
-    return &cells[static_cast<std::size_t>(r) * kWidth + static_cast<std::size_t>(c)];
+  std::unique_ptr<Cell[]> cells;
+  std::unique_ptr<uint64_t[]> taken;  // kWords a row: bit c % 64 of word c / 64 for column c
+  explicit Grid(int n)
+      : rows(n),
+        cells(new Cell[static_cast<std::size_t>(n) * kWidth]),
+        taken(new uint64_t[static_cast<std::size_t>(n) * kWords]()) {}
+  static bool on(int c, int r, int n) { return r >= 0 && r < n && c >= 0 && c < kWidth; }
+  uint64_t& word(int c, int r) {
+    return taken[static_cast<std::size_t>(r) * kWords + static_cast<std::size_t>(c) / 64];
+  }
+  static uint64_t bit(int c) { return uint64_t{1} << (static_cast<unsigned>(c) % 64); }
+  Cell& cell(int c, int r) {
+    return cells[static_cast<std::size_t>(r) * kWidth + static_cast<std::size_t>(c)];
+  }
+  // The cell at c, r to read; nullptr off the grid.
+  const Cell* at(int c, int r) {
+    if (!on(c, r, rows)) return nullptr;
+    return word(c, r) & bit(c) ? &cell(c, r) : &kBlank;
+  }
+  // The cell to draw in, blank when first taken; nullptr off the grid.
+  Cell* take(int c, int r) {
+    if (!on(c, r, rows)) return nullptr;
+    Cell& x = cell(c, r);
+    uint64_t& w = word(c, r);
+    if (!(w & bit(c))) {
+      w |= bit(c);
+      x = kBlank;
+    }
+    return &x;
   }
   void link(int c, int r, uint8_t l) {
-    if (Cell* x = at(c, r)) x->kind = Kind::outline, x->links |= l;
+    if (Cell* x = take(c, r)) x->kind = Kind::outline, x->links |= l;
   }
   // Whether a dimension may take the cell: blank, or a shaping mark.
   bool free(int c, int r) {
-    Cell* x = at(c, r);
+    const Cell* x = at(c, r);
     return x && (x->kind == Kind::blank || x->kind == Kind::mark);
   }
   bool free(int c0, int c1, int r) {
     if (c0 > c1) return true;
-    if (r < 0 || r >= rows || c0 < 0 || c1 >= kWidth) return false;
-    for (const Cell *x = at(c0, r), *end = x + (c1 - c0 + 1); x != end; ++x)
-      if (x->kind != Kind::blank && x->kind != Kind::mark) return false;
+    if (!on(c0, r, rows) || !on(c1, r, rows)) return false;
+    for (int c = c0; c <= c1; ++c)
+      if (!free(c, r)) return false;
     return true;
   }
   void dim(int c, int r, Glyph g) {
-    if (free(c, r)) *at(c, r) = Cell{Kind::dimline, 0, g, false, ' '};
+    if (free(c, r)) *take(c, r) = Cell{Kind::dimline, 0, g, false, ' '};
   }
   // The text as label cells from column c, every cell of it on the grid.
   void write(int c, int r, std::string_view text) {
-    Cell* x = at(c, r);
-    for (char ch : text) *x++ = Cell{Kind::label, 0, gH, false, ch};
+    for (char ch : text) *take(c++, r) = Cell{Kind::label, 0, gH, false, ch};
   }
   // A label from column c, where every cell is free; false when one is not.
   bool put(int c, int r, std::string_view text) {
@@ -184,7 +215,7 @@ void trace(Grid& g, int c0, int r0, int c1, int r1) {
       g.link(nc, nr, sr > 0 ? kUp : kDown);
     } else {
       Glyph d = (sc > 0) == (sr < 0) ? gRise : gFall;
-      for (Cell* x : {g.at(c, r), g.at(nc, nr)}) {
+      for (Cell* x : {g.take(c, r), g.take(nc, nr)}) {
         if (x && !x->diagonal) {
           x->kind = Kind::outline;
           x->diagonal = true;
@@ -367,7 +398,7 @@ void render(const Sketch& k, float scalex, const GlyphSet& glyphs, std::string& 
     bool flat = r0 == r1;
     for (int c = std::min(c0, c1), r = std::min(r0, r1);
          c <= std::max(c0, c1) && r <= std::max(r0, r1); flat ? ++c : ++r) {
-      Cell* x = g.at(c, r);
+      Cell* x = g.take(c, r);
       if (x && x->kind == Kind::blank) *x = Cell{Kind::mark, 0, flat ? gMarkH : gMarkV, false, ' '};
     }
   }
@@ -389,23 +420,28 @@ void render(const Sketch& k, float scalex, const GlyphSet& glyphs, std::string& 
   bool any = false;
   std::size_t drawn = out.size();  // the end of the last row that holds anything
   for (int r = 0; r < g.rows; ++r) {
-    const Cell* row = g.at(0, r);
-    int last = kWidth;
-    while (last > 0 && row[last - 1].kind == Kind::blank) --last;
+    const Cell* row = &g.cell(0, r);
     char line[kWidth * 4 + 4];  // a cell is at most four bytes
     char* end = line;
-    for (const Cell *x = row, *stop = row + last; x != stop; ++x) {
-      if (x->kind == Kind::blank) {
-        *end++ = ' ';
-      } else if (x->kind == Kind::label) {
-        *end++ = x->text;
-      } else {
+    int next = 0;  // the column after the last one written
+    for (int w = 0; w < Grid::kWords; ++w) {
+      for (uint64_t bits = g.taken[static_cast<std::size_t>(r * Grid::kWords + w)]; bits;
+           bits &= bits - 1) {
+        int c = w * 64 + std::countr_zero(bits);
+        const Cell& x = row[c];
+        if (x.kind == Kind::blank) continue;
+        std::memset(end, ' ', static_cast<std::size_t>(c - next));
+        end += c - next;
+        next = c + 1;
+        if (x.kind == Kind::label) {
+          *end++ = x.text;
+          continue;
+        }
         // An outline cell: a corner or a join where straight moves meet,
         // else the diagonal; a mark or a dimension line: its glyph.
-        Glyph gl =
-            x->kind == Kind::outline && x->links && (!x->diagonal || (x->links & (x->links - 1)))
-                ? boxglyph(x->links)
-                : x->glyph;
+        Glyph gl = x.kind == Kind::outline && x.links && (!x.diagonal || (x.links & (x.links - 1)))
+                       ? boxglyph(x.links)
+                       : x.glyph;
         const GlyphBytes& b = glyphs.g[gl];
         std::memcpy(end, b.bytes, 4);
         end += b.len;
