@@ -86,7 +86,7 @@ constexpr const char* kAsciiText[gGlyphs] = {"-", "|", "+", "+", "+",  "+", "+",
 constexpr GlyphSet kUnicode = glyphset(kUnicodeText);
 constexpr GlyphSet kAscii = glyphset(kAsciiText);
 
-// Blank is zero, so that a grid is cleared with memset.
+// What a cell holds; a cell is blank until it is drawn in.
 enum class Kind : uint8_t { blank, outline, mark, dimline, label };
 
 struct Cell {
@@ -112,7 +112,7 @@ struct Grid {
       : rows(n),
         cells(new Cell[static_cast<std::size_t>(n) * kWidth]),
         taken(new uint64_t[static_cast<std::size_t>(n) * kWords]()) {}
-  static bool on(int c, int r, int n) { return r >= 0 && r < n && c >= 0 && c < kWidth; }
+  bool on(int c, int r) const { return r >= 0 && r < rows && c >= 0 && c < kWidth; }
   uint64_t& word(int c, int r) {
     return taken[static_cast<std::size_t>(r) * kWords + static_cast<std::size_t>(c) / 64];
   }
@@ -122,12 +122,12 @@ struct Grid {
   }
   // The cell at c, r to read; nullptr off the grid.
   const Cell* at(int c, int r) {
-    if (!on(c, r, rows)) return nullptr;
+    if (!on(c, r)) return nullptr;
     return word(c, r) & bit(c) ? &cell(c, r) : &kBlank;
   }
   // The cell to draw in, blank when first taken; nullptr off the grid.
   Cell* take(int c, int r) {
-    if (!on(c, r, rows)) return nullptr;
+    if (!on(c, r)) return nullptr;
     Cell& x = cell(c, r);
     uint64_t& w = word(c, r);
     if (!(w & bit(c))) {
@@ -145,8 +145,6 @@ struct Grid {
     return x && (x->kind == Kind::blank || x->kind == Kind::mark);
   }
   bool free(int c0, int c1, int r) {
-    if (c0 > c1) return true;
-    if (!on(c0, r, rows) || !on(c1, r, rows)) return false;
     for (int c = c0; c <= c1; ++c)
       if (!free(c, r)) return false;
     return true;
