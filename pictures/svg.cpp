@@ -6,13 +6,16 @@
 // line by a leader.
 #include <algorithm>
 #include <cctype>
-#include <cstdarg>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pictures/html.h"
 #include "pictures/schematic.h"
+#include "print/format.h"
 
 namespace {
 
@@ -116,6 +119,11 @@ struct Seg {
 
 // Whether the segment passes through the box.
 bool crosses(const Seg& s, const Box& b) {
+  // Most segments lie wholly to one side of the box: then no point of
+  // them is inside it, and the clipping below would find so too.
+  if (std::max(s.x0, s.x1) <= b.x0 || std::min(s.x0, s.x1) >= b.x1 ||
+      std::max(s.y0, s.y1) <= b.y0 || std::min(s.y0, s.y1) >= b.y1)
+    return false;
   if (b.inside(s.x0, s.y0) || b.inside(s.x1, s.y1)) return true;
   // Clip the segment to the box's slab in x, then in y (Liang-Barsky).
   float t0 = 0, t1 = 1;
@@ -137,10 +145,13 @@ bool crosses(const Seg& s, const Box& b) {
   return true;
 }
 
-// A label of one or more lines, each with its type.
+// A label of one or more lines, each with its type and its width, which
+// the search for a spot asks for again and again.
 struct Line {
+  Line(const Type& t, std::string s) : type(t), text(std::move(s)), width(textwidth(text, t)) {}
   Type type;
   std::string text;
+  float width;
 };
 using Block = std::vector<Line>;
 
@@ -156,18 +167,19 @@ struct Spot {
   float top;
 };
 
-// The boxes of a block's lines at a spot.
-std::vector<Box> boxes(const Block& b, const Spot& at) {
-  std::vector<Box> out;
+// Calls f(line, box) for each line of a block at a spot, with the box the
+// line takes, while f returns true; false when f did.
+template <class F>
+bool eachbox(const Block& b, const Spot& at, F f) {
   float y = at.top;
   for (const Line& l : b) {
     if (l.text.empty()) continue;
-    float w = textwidth(l.text, l.type);
+    float w = l.width;
     float x0 = at.anchor[0] == 's' ? at.x : at.anchor[0] == 'e' ? at.x - w : at.x - w / 2;
-    out.push_back({x0, y, x0 + w, y + pitch(l.type)});
+    if (!f(l, Box{x0, y, x0 + w, y + pitch(l.type)})) return false;
     y += pitch(l.type);
   }
-  return out;
+  return true;
 }
 
 float height(const Block& b) {
@@ -177,14 +189,34 @@ float height(const Block& b) {
   return h;
 }
 
-std::string num(float v) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
-  return buf;
+// A coordinate appended as "%.1f" prints it. fixedtext gives printf's
+// digits for any float (print/format.h) at a small part of its cost, and
+// a drawing has hundreds of coordinates.
+void put(std::string& out, float v) {
+  char buf[64];
+  if (!std::isfinite(v) || std::fabs(v) >= 1e17f) {
+    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
+    out += buf;
+    return;
+  }
+  out.append(buf, fixedtext(buf, static_cast<double>(v), 1));
+}
+void put(std::string& out, std::string_view text) {
+  out += text;
+}
+void put(std::string& out, char c) {
+  out += c;
 }
 
-std::string pt(char op, float x, float y) {
-  return op + num(x) + " " + num(y) + " ";
+// Appends each piece in turn: text as it is, a float as a coordinate.
+template <class... Pieces>
+void add(std::string& out, const Pieces&... pieces) {
+  (put(out, pieces), ...);
+}
+
+// "M12.5 -40.0 ": a point of a path.
+void pt(std::string& out, char op, float x, float y) {
+  add(out, op, x, ' ', y, ' ');
 }
 
 // The drawing in the piece's own pixels: x from the centre line, y down
@@ -198,7 +230,7 @@ struct Layout {
   std::vector<Box> labels;     // placed so far
   std::vector<Box> verticals;  // the outside vertical dimension lines, as thin boxes
   Box extent{0, 0, 0, 0};
-  std::string out;
+  std::string out;  // what is drawn, in the order it is drawn
 
   float px(float x) const { return x * scale; }
   float py(float y) const { return -y * scale; }
@@ -213,7 +245,7 @@ struct Layout {
   // Whether a block at a spot is clear of the outline and the labels, and
   // with soft also of the other lines.
   bool clear(const Block& b, const Spot& at, bool withsoft) const {
-    for (const Box& box : boxes(b, at)) {
+    return eachbox(b, at, [&](const Line&, const Box& box) {
       Box padded = box.grown(kPad);
       for (const Seg& s : outline)
         if (crosses(s, padded)) return false;
@@ -222,8 +254,8 @@ struct Layout {
       if (withsoft)
         for (const Seg& s : soft)
           if (crosses(s, padded)) return false;
-    }
-    return true;
+      return true;
+    });
   }
 
   // The first spot that is clear of everything, else the first clear of
@@ -246,34 +278,33 @@ struct Layout {
   }
 
   void place(const Block& b, const Spot& at) {
-    std::vector<Box> bs = boxes(b, at);
-    std::size_t i = 0;
-    for (const Line& l : b) {
-      if (l.text.empty()) continue;
-      const Box& box = bs[i++];
+    eachbox(b, at, [&](const Line& l, const Box& box) {
       float baseline = box.y0 + kAscent * l.type.size;
       // A label on the piece has its halo in the piece's colour.
       bool in = within((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
-      out += "<text class=\"" + std::string(l.type.cls) + (in ? " in" : "") + "\" x=\"" +
-             num(at.x) + "\" y=\"" + num(baseline) + "\" text-anchor=\"" + at.anchor + "\">" +
-             htmlescape(l.text) + "</text>\n";
+      add(out, "<text class=\"", l.type.cls, in ? " in" : "", "\" x=\"", at.x, "\" y=\"", baseline,
+          "\" text-anchor=\"", at.anchor, "\">");
+      appendescaped(out, l.text);
+      out += "</text>\n";
       labels.push_back(box);
       grow(box.x0, box.y0);
       grow(box.x1, box.y1);
-    }
+      return true;
+    });
   }
 
   // A dimension line (with its extension lines and leader) as one path.
   void path(const std::vector<Seg>& segs) {
-    std::string d;
+    out += "<path class=\"dimline\" d=\"";
     for (const Seg& s : segs) {
-      d += pt('M', s.x0, s.y0) + pt('L', s.x1, s.y1);
+      pt(out, 'M', s.x0, s.y0);
+      pt(out, 'L', s.x1, s.y1);
       soft.push_back(s);
       grow(s.x0, s.y0);
       grow(s.x1, s.y1);
     }
-    d.pop_back();
-    out += "<path class=\"dimline\" d=\"" + d + "\"/>\n";
+    out.pop_back();  // the blank after the last point
+    out += "\"/>\n";
   }
 
   // The right edge of everything drawn at the height of a box, for a
@@ -433,41 +464,46 @@ void vertical(Layout& L, const Dimension& d) {
 
 }  // namespace
 
-std::string sketchsvg(const Sketch& k, float scale, const std::string& id, float zoom) {
+void sketchsvg(std::string& page, const Sketch& k, float scale, const std::string& id, float zoom) {
+  // The viewBox, which comes first, is known only when everything is
+  // drawn: the outline, the shaping and each dimension's group are drawn
+  // into L.out first, and the page takes them from there.
   Layout L{k, scale, {}, {}, {}, {}, {0, 0, 0, 0}, {}};
-  std::string outline;
+  L.out.reserve(1024 + 640 * k.dims.size());
+  L.out += "<path class=\"outline\" d=\"";
   for (std::size_t i = 0; i < k.outline.size(); ++i) {
     const SketchPoint& a = k.outline[i];
     const SketchPoint& b = k.outline[(i + 1) % k.outline.size()];
-    outline += pt(i == 0 ? 'M' : 'L', L.px(a.x), L.py(a.y));
+    pt(L.out, i == 0 ? 'M' : 'L', L.px(a.x), L.py(a.y));
     L.outline.push_back({L.px(a.x), L.py(a.y), L.px(b.x), L.py(b.y)});
     L.grow(L.px(a.x), L.py(a.y));
   }
-  outline += "Z";
-  std::string shaping;
+  L.out += "Z\"/>\n";
   for (const std::vector<SketchPoint>& l : k.lines) {
-    std::string p;
+    L.out += "<path class=\"shaping\" d=\"";
     for (std::size_t i = 0; i < l.size(); ++i) {
-      p += pt(i == 0 ? 'M' : 'L', L.px(l[i].x), L.py(l[i].y));
+      pt(L.out, i == 0 ? 'M' : 'L', L.px(l[i].x), L.py(l[i].y));
       if (i > 0) L.soft.push_back({L.px(l[i - 1].x), L.py(l[i - 1].y), L.px(l[i].x), L.py(l[i].y)});
     }
-    p.pop_back();
-    shaping += "<path class=\"shaping\" d=\"" + p + "\"/>\n";
+    L.out.pop_back();  // the blank after the last point
+    L.out += "\"/>\n";
   }
-  // Inside dimensions first, while the room outside is free for leaders.
+  const std::size_t shapes = L.out.size();
+  // Inside dimensions first, while the room outside is free for leaders;
+  // each group's place in L.out noted, for the page has them in k.dims' order.
   std::vector<const Dimension*> order;
   for (const Dimension& d : k.dims)
     if (!d.outside) order.push_back(&d);
   for (const Dimension& d : k.dims)
     if (d.outside) order.push_back(&d);
-  std::vector<std::string> groups(k.dims.size());
+  std::vector<std::pair<std::size_t, std::size_t>> groups(k.dims.size());
   for (const Dimension* d : order) {
-    L.out.clear();
+    std::size_t from = L.out.size();
     if (d->vertical)
       vertical(L, *d);
     else
       horizontal(L, *d);
-    groups[static_cast<std::size_t>(d - k.dims.data())] = L.out;
+    groups[static_cast<std::size_t>(d - k.dims.data())] = {from, L.out.size() - from};
   }
 
   // Room below every piece for a dimension there, so that the cast-on
@@ -475,21 +511,28 @@ std::string sketchsvg(const Sketch& k, float scale, const std::string& id, float
   L.grow(0, kGap + 2 + pitch(kLen) + pitch(kCnt));
   Box e = L.extent.grown(kMargin);
   float w = e.x1 - e.x0, h = e.y1 - e.y0;
-  std::string svg = "<svg class=\"piece\" viewBox=\"" + num(e.x0) + " " + num(e.y0) + " " + num(w) +
-                    " " + num(h) + "\" width=\"" + num(w * zoom) + "\" height=\"" + num(h * zoom) +
-                    "\" role=\"img\" aria-labelledby=\"" + id + "-title " + id + "-desc\">\n";
+  add(page, "<svg class=\"piece\" viewBox=\"", e.x0, ' ', e.y0, ' ', w, ' ', h, "\" width=\"",
+      w * zoom, "\" height=\"", h * zoom, "\" role=\"img\" aria-labelledby=\"", id, "-title ", id,
+      "-desc\">\n<title id=\"", id, "-title\">");
+  appendescaped(page, k.name);
   std::string name = k.name;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  svg += "<title id=\"" + id + "-title\">" + htmlescape(k.name) + "</title>\n";
-  svg +=
-      "<desc id=\"" + id + "-desc\">The outline of the " + htmlescape(name) +
-      ", drawn to scale, with " + std::to_string(k.dims.size()) +
-      " dimension lines; the table below gives each length and what it is knitted over.</desc>\n";
-  svg += "<path class=\"outline\" d=\"" + outline + "\"/>\n" + shaping;
+  add(page, "</title>\n<desc id=\"", id, "-desc\">The outline of the ");
+  appendescaped(page, name);
+  add(page, ", drawn to scale, with ", std::to_string(k.dims.size()),
+      " dimension lines; the table below gives each length and what it is knitted over.</desc>\n");
+  page.append(L.out, 0, shapes);
   for (std::size_t i = 0; i < k.dims.size(); ++i) {
-    svg += "<g class=\"dim\" data-measure=\"" + std::string(measurekey(k.dims[i].what)) +
-           "\">\n<title>" + measurename(k.dims[i].what) + "</title>\n" + groups[i] + "</g>\n";
+    add(page, "<g class=\"dim\" data-measure=\"", measurekey(k.dims[i].what), "\">\n<title>",
+        measurename(k.dims[i].what), "</title>\n");
+    page.append(L.out, groups[i].first, groups[i].second);
+    page += "</g>\n";
   }
-  svg += "</svg>\n";
+  page += "</svg>\n";
+}
+
+std::string sketchsvg(const Sketch& k, float scale, const std::string& id, float zoom) {
+  std::string svg;
+  sketchsvg(svg, k, scale, id, zoom);
   return svg;
 }
