@@ -168,10 +168,11 @@ constexpr float kFiguresWidth = 660;
 
 // The text without the blanks and line ends at its ends, where it stands.
 std::string_view trimview(std::string_view s) {
-  std::size_t b = s.find_first_not_of(" \n");
-  if (b == std::string_view::npos) return {};
-  std::size_t e = s.find_last_not_of(" \n");
-  return s.substr(b, e - b + 1);
+  auto edge = [](char c) { return c == ' ' || c == '\n'; };
+  std::size_t b = 0, e = s.size();
+  while (b < e && edge(s[b])) ++b;
+  while (e > b && edge(s[e - 1])) --e;
+  return s.substr(b, e - b);
 }
 
 bool blank(std::string_view s) {
@@ -272,34 +273,71 @@ std::size_t escapeone(std::string& out, const unsigned char* s, std::size_t i, s
   return i + static_cast<std::size_t>(len);
 }
 
+// How the tidying below sees a byte.
+enum class Tidy : unsigned char { keep, blank, open, close, escape };
+
+constexpr std::array<Tidy, 256> kTidy = [] {
+  std::array<Tidy, 256> kind{};
+  for (std::size_t c = 0; c < 256; ++c) kind[c] = kPlain[c] ? Tidy::keep : Tidy::escape;
+  kind[' '] = Tidy::blank;
+  kind['('] = Tidy::open;
+  kind[':'] = kind[')'] = Tidy::close;
+  return kind;
+}();
+
 // Printed text made safe for the page and tidied, appended: a run of
 // blanks as one, and none of the blanks that pad a number to its printed
 // width after a bracket ("( 56 rows)") or before a colon ("(ins) :").
 // Tidying drops only blanks that stand next to ASCII, so it leaves every
 // UTF-8 sequence as it was: escaping the tidied text or tidying as it is
-// escaped gives the same bytes.
+// escaped gives the same bytes. The text goes into the page a stretch at
+// a time, between the bytes that are dropped or escaped.
 void appendshown(std::string& out, std::string_view text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  std::size_t n = text.size();
-  char last = '\0';  // the last byte of the tidied text
-  for (std::size_t i = 0; i < n;) {
-    unsigned char c = s[i];
-    if (c == ' ') {
-      if (last != ' ' && last != '(') out += ' ';
-      last = last == '(' ? '(' : ' ';
-      ++i;
-    } else if (plain(c)) {
-      if ((c == ':' || c == ')') && last == ' ') out.pop_back();
-      std::size_t run = i + 1;
-      while (run < n && plain(s[run]) && s[run] != ' ') ++run;
-      out.append(text.data() + i, run - i);
-      last = static_cast<char>(s[run - 1]);
-      i = run;
-    } else {
-      i = escapeone(out, s, i, n);
-      last = '\0';  // no blank or bracket
+  const std::size_t n = text.size();
+  std::size_t from = 0;      // the stretch not yet appended runs from here to i
+  Tidy last = Tidy::escape;  // the tidied text's last byte: here neither blank nor bracket
+  auto flush = [&](std::size_t to) { out.append(text.data() + from, to - from); };
+  for (std::size_t i = 0;;) {
+    std::size_t word = i;
+    while (i < n && kTidy[s[i]] == Tidy::keep) ++i;
+    if (i > word) last = Tidy::keep;
+    if (i == n) break;
+    switch (kTidy[s[i]]) {
+      case Tidy::keep:
+        break;
+      case Tidy::blank:
+        if (last == Tidy::blank || last == Tidy::open) {
+          flush(i);
+          from = i + 1;
+        }
+        last = last == Tidy::open ? Tidy::open : Tidy::blank;
+        ++i;
+        break;
+      case Tidy::open:
+        last = Tidy::open;
+        ++i;
+        break;
+      case Tidy::close:
+        if (last == Tidy::blank) {
+          // The blank before it goes: the end of the stretch, or appended.
+          if (from < i)
+            flush(i - 1);
+          else
+            out.pop_back();
+          from = i;
+        }
+        last = Tidy::keep;
+        ++i;
+        break;
+      case Tidy::escape:
+        flush(i);
+        i = from = escapeone(out, s, i, n);
+        last = Tidy::escape;
+        break;
     }
   }
+  flush(n);
 }
 
 // Printed text, tidied and made safe, between two pieces of markup.
@@ -362,7 +400,8 @@ bool fieldsof(std::string_view line, std::vector<Field>& out) {
       return false;
     }
     for (std::size_t k = i; k < colon; ++k)
-      if (!std::isalpha(static_cast<unsigned char>(line[k])) && !std::strchr(" ()", line[k])) {
+      if (!std::isalpha(static_cast<unsigned char>(line[k])) && line[k] != ' ' && line[k] != '(' &&
+          line[k] != ')') {
         out.resize(had);
         return false;
       }
@@ -427,12 +466,16 @@ void yarnlist(std::string& out, const std::vector<std::string_view>& texts) {
 // 40.0  42.0"); false for any other line. The label's words are joined by
 // one blank, the numbers stand in the line.
 bool numberrow(std::string_view line, std::string& label, std::vector<std::string_view>& numbers) {
-  constexpr const char* kSpace = " \t\n\v\f\r";  // what reading a word skips
+  // What reading a word skips: the blanks of the C locale.
+  auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   std::vector<std::string_view> words;
-  for (std::size_t at = line.find_first_not_of(kSpace); at != std::string_view::npos;) {
-    std::size_t end = std::min(line.find_first_of(kSpace, at), line.size());
+  for (std::size_t at = 0, n = line.size();;) {
+    while (at < n && space(line[at])) ++at;
+    if (at == n) break;
+    std::size_t end = at;
+    while (end < n && !space(line[end])) ++end;
     words.push_back(line.substr(at, end - at));
-    at = line.find_first_not_of(kSpace, end);
+    at = end;
   }
   std::size_t labelwords = words.size();
   while (labelwords > 0 &&

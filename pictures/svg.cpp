@@ -5,9 +5,13 @@
 // the piece where there is room, else outside the piece, joined to its
 // line by a leader.
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +19,6 @@
 
 #include "pictures/html.h"
 #include "pictures/schematic.h"
-#include "print/format.h"
 
 namespace {
 
@@ -96,7 +99,7 @@ constexpr short kAdvance[95] = {318,  401, 460, 838, 636, 950, 780, 275,
 constexpr float kAscent = 0.93f;
 constexpr float kDescent = 0.24f;
 
-float textwidth(const std::string& t, const Type& type) {
+float textwidth(std::string_view t, const Type& type) {
   float em = 0;
   for (char ch : t) {
     auto c = static_cast<unsigned char>(ch);
@@ -145,15 +148,16 @@ bool crosses(const Seg& s, const Box& b) {
   return true;
 }
 
-// A label of one or more lines, each with its type and its width, which
-// the search for a spot asks for again and again.
+// A line of a label: its type, its text (in the sketch's dimension) and
+// its width, which the search for a spot asks for again and again.
 struct Line {
-  Line(const Type& t, std::string s) : type(t), text(std::move(s)), width(textwidth(text, t)) {}
+  Line(const Type& t, std::string_view s) : type(t), text(s), width(textwidth(s, t)) {}
   Type type;
-  std::string text;
+  std::string_view text;
   float width;
 };
-using Block = std::vector<Line>;
+// A label of one or more lines.
+using Block = std::span<const Line>;
 
 // From one line of a label to the next: the line's box and a little.
 float pitch(const Type& t) {
@@ -170,7 +174,7 @@ struct Spot {
 // Calls f(line, box) for each line of a block at a spot, with the box the
 // line takes, while f returns true; false when f did.
 template <class F>
-bool eachbox(const Block& b, const Spot& at, F f) {
+bool eachbox(Block b, const Spot& at, F f) {
   float y = at.top;
   for (const Line& l : b) {
     if (l.text.empty()) continue;
@@ -182,24 +186,34 @@ bool eachbox(const Block& b, const Spot& at, F f) {
   return true;
 }
 
-float height(const Block& b) {
+float height(Block b) {
   float h = 0;
   for (const Line& l : b)
     if (!l.text.empty()) h += pitch(l.type);
   return h;
 }
 
-// A coordinate appended as "%.1f" prints it. fixedtext gives printf's
-// digits for any float (print/format.h) at a small part of its cost, and
-// a drawing has hundreds of coordinates.
+// A coordinate appended as "%.1f" prints it, without printf: a drawing
+// has hundreds of them. Ten times a float is exact in a double, and printf
+// rounds that to a whole number, to even on a tie.
 void put(std::string& out, float v) {
-  char buf[64];
-  if (!std::isfinite(v) || std::fabs(v) >= 1e17f) {
+  const double tens = std::fabs(static_cast<double>(v) * 10);
+  if (!(tens < 1e15)) {  // huge, infinite or not a number: printf's own words
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
     out += buf;
     return;
   }
-  out.append(buf, fixedtext(buf, static_cast<double>(v), 1));
+  auto n = static_cast<std::uint64_t>(tens);
+  const double rest = tens - static_cast<double>(n);  // exact
+  if (rest > 0.5 || (rest == 0.5 && n % 2 == 1)) ++n;
+  char buf[24];
+  char* p = buf;
+  if (std::signbit(v)) *p++ = '-';  // "-0.0" too, as printf has it
+  p = std::to_chars(p, buf + sizeof buf, n / 10).ptr;
+  *p++ = '.';
+  *p++ = static_cast<char>('0' + n % 10);
+  out.append(buf, p);
 }
 void put(std::string& out, std::string_view text) {
   out += text;
@@ -231,6 +245,10 @@ struct Layout {
   std::vector<Box> verticals;  // the outside vertical dimension lines, as thin boxes
   Box extent{0, 0, 0, 0};
   std::string out;  // what is drawn, in the order it is drawn
+  // The lines of the labels and the segments of the dimension being
+  // drawn, kept from one dimension to the next for their room.
+  std::vector<Line> lines;
+  std::vector<Seg> segs;
 
   float px(float x) const { return x * scale; }
   float py(float y) const { return -y * scale; }
@@ -244,7 +262,7 @@ struct Layout {
 
   // Whether a block at a spot is clear of the outline and the labels, and
   // with soft also of the other lines.
-  bool clear(const Block& b, const Spot& at, bool withsoft) const {
+  bool clear(Block b, const Spot& at, bool withsoft) const {
     return eachbox(b, at, [&](const Line&, const Box& box) {
       Box padded = box.grown(kPad);
       for (const Seg& s : outline)
@@ -260,10 +278,10 @@ struct Layout {
 
   // The first spot that is clear of everything, else the first clear of
   // the outline and the labels; -1 when none is.
-  int choose(const std::vector<std::pair<Block, Spot>>& tries) const {
+  int choose(Block b, std::span<const Spot> tries) const {
     for (bool withsoft : {true, false})
       for (std::size_t i = 0; i < tries.size(); ++i)
-        if (clear(tries[i].first, tries[i].second, withsoft)) return static_cast<int>(i);
+        if (clear(b, tries[i], withsoft)) return static_cast<int>(i);
     return -1;
   }
 
@@ -277,7 +295,7 @@ struct Layout {
     return in;
   }
 
-  void place(const Block& b, const Spot& at) {
+  void place(Block b, const Spot& at) {
     eachbox(b, at, [&](const Line& l, const Box& box) {
       float baseline = box.y0 + kAscent * l.type.size;
       // A label on the piece has its halo in the piece's colour.
@@ -293,8 +311,9 @@ struct Layout {
     });
   }
 
-  // A dimension line (with its extension lines and leader) as one path.
-  void path(const std::vector<Seg>& segs) {
+  // A dimension line (with its extension lines and leader), the segments
+  // in segs, as one path.
+  void path() {
     out += "<path class=\"dimline\" d=\"";
     for (const Seg& s : segs) {
       pt(out, 'M', s.x0, s.y0);
@@ -312,24 +331,27 @@ struct Layout {
   float rightof() const { return extent.x1; }
 };
 
-// "ribbing + 150 rows" as lines of their own, to keep beside the piece.
-Block countlines(const std::string& counts) {
-  Block out;
-  std::size_t from = 0;
-  for (std::size_t at; (at = counts.find(" + ", from)) != std::string::npos; from = at + 1)
-    out.push_back({kCnt, counts.substr(from, at - from)});
-  out.push_back({kCnt, counts.substr(from)});
-  return out;
-}
+// A dimension's labels, their lines in L.lines: the length and the
+// counts a line each, and the length with the counts a line for each part
+// ("ribbing + 150 rows" as "ribbing", "+ 150 rows"), to keep beside the
+// piece.
+struct Labels {
+  Block len, cnt, both, split;
+};
 
-Block labelblock(const Dimension& d, bool split) {
-  Block b{{kLen, d.label}};
-  if (split) {
-    for (const Line& l : countlines(d.counts)) b.push_back(l);
-  } else {
-    b.push_back({kCnt, d.counts});
-  }
-  return b;
+Labels dimlabels(Layout& L, const Dimension& d) {
+  std::vector<Line>& lines = L.lines;
+  lines.clear();
+  lines.push_back({kLen, d.label});
+  lines.push_back({kCnt, d.counts});
+  lines.push_back({kLen, d.label});
+  std::string_view counts = d.counts;
+  std::size_t from = 0;
+  for (std::size_t at; (at = counts.find(" + ", from)) != std::string_view::npos; from = at + 1)
+    lines.push_back({kCnt, counts.substr(from, at - from)});
+  lines.push_back({kCnt, counts.substr(from)});
+  Block all(lines);
+  return {all.first(1), all.subspan(1, 1), all.first(2), all.subspan(2)};
 }
 
 Seg hseg(float x0, float x1, float y) {
@@ -341,20 +363,21 @@ Seg vseg(float x, float y0, float y1) {
 
 // A label led out to the right of everything drawn, at the height of y,
 // with a leader from (fromx, y).
-void leadright(Layout& L, const Block& b, float fromx, float y, std::vector<Seg>& segs) {
+void leadright(Layout& L, Block b, float fromx, float y) {
   float x = L.rightof() + kGap;
   Spot at{x, "start", y - height(b) / 2};
   while (!L.clear(b, at, false)) at.top += kTier / 2;
-  segs.push_back(hseg(fromx, x - 3, at.top + height(b) / 2));
-  L.path(segs);
+  L.segs.push_back(hseg(fromx, x - 3, at.top + height(b) / 2));
+  L.path();
   L.place(b, at);
 }
 
 void horizontal(Layout& L, const Dimension& d) {
   float x1 = L.px(d.a.x), x2 = L.px(d.b.x), y = L.py(d.a.y), mid = (x1 + x2) / 2;
-  Block label{{kLen, d.label}}, counts{{kCnt, d.counts}};
-  Block both = labelblock(d, false);
-  std::vector<Seg> segs;
+  const Labels text = dimlabels(L, d);
+  const Block label = text.len, counts = text.cnt, both = text.both;
+  std::vector<Seg>& segs = L.segs;
+  segs.clear();
   auto ticks = [&](float at) {
     segs.push_back(hseg(x1, x2, at));
     segs.push_back(vseg(x1, at - kTick, at + kTick));
@@ -372,7 +395,7 @@ void horizontal(Layout& L, const Dimension& d) {
     segs.push_back(vseg(x1, y, at));
     segs.push_back(vseg(x2, y, at));
     ticks(at);
-    L.path(segs);
+    L.path();
     L.place(both, spot);
     return;
   }
@@ -384,27 +407,29 @@ void horizontal(Layout& L, const Dimension& d) {
   struct Try {
     Spot len, cnt;
   };
-  std::vector<Try> tries{{above, below},
-                         {bothabove, {mid, "middle", at - 2 - pitch(kCnt)}},
-                         {below, {mid, "middle", at + 2 + pitch(kLen)}}};
+  std::array<Try, 3> tries{{{above, below},
+                            {bothabove, {mid, "middle", at - 2 - pitch(kCnt)}},
+                            {below, {mid, "middle", at + 2 + pitch(kLen)}}}};
   if (d.textbelow) std::rotate(tries.begin(), tries.begin() + 2, tries.end());
   for (bool withsoft : {true, false}) {
     for (const Try& t : tries) {
       if (L.clear(label, t.len, withsoft) && L.clear(counts, t.cnt, withsoft)) {
-        L.path(segs);
+        L.path();
         L.place(label, t.len);
         L.place(counts, t.cnt);
         return;
       }
     }
   }
-  leadright(L, both, x2, at, segs);
+  leadright(L, both, x2, at);
 }
 
 void vertical(Layout& L, const Dimension& d) {
   float y1 = L.py(d.a.y), y2 = L.py(d.b.y), mid = (y1 + y2) / 2;
-  Block b = labelblock(d, true);
-  std::vector<Seg> segs;
+  const Labels text = dimlabels(L, d);
+  const Block b = text.split;
+  std::vector<Seg>& segs = L.segs;
+  segs.clear();
   auto line = [&](float at, float from, float to) {
     segs.push_back(vseg(at, from, to));
     segs.push_back(hseg(at - kTick, at + kTick, y1));
@@ -427,7 +452,7 @@ void vertical(Layout& L, const Dimension& d) {
         if (xa != at) segs.push_back(hseg(xa, at, y1));
         if (xb != at) segs.push_back(hseg(xb, at, y2));
         line(at, y1, y2);
-        L.path(segs);
+        L.path();
         L.place(b, spot);
         return;
       }
@@ -437,18 +462,18 @@ void vertical(Layout& L, const Dimension& d) {
   // the line where the label clears the outline, else above the piece at
   // the end of the line drawn on as a leader.
   float at = L.px(d.drawat);
-  std::vector<std::pair<Block, Spot>> tries{
-      {b, {at + 5, "start", mid - height(b) / 2}},
-      {b, {at - 5, "end", mid - height(b) / 2}},
+  const Spot tries[] = {
+      {at + 5, "start", mid - height(b) / 2},
+      {at - 5, "end", mid - height(b) / 2},
   };
-  int pick = L.choose(tries);
+  int pick = L.choose(b, tries);
   if (pick >= 0) {
     line(at, y1, y2);
-    L.path(segs);
-    L.place(b, tries[static_cast<std::size_t>(pick)].second);
+    L.path();
+    L.place(b, tries[pick]);
     return;
   }
-  Block one = labelblock(d, false);
+  const Block one = text.both;
   float top = std::min(y1, y2);
   Spot spot{};
   for (int tier = 0;; ++tier) {
@@ -458,7 +483,7 @@ void vertical(Layout& L, const Dimension& d) {
   }
   line(at, y1, y2);
   segs.push_back(vseg(at, top, spot.top + height(one) + 2));
-  L.path(segs);
+  L.path();
   L.place(one, spot);
 }
 
@@ -468,7 +493,7 @@ void sketchsvg(std::string& page, const Sketch& k, float scale, const std::strin
   // The viewBox, which comes first, is known only when everything is
   // drawn: the outline, the shaping and each dimension's group are drawn
   // into L.out first, and the page takes them from there.
-  Layout L{k, scale, {}, {}, {}, {}, {0, 0, 0, 0}, {}};
+  Layout L{k, scale, {}, {}, {}, {}, {0, 0, 0, 0}, {}, {}, {}};
   L.out.reserve(1024 + 640 * k.dims.size());
   L.out += "<path class=\"outline\" d=\"";
   for (std::size_t i = 0; i < k.outline.size(); ++i) {
