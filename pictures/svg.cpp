@@ -193,27 +193,27 @@ float height(Block b) {
   return h;
 }
 
-// A coordinate appended as "%.1f" prints it, without printf: a drawing
-// has hundreds of them. Ten times a float is exact in a double, and printf
-// rounds that to a whole number, to even on a tie.
-void put(std::string& out, float v) {
+// A coordinate as "%.1f" prints it, written from p (which has room for
+// 64 bytes) without printf, for a drawing has hundreds of them; returns its
+// end. Ten times a float is exact in a double, and printf rounds that to a
+// whole number, to even on a tie.
+char* number(char* p, float v) {
   const double tens = std::fabs(static_cast<double>(v) * 10);
-  if (!(tens < 1e15)) {  // huge, infinite or not a number: printf's own words
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
-    out += buf;
-    return;
-  }
+  if (!(tens < 1e15))  // huge, infinite or not a number: printf's own words
+    return p + std::snprintf(p, 64, "%.1f", static_cast<double>(v));
   auto n = static_cast<std::uint64_t>(tens);
   const double rest = tens - static_cast<double>(n);  // exact
   if (rest > 0.5 || (rest == 0.5 && n % 2 == 1)) ++n;
-  char buf[24];
-  char* p = buf;
   if (std::signbit(v)) *p++ = '-';  // "-0.0" too, as printf has it
-  p = std::to_chars(p, buf + sizeof buf, n / 10).ptr;
+  p = std::to_chars(p, p + 24, n / 10).ptr;
   *p++ = '.';
   *p++ = static_cast<char>('0' + n % 10);
-  out.append(buf, p);
+  return p;
+}
+
+void put(std::string& out, float v) {
+  char buf[64];
+  out.append(buf, static_cast<std::size_t>(number(buf, v) - buf));
 }
 void put(std::string& out, std::string_view text) {
   out += text;
@@ -228,9 +228,16 @@ void add(std::string& out, const Pieces&... pieces) {
   (put(out, pieces), ...);
 }
 
-// "M12.5 -40.0 ": a point of a path.
+// "M12.5 -40.0 ": a point of a path, appended at once.
 void pt(std::string& out, char op, float x, float y) {
-  add(out, op, x, ' ', y, ' ');
+  char buf[2 * 64 + 3];
+  char* p = buf;
+  *p++ = op;
+  p = number(p, x);
+  *p++ = ' ';
+  p = number(p, y);
+  *p++ = ' ';
+  out.append(buf, static_cast<std::size_t>(p - buf));
 }
 
 // The drawing in the piece's own pixels: x from the centre line, y down
@@ -494,7 +501,14 @@ void sketchsvg(std::string& page, const Sketch& k, float scale, const std::strin
   // drawn: the outline, the shaping and each dimension's group are drawn
   // into L.out first, and the page takes them from there.
   Layout L{k, scale, {}, {}, {}, {}, {0, 0, 0, 0}, {}, {}, {}};
+  // Room for all of it at once: a dimension has at most six segments,
+  // and its labels a few lines.
   L.out.reserve(1024 + 640 * k.dims.size());
+  L.outline.reserve(k.outline.size());
+  L.soft.reserve(k.lines.size() * 4 + k.dims.size() * 6);
+  L.labels.reserve(k.dims.size() * 4);
+  L.lines.reserve(8);
+  L.segs.reserve(8);
   L.out += "<path class=\"outline\" d=\"";
   for (std::size_t i = 0; i < k.outline.size(); ++i) {
     const SketchPoint& a = k.outline[i];
