@@ -482,7 +482,8 @@ std::string lengthlabel(const Pattern& p, float length) {
 }
 std::vector<Sketch> schematics(const Pattern& p, const PiecePlan& plan) {
   Gauge g{p, plan};
-  std::vector<Sketch> pieces{back(g)};
+  std::vector<Sketch> pieces;
+  pieces.push_back(back(g));
   if (!isboatneck(p)) pieces.push_back(front(g));
   if (!nosleeves(p)) pieces.push_back(sleeve(g));
   // A boat neck's band is knitted on the pieces, and a cardigan's V neck
