@@ -318,7 +318,10 @@ int batchprint(int argc, char** argv) {
 
   BatchRun r;
   r.req = a.req;
-  r.req.withlines = a.form == Form::html;  // the schematics need the plan alone
+  // The schematics need the plan alone: their printout is worked through,
+  // for its refusals and file errors, but nothing of it is laid out.
+  r.req.withlines = a.form == Form::html;
+  r.req.linesonly = a.form == Form::schematic;
   if ((status = batchrun(a.name, a.yarn, r, a.form != Form::text)) != kDone) return status;
   if (a.form == Form::html) r.out = htmlprintout(r.p, r.copy, r.todaydate, a.largeprint);
   if (a.form == Form::schematic)

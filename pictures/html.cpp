@@ -6,11 +6,14 @@
 #include "pictures/html.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "pictures/schematic.h"
 #include "pictures/yarntable.h"
@@ -159,21 +162,27 @@ constexpr float kLargeZoom = 2.2f;
 // A4 or Letter page.
 constexpr float kFiguresWidth = 660;
 
-std::string trimmed(const std::string& s) {
-  std::size_t b = s.find_first_not_of(" \n");
-  if (b == std::string::npos) return "";
-  std::size_t e = s.find_last_not_of(" \n");
-  return s.substr(b, e - b + 1);
+// The page is written into one string, each part appended where it goes:
+// a page holds a few thousand pieces of text, and a string of its own for
+// each would cost more than the text.
+
+// The text without the blanks and line ends at its ends, where it stands.
+std::string_view trimview(std::string_view s) {
+  auto edge = [](char c) { return c == ' ' || c == '\n'; };
+  std::size_t b = 0, e = s.size();
+  while (b < e && edge(s[b])) ++b;
+  while (e > b && edge(s[e - 1])) --e;
+  return s.substr(b, e - b);
 }
 
-bool blank(const std::string& s) {
-  return trimmed(s).empty();
+bool blank(std::string_view s) {
+  return trimview(s).empty();
 }
 
 // The underline printed below a section heading: equals signs only.
 bool rule(const PrintLine& l) {
-  std::string t = trimmed(l.text);
-  return l.kind != kHeading && !t.empty() && t.find_first_not_of('=') == std::string::npos;
+  std::string_view t = trimview(l.text);
+  return l.kind != kHeading && !t.empty() && t.find_first_not_of('=') == std::string_view::npos;
 }
 
 bool stepline(const PrintLine& l) {
@@ -198,205 +207,362 @@ bool sectionheading(const std::vector<PrintLine>& lines, std::size_t i) {
 }
 
 bool starsheading(const PrintLine& l) {
-  return l.kind == kHeading && trimmed(l.text).rfind("*", 0) == 0;
+  return l.kind == kHeading && trimview(l.text).starts_with('*');
 }
 
-// Printed text as the page shows it: a run of blanks as one, and none of
-// the blanks that pad a number to its printed width after a bracket
-// ("( 56 rows)") or before a colon ("(ins) :").
-std::string tidy(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    char last = out.empty() ? '\0' : out.back();
-    if (c == ' ' && (last == ' ' || last == '(')) continue;
-    if ((c == ':' || c == ')') && last == ' ') out.pop_back();
-    out += c;
+// The bytes that go into the page as they are: printable ASCII but the
+// markup characters. Text is appended a run of them at a time.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x7f; ++c)
+    plain[static_cast<std::size_t>(c)] = c != '&' && c != '<' && c != '>' && c != '"';
+  return plain;
+}();
+
+bool plain(unsigned char c) {
+  return kPlain[c];
+}
+
+// Appends s[i], which is not plain, or the UTF-8 sequence it starts, made
+// safe; returns where the text goes on.
+std::size_t escapeone(std::string& out, const unsigned char* s, std::size_t i, std::size_t n) {
+  unsigned char c = s[i];
+  if (c < 0x80) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        // A control character shows as the mark every text leaves the
+        // program with (markcontrols); a line end stays one.
+        out += c == '\n' ? '\n' : '?';
+    }
+    return i + 1;
   }
-  return out;
+  // A UTF-8 sequence passes whole; anything else becomes U+FFFD.
+  int len = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c <= 0xdf ? 2 : 0;
+  if (c >= 0xf5) len = 0;
+  bool ok = len > 0 && i + static_cast<std::size_t>(len) <= n;
+  for (int k = 1; ok && k < len; ++k) ok = (s[i + static_cast<std::size_t>(k)] & 0xc0) == 0x80;
+  if (ok && len == 3) {
+    unsigned cp = ((c & 0x0fu) << 12) | ((s[i + 1] & 0x3fu) << 6);
+    ok = cp >= 0x800 && (cp < 0xd800 || cp > 0xdfff);
+  }
+  if (ok && len == 4) {
+    unsigned cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3fu) << 12);
+    ok = cp >= 0x10000 && cp <= 0x10ffff;
+  }
+  if (ok && len == 2 && c == 0xc2 && s[i + 1] < 0xa0) {  // a C1 control
+    out += '?';
+    return i + 2;
+  }
+  if (!ok) {
+    out += "\xef\xbf\xbd";
+    return i + 1;
+  }
+  out.append(reinterpret_cast<const char*>(s + i), static_cast<std::size_t>(len));
+  return i + static_cast<std::size_t>(len);
 }
 
-// Printed text made safe for the page and tidied.
-std::string shown(const std::string& text) {
-  return htmlescape(tidy(text));
+// How the tidying below sees a byte.
+enum class Tidy : unsigned char { keep, blank, open, close, escape };
+
+constexpr std::array<Tidy, 256> kTidy = [] {
+  std::array<Tidy, 256> kind{};
+  for (std::size_t c = 0; c < 256; ++c) kind[c] = kPlain[c] ? Tidy::keep : Tidy::escape;
+  kind[' '] = Tidy::blank;
+  kind['('] = Tidy::open;
+  kind[':'] = kind[')'] = Tidy::close;
+  return kind;
+}();
+
+// Printed text made safe for the page and tidied, appended: a run of
+// blanks as one, and none of the blanks that pad a number to its printed
+// width after a bracket ("( 56 rows)") or before a colon ("(ins) :").
+// Tidying drops only blanks that stand next to ASCII, so it leaves every
+// UTF-8 sequence as it was: escaping the tidied text or tidying as it is
+// escaped gives the same bytes. The text goes into the page a stretch at
+// a time, between the bytes that are dropped or escaped.
+void appendshown(std::string& out, std::string_view text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::size_t from = 0;      // the stretch not yet appended runs from here to i
+  Tidy last = Tidy::escape;  // the tidied text's last byte: here neither blank nor bracket
+  auto flush = [&](std::size_t to) { out.append(text.data() + from, to - from); };
+  for (std::size_t i = 0;;) {
+    std::size_t word = i;
+    while (i < n && kTidy[s[i]] == Tidy::keep) ++i;
+    if (i > word) last = Tidy::keep;
+    if (i == n) break;
+    switch (kTidy[s[i]]) {
+      case Tidy::keep:
+        break;
+      case Tidy::blank:
+        if (last == Tidy::blank || last == Tidy::open) {
+          flush(i);
+          from = i + 1;
+        }
+        last = last == Tidy::open ? Tidy::open : Tidy::blank;
+        ++i;
+        break;
+      case Tidy::open:
+        last = Tidy::open;
+        ++i;
+        break;
+      case Tidy::close:
+        if (last == Tidy::blank) {
+          // The blank before it goes: the end of the stretch, or appended.
+          if (from < i)
+            flush(i - 1);
+          else
+            out.pop_back();
+          from = i;
+        }
+        last = Tidy::keep;
+        ++i;
+        break;
+      case Tidy::escape:
+        flush(i);
+        i = from = escapeone(out, s, i, n);
+        last = Tidy::escape;
+        break;
+    }
+  }
+  flush(n);
 }
 
-std::string heading2(const std::string& text) {
-  std::string t = trimmed(text);
+// Printed text, tidied and made safe, between two pieces of markup.
+void element(std::string& out, std::string_view open, std::string_view text,
+             std::string_view close) {
+  out += open;
+  appendshown(out, text);
+  out += close;
+}
+
+void heading2(std::string& out, const std::string& text) {
+  std::string_view t = trimview(text);
   std::size_t colon = t.find(':');
-  if (colon == std::string::npos || colon + 1 >= t.size()) return "<h2>" + shown(t) + "</h2>\n";
-  return "<h2>" + shown(t.substr(0, colon + 1)) + "<span class=\"more\">" +
-         shown(t.substr(colon + 1)) + "</span></h2>\n";
+  if (colon == std::string_view::npos || colon + 1 >= t.size()) {
+    element(out, "<h2>", t, "</h2>\n");
+    return;
+  }
+  element(out, "<h2>", t.substr(0, colon + 1), "<span class=\"more\">");
+  element(out, "", t.substr(colon + 1), "</span></h2>\n");
+}
+
+void appendint(std::string& out, int v) {
+  char buf[16];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
 // A numbered step: its number ("3." or "1-2") apart, the rest after it.
 // The blank after the number is inside its box, which sets the text off
 // by its width alone.
-std::string stepitem(const std::string& text) {
+void stepitem(std::string& out, const std::string& text) {
   std::size_t n = 0;
   while (n < text.size() && text[n] != ' ') ++n;
-  int value = std::atoi(text.c_str());
-  return "<li value=\"" + std::to_string(value) + "\"><span class=\"no\">" +
-         htmlescape(text.substr(0, n)) + " </span>" + shown(trimmed(text.substr(n)));
+  out += "<li value=\"";
+  appendint(out, std::atoi(text.c_str()));
+  out += "\"><span class=\"no\">";
+  appendescaped(out, std::string_view(text).substr(0, n));
+  out += " </span>";
+  appendshown(out, trimview(std::string_view(text).substr(n)));
 }
 
 // One "Label: value" entry of a line laid out in columns, and the column
-// where its label starts.
+// where its label starts; both texts stand in the line.
 struct Field {
-  std::string label, value;
+  std::string_view label, value;
   std::size_t at = 0;
 };
 
 // The entries of a line that holds nothing else ("Ribbing width:   34.8
 // Front neck width:  1.0"); false for any other line. A value runs to two
 // blanks or the end of the line.
-bool fieldsof(const std::string& line, std::vector<Field>& out) {
+bool fieldsof(std::string_view line, std::vector<Field>& out) {
   std::size_t i = 0, n = line.size();
-  std::vector<Field> found;
+  std::size_t had = out.size();
   for (;;) {
     while (i < n && line[i] == ' ') ++i;
     if (i == n) break;
     std::size_t colon = line.find(':', i);
-    if (colon == std::string::npos || colon == i) return false;
+    if (colon == std::string_view::npos || colon == i) {
+      out.resize(had);
+      return false;
+    }
     for (std::size_t k = i; k < colon; ++k)
-      if (!std::isalpha(static_cast<unsigned char>(line[k])) && !std::strchr(" ()", line[k]))
+      if (!std::isalpha(static_cast<unsigned char>(line[k])) && line[k] != ' ' && line[k] != '(' &&
+          line[k] != ')') {
+        out.resize(had);
         return false;
-    Field f{trimmed(line.substr(i, colon - i)), "", i};
+      }
+    Field f{trimview(line.substr(i, colon - i)), {}, i};
     i = colon + 1;
     while (i < n && line[i] == ' ') ++i;
     std::size_t v = i;
     while (i < n && !(line[i] == ' ' && i + 1 < n && line[i + 1] == ' ')) ++i;
-    f.value = trimmed(line.substr(v, i - v));
-    found.push_back(f);
+    f.value = trimview(line.substr(v, i - v));
+    out.push_back(f);
   }
-  out.insert(out.end(), found.begin(), found.end());
-  return !found.empty();
+  return out.size() > had;
+}
+
+bool lowercase(std::string_view s) {
+  return !s.empty() && std::islower(static_cast<unsigned char>(s[0]));
 }
 
 // Entries as definition lists, one for each column of the printed table
 // (body, neck and sleeve), so that they read down each column and the
 // columns wrap under one another on a narrow screen. A label in lower case
 // ("include ribbing") belongs to the one above it.
-std::string fieldlists(const std::vector<Field>& fields) {
+void fieldlists(std::string& out, const std::vector<Field>& fields) {
   std::vector<std::size_t> starts;
   for (const Field& f : fields) starts.push_back(f.at);
   std::sort(starts.begin(), starts.end());
   std::vector<std::size_t> columns;  // where each column starts
   for (std::size_t at : starts)
     if (columns.empty() || at > columns.back() + 8) columns.push_back(at);
-  std::string out = "<div class=\"fields\">\n";
+  out += "<div class=\"fields\">\n";
   for (std::size_t c = 0; c < columns.size(); ++c) {
     out += "<dl>\n";
     for (const Field& f : fields) {
       std::size_t col = 0;
       while (col + 1 < columns.size() && f.at >= columns[col + 1]) ++col;
       if (col != c) continue;
-      bool sub = std::islower(static_cast<unsigned char>(f.label[0]));
-      out += std::string(sub ? "<div class=\"sub\">" : "<div>") + "<dt>" + shown(f.label) +
-             "</dt><dd>" + shown(f.value) + "</dd></div>\n";
+      element(out, lowercase(f.label) ? "<div class=\"sub\"><dt>" : "<div><dt>", f.label,
+              "</dt><dd>");
+      element(out, "", f.value, "</dd></div>\n");
     }
     out += "</dl>\n";
   }
-  return out + "</div>\n";
+  out += "</div>\n";
 }
 
 // The yarn's name, content, colour and washing, printed in two columns of
 // which the second starts at column 38: as a list, down each column.
-std::string yarnlist(const std::vector<std::string>& texts) {
+void yarnlist(std::string& out, const std::vector<std::string_view>& texts) {
   constexpr std::size_t kSecond = 38;
-  std::vector<std::string> items;
+  out += "<ul class=\"yarn\">\n";
   for (std::size_t half : {0, 1})
-    for (const std::string& t : texts) {
-      std::string cell = half == 0            ? t.substr(0, kSecond)
-                         : t.size() > kSecond ? t.substr(kSecond)
-                                              : "";
-      if (!blank(cell)) items.push_back(trimmed(cell));
+    for (std::string_view t : texts) {
+      std::string_view cell = half == 0            ? t.substr(0, kSecond)
+                              : t.size() > kSecond ? t.substr(kSecond)
+                                                   : std::string_view();
+      if (!blank(cell)) element(out, "<li>", trimview(cell), "</li>\n");
     }
-  std::string out = "<ul class=\"yarn\">\n";
-  for (const std::string& i : items) out += "<li>" + shown(i) + "</li>\n";
-  return out + "</ul>\n";
+  out += "</ul>\n";
 }
 
 // A row of a table of numbers: a label, then numbers only ("Chest  38.0
-// 40.0  42.0"); false for any other line.
-bool numberrow(const std::string& line, std::string& label, std::vector<std::string>& numbers) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  numbers.clear();
-  while (!words.empty() && words.back().find_first_not_of("0123456789.") == std::string::npos) {
-    numbers.insert(numbers.begin(), words.back());
-    words.pop_back();
+// 40.0  42.0"); false for any other line. The label's words are joined by
+// one blank, the numbers stand in the line.
+bool numberrow(std::string_view line, std::string& label, std::vector<std::string_view>& numbers) {
+  // What reading a word skips: the blanks of the C locale.
+  auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0, n = line.size();;) {
+    while (at < n && space(line[at])) ++at;
+    if (at == n) break;
+    std::size_t end = at;
+    while (end < n && !space(line[end])) ++end;
+    words.push_back(line.substr(at, end - at));
+    at = end;
   }
+  std::size_t labelwords = words.size();
+  while (labelwords > 0 &&
+         words[labelwords - 1].find_first_not_of("0123456789.") == std::string_view::npos)
+    --labelwords;
+  numbers.assign(words.begin() + static_cast<std::ptrdiff_t>(labelwords), words.end());
   label.clear();
-  for (const std::string& w : words) label += (label.empty() ? "" : " ") + w;
+  for (std::size_t w = 0; w < labelwords; ++w) {
+    if (w > 0) label += ' ';
+    label += words[w];
+  }
   return !label.empty() && numbers.size() >= 2;
 }
 
 // Lines that are all rows of one table of numbers, as a graded pattern's
 // measurements with a column for each size: a table, its first row the
-// heading when it is the sizes'. Empty for any other lines.
-std::string numbertable(const std::vector<std::string>& texts) {
-  std::vector<std::pair<std::string, std::vector<std::string>>> rows;
-  for (const std::string& t : texts) {
+// heading when it is the sizes'. False, and nothing appended, for any
+// other lines.
+bool numbertable(std::string& out, const std::vector<std::string_view>& texts) {
+  std::vector<std::pair<std::string, std::vector<std::string_view>>> rows;
+  for (std::string_view t : texts) {
     std::string label;
-    std::vector<std::string> numbers;
-    if (!numberrow(t, label, numbers)) return "";
-    if (!rows.empty() && numbers.size() != rows[0].second.size()) return "";
-    rows.push_back({label, numbers});
+    std::vector<std::string_view> numbers;
+    if (!numberrow(t, label, numbers)) return false;
+    if (!rows.empty() && numbers.size() != rows[0].second.size()) return false;
+    rows.push_back({std::move(label), std::move(numbers)});
   }
-  if (rows.size() < 2) return "";
-  std::string out = "<table class=\"numbers\">\n";
+  if (rows.size() < 2) return false;
+  out += "<table class=\"numbers\">\n";
   std::size_t first = 0;
   if (rows[0].first == "Size") {
     out += "<thead><tr><th scope=\"col\">Size</th>";
-    for (const std::string& n : rows[0].second) out += "<th scope=\"col\">" + shown(n) + "</th>";
+    for (std::string_view n : rows[0].second) element(out, "<th scope=\"col\">", n, "</th>");
     out += "</tr></thead>\n";
     first = 1;
   }
   out += "<tbody>\n";
   for (std::size_t r = first; r < rows.size(); ++r) {
-    bool sub = std::islower(static_cast<unsigned char>(rows[r].first[0]));
-    out += std::string(sub ? "<tr class=\"sub\">" : "<tr>") + "<th scope=\"row\">" +
-           shown(rows[r].first) + "</th>";
-    for (const std::string& n : rows[r].second) out += "<td>" + shown(n) + "</td>";
+    element(out,
+            lowercase(rows[r].first) ? "<tr class=\"sub\"><th scope=\"row\">"
+                                     : "<tr><th scope=\"row\">",
+            rows[r].first, "</th>");
+    for (std::string_view n : rows[r].second) element(out, "<td>", n, "</td>");
     out += "</tr>\n";
   }
-  return out + "</tbody>\n</table>\n";
+  out += "</tbody>\n</table>\n";
+  return true;
 }
 
 // The lines of a section without numbered steps: entries as definition
 // lists, a table of numbers as a table, the yarn as a list, anything else
 // a paragraph a line, which wraps at any width.
-std::string plainbody(const std::vector<std::string>& texts, const std::string& title) {
-  if (title.rfind("YARN DESCRIPTION", 0) == 0) return yarnlist(texts);
-  if (std::string table = numbertable(texts); !table.empty()) return table;
+void plainbody(std::string& out, const std::vector<std::string_view>& texts,
+               std::string_view title) {
+  if (title.starts_with("YARN DESCRIPTION")) {
+    yarnlist(out, texts);
+    return;
+  }
+  if (numbertable(out, texts)) return;
   // Two lines at least: a line alone ("NOTE: More detailed ...") is a
   // sentence, not a table.
   std::vector<Field> fields;
   bool table = texts.size() >= 2;
-  for (const std::string& t : texts) table = table && fieldsof(t, fields);
-  if (table) return fieldlists(fields);
-  std::string out;
-  for (const std::string& t : texts) out += "<p>" + shown(trimmed(t)) + "</p>\n";
-  return out;
+  for (std::string_view t : texts) table = table && fieldsof(t, fields);
+  if (table) {
+    fieldlists(out, fields);
+    return;
+  }
+  for (std::string_view t : texts) element(out, "<p>", trimview(t), "</p>\n");
 }
 
 // The lines of one section, after its heading (and lead, a heading that
-// does not name a section, as its first line): a list of steps when it
-// has numbered steps, else as plainbody() lays them out.
-std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, std::size_t to,
-                        const std::string& lead, const std::string& title = "") {
+// does not name a section, as its first line), appended: a list of steps
+// when it has numbered steps, else as plainbody() lays them out.
+void sectionbody(std::string& out, const std::vector<PrintLine>& lines, std::size_t from,
+                 std::size_t to, std::string_view lead, std::string_view title = {}) {
   bool steps = false;
   for (std::size_t i = from; i < to; ++i) steps = steps || stepline(lines[i]);
-  std::string out;
   if (!steps) {
-    std::vector<std::string> texts;
+    std::vector<std::string_view> texts;
     if (!blank(lead)) texts.push_back(lead);
     for (std::size_t i = from; i < to; ++i)
       if (!rule(lines[i]) && !blank(lines[i].text)) texts.push_back(lines[i].text);
-    return plainbody(texts, title);
+    plainbody(out, texts, title);
+    return;
   }
-  if (!blank(lead)) out += "<p>" + shown(trimmed(lead)) + "</p>\n";
+  if (!blank(lead)) element(out, "<p>", trimview(lead), "</p>\n");
   bool inlist = false, initem = false;
   for (std::size_t i = from; i < to; ++i) {
     const PrintLine& l = lines[i];
@@ -405,38 +571,48 @@ std::string sectionbody(const std::vector<PrintLine>& lines, std::size_t from, s
       if (initem) out += "</li>\n";
       if (!inlist) out += "<ol class=\"steps\">\n";
       inlist = initem = true;
-      out += stepitem(l.text);
+      stepitem(out, l.text);
     } else if (initem) {
       // On a line of its own, and a sentence apart from the one before
       // when the text is read without the lines.
-      out += "\n<span class=\"more\">" + shown(trimmed(l.text)) + "</span>";
+      element(out, "\n<span class=\"more\">", trimview(l.text), "</span>");
     } else {
-      out += "<p>" + shown(trimmed(l.text)) + "</p>\n";
+      element(out, "<p>", trimview(l.text), "</p>\n");
     }
   }
   if (initem) out += "</li>\n";
   if (inlist) out += "</ol>\n";
-  return out;
 }
 
 // The dimensions of a figure as text: what the drawing shows, for a
 // reader who cannot see it and for anyone who wants the numbers.
-std::string dimensiontable(const Sketch& k) {
-  std::string out =
+void dimensiontable(std::string& out, const Sketch& k) {
+  out +=
       "<table class=\"dims\">\n<thead><tr><th scope=\"col\">Measure</th>"
       "<th scope=\"col\">Length</th><th scope=\"col\">Knitted over</th></tr></thead>\n<tbody>\n";
   for (const Dimension& d : k.dims) {
+    out += "<tr><th scope=\"row\">";
+    appendescaped(out, measurename(d.what));
+    out += "</th><td>";
     // The unit kept with its number; a graded length wraps at its commas.
-    std::string length = htmlescape(d.label);
+    std::string_view length = d.label;
     std::size_t unit = length.rfind(' ');
-    if (unit != std::string::npos) length.replace(unit, 1, "&nbsp;");
-    out += "<tr><th scope=\"row\">" + htmlescape(measurename(d.what)) + "</th><td>" + length +
-           "</td><td>" + htmlescape(d.counts) + "</td></tr>\n";
+    if (unit == std::string_view::npos) {
+      appendescaped(out, length);
+    } else {
+      appendescaped(out, length.substr(0, unit));
+      out += "&nbsp;";
+      appendescaped(out, length.substr(unit + 1));
+    }
+    out += "</td><td>";
+    appendescaped(out, d.counts);
+    out += "</td></tr>\n";
   }
-  return out + "</tbody>\n</table>\n";
+  out += "</tbody>\n</table>\n";
 }
 
-std::string schematicsection(const Pattern& p, const std::vector<Sketch>& pieces, bool largeprint) {
+void schematicsection(std::string& out, const Pattern& p, const std::vector<Sketch>& pieces,
+                      bool largeprint) {
   // One scale for every piece, so that they compare; the first two side by side.
   float units = 0, fixed = 0;
   for (std::size_t i = 0; i < pieces.size() && i < 2; ++i) {
@@ -445,7 +621,7 @@ std::string schematicsection(const Pattern& p, const std::vector<Sketch>& pieces
   }
   float scale = units > 0 ? (kFiguresWidth - fixed) / units : 10;
   scale = std::min(scale, 14.0f / p.unitfactor);
-  std::string out =
+  out +=
       "<section class=\"schematics\">\n<h2>SCHEMATICS</h2>\n<p class=\"legend\">Drawn to scale "
       "from the stitch and row counts of this pattern. Widths are between the seams: the edge "
       "stitch at each seamed edge goes into the seam. The small figures are the stitches or rows "
@@ -453,17 +629,34 @@ std::string schematicsection(const Pattern& p, const std::vector<Sketch>& pieces
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Sketch& k = pieces[i];
     std::string id = "piece" + std::to_string(i + 1);
-    out += "<figure aria-labelledby=\"" + id + "\">\n<figcaption id=\"" + id + "\">" +
-           htmlescape(k.name) + "</figcaption>\n" +
-           sketchsvg(k, scale, id + "-svg", largeprint ? kLargeZoom : 1) + dimensiontable(k) +
-           "</figure>\n";
+    out += "<figure aria-labelledby=\"";
+    out += id;
+    out += "\">\n<figcaption id=\"";
+    out += id;
+    out += "\">";
+    appendescaped(out, k.name);
+    out += "</figcaption>\n";
+    sketchsvg(out, k, scale, id + "-svg", largeprint ? kLargeZoom : 1);
+    dimensiontable(out, k);
+    out += "</figure>\n";
   }
   out += "</div>\n</section>\n";
-  return out;
 }
 
-std::string fieldtext(const char* s) {
-  return trimmed(s);
+// Escaped text between two pieces of markup, as it is.
+void escaped(std::string& out, std::string_view open, std::string_view text,
+             std::string_view close) {
+  out += open;
+  appendescaped(out, text);
+  out += close;
+}
+
+// What the page will hold, near enough to reserve it at once: the style,
+// the markup round each printed line and each figure.
+std::size_t pagesize(const PrintCopy& c, std::size_t pieces, bool largeprint) {
+  std::size_t n = std::strlen(kStyle) + (largeprint ? std::strlen(kLargePrint) : 0) + 2048;
+  for (const PrintLine& l : c.lines) n += l.text.size() + 24;
+  return n + pieces * 6144;
 }
 
 }  // namespace
@@ -471,59 +664,19 @@ std::string fieldtext(const char* s) {
 std::string htmlescape(const std::string& text) {
   std::string out;
   out.reserve(text.size());
+  appendescaped(out, text);
+  return out;
+}
+
+void appendescaped(std::string& out, std::string_view text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t n = text.size();
   for (std::size_t i = 0; i < n;) {
-    unsigned char c = s[i];
-    if (c < 0x80) {
-      switch (c) {
-        case '&':
-          out += "&amp;";
-          break;
-        case '<':
-          out += "&lt;";
-          break;
-        case '>':
-          out += "&gt;";
-          break;
-        case '"':
-          out += "&quot;";
-          break;
-        default:
-          // A control character shows as the mark every text leaves the
-          // program with (markcontrols); a line end stays one.
-          out += (c < 0x20 && c != '\n') || c == 0x7f ? '?' : static_cast<char>(c);
-      }
-      ++i;
-      continue;
-    }
-    // A UTF-8 sequence passes whole; anything else becomes U+FFFD.
-    int len = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c <= 0xdf ? 2 : 0;
-    if (c >= 0xf5) len = 0;
-    bool ok = len > 0 && i + len <= n;
-    for (int k = 1; ok && k < len; ++k) ok = (s[i + k] & 0xc0) == 0x80;
-    if (ok && len == 3) {
-      unsigned cp = ((c & 0x0fu) << 12) | ((s[i + 1] & 0x3fu) << 6);
-      ok = cp >= 0x800 && (cp < 0xd800 || cp > 0xdfff);
-    }
-    if (ok && len == 4) {
-      unsigned cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3fu) << 12);
-      ok = cp >= 0x10000 && cp <= 0x10ffff;
-    }
-    if (ok && len == 2 && c == 0xc2 && s[i + 1] < 0xa0) {  // a C1 control
-      out += '?';
-      i += 2;
-      continue;
-    }
-    if (ok) {
-      out.append(text, i, static_cast<std::size_t>(len));
-      i += static_cast<std::size_t>(len);
-    } else {
-      out += "\xef\xbf\xbd";
-      ++i;
-    }
+    std::size_t run = i;
+    while (run < n && plain(s[run])) ++run;
+    out.append(text.data() + i, run - i);
+    i = run < n ? escapeone(out, s, run, n) : n;
   }
-  return out;
 }
 
 std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate,
@@ -533,18 +686,24 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
 
 std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* todaydate,
                          const std::vector<Sketch>& pieces, bool largeprint) {
-  const std::string name = fieldtext(markcontrols(p.pattname).c_str());
-  std::string out =
+  const std::string name(trimview(markcontrols(p.pattname)));
+  std::string out;
+  out.reserve(pagesize(c, pieces.size(), largeprint));
+  out +=
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  out += "<title>" + htmlescape(name) + " - Tolvanik Sweater Design</title>\n";
-  out += "<style>" + std::string(kStyle) + (largeprint ? kLargePrint : "") + "</style>\n</head>\n" +
-         (largeprint ? "<body class=\"large-print\">" : "<body>") + "\n<header>\n";
-  out += "<p class=\"program\"><span>TOLVANIK SWEATER DESIGN Version 1.20</span><span>" +
-         htmlescape(trimmed(todaydate ? todaydate : "")) + "</span></p>\n";
-  out += "<h1>" + htmlescape(name) + "</h1>\n";
-  out += "<p class=\"garment\">" + htmlescape(c.garmdesc) + "</p>\n";
-  out += "<p class=\"size\">" + htmlescape(c.sizedesc) + "</p>\n</header>\n<main>\n";
+  escaped(out, "<title>", name, " - Tolvanik Sweater Design</title>\n");
+  out += "<style>";
+  out += kStyle;
+  if (largeprint) out += kLargePrint;
+  out += "</style>\n</head>\n";
+  out += largeprint ? "<body class=\"large-print\">" : "<body>";
+  out += "\n<header>\n";
+  escaped(out, "<p class=\"program\"><span>TOLVANIK SWEATER DESIGN Version 1.20</span><span>",
+          trimview(todaydate ? todaydate : ""), "</span></p>\n");
+  escaped(out, "<h1>", name, "</h1>\n");
+  escaped(out, "<p class=\"garment\">", c.garmdesc, "</p>\n");
+  escaped(out, "<p class=\"size\">", c.sizedesc, "</p>\n</header>\n<main>\n");
 
   const std::vector<PrintLine>& lines = c.lines;
   bool afterstars = false, schematicdone = false;
@@ -556,22 +715,25 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
     while (end < lines.size() && lines[end].kind != kHeading) ++end;
     const PrintLine& head = lines[i];
     if (head.kind != kHeading) {
-      out += "<section>\n" + sectionbody(lines, i, end, "") + "</section>\n";
+      out += "<section>\n";
+      sectionbody(out, lines, i, end, "");
+      out += "</section>\n";
     } else if (starsheading(head)) {
-      out += "<p class=\"stars\">" + shown(trimmed(head.text)) + "</p>\n";
-      out += sectionbody(lines, i + 1, end, "");
+      element(out, "<p class=\"stars\">", trimview(head.text), "</p>\n");
+      sectionbody(out, lines, i + 1, end, "");
       afterstars = true;
     } else if (isyarnband(c, lines, i, end)) {
       out += yarnbandsection(p, c, lines, i, end);
     } else if (sectionheading(lines, i)) {
       if (afterstars && !schematicdone) {
-        out += schematicsection(p, pieces, largeprint);
+        schematicsection(out, p, pieces, largeprint);
         schematicdone = true;
       }
-      std::string title = trimmed(head.text);
+      std::string_view title = trimview(head.text);
       bool notes = title == "NOTES:" && end == i + 2;
-      out += std::string(notes ? "<section class=\"notes\">\n" : "<section>\n") +
-             heading2(head.text) + sectionbody(lines, i + 1, end, "", title);
+      out += notes ? "<section class=\"notes\">\n" : "<section>\n";
+      heading2(out, head.text);
+      sectionbody(out, lines, i + 1, end, "", title);
       // Room to write in, ruled as the printed page is.
       if (notes) {
         out += "<div class=\"ruled\" aria-hidden=\"true\">";
@@ -580,11 +742,13 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
       }
       out += "</section>\n";
     } else {
-      out += "<section>\n" + sectionbody(lines, i + 1, end, head.text) + "</section>\n";
+      out += "<section>\n";
+      sectionbody(out, lines, i + 1, end, head.text);
+      out += "</section>\n";
     }
     i = end;
   }
-  if (!schematicdone) out += schematicsection(p, pieces, largeprint);
+  if (!schematicdone) schematicsection(out, p, pieces, largeprint);
   out += "</main>\n</body>\n</html>\n";
   return out;
 }

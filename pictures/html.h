@@ -12,8 +12,8 @@
 #include "print/driver.h"
 
 // Text made safe inside HTML elements and attribute values: the markup
-// characters as entities, control characters as blanks, bytes that are not
-// UTF-8 as U+FFFD.
+// characters as entities, control characters as "?" (a line end stays one),
+// bytes that are not UTF-8 as U+FFFD.
 std::string htmlescape(const std::string& text);
 // The same appended to out.
 void appendescaped(std::string& out, std::string_view text);

@@ -4,11 +4,15 @@
 #include "pictures/schematic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "calc/calc.h"
 #include "pattern/styles.h"
 #include "print/bands.h"
+#include "print/format.h"
 
 namespace {
 
@@ -189,7 +193,7 @@ struct Dims {
     d.length = x1 - x0;
     d.label = lengthlabel(p, d.length);
     d.counts = counts;
-    k.dims.push_back(d);
+    k.dims.push_back(std::move(d));
   }
   void up(Measure m, SketchPoint a, SketchPoint b, const std::string& counts, bool right,
           bool outside = true) {
@@ -204,7 +208,7 @@ struct Dims {
     d.length = b.y - a.y;
     d.label = lengthlabel(p, d.length);
     d.counts = counts;
-    k.dims.push_back(d);
+    k.dims.push_back(std::move(d));
   }
 };
 
@@ -465,15 +469,21 @@ const char* measurename(Measure m) {
 }
 
 std::string lengthlabel(const Pattern& p, float length) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f %s", static_cast<double>(length),
-                isinches(p) ? "in" : "cm");
-  return text;
+  const char* unit = isinches(p) ? " in" : " cm";
+  char text[64 + 4];
+  if (std::isfinite(length)) {
+    // fixedtext gives printf's digits without its cost, twice for each piece.
+    std::strcpy(fixedtext(text, static_cast<double>(length), 1), unit);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f%s", static_cast<double>(length), unit);
+  }
+  // At most 31 bytes, as the label has always been cut.
+  return std::string(text, std::min<std::size_t>(std::strlen(text), 31));
 }
-
 std::vector<Sketch> schematics(const Pattern& p, const PiecePlan& plan) {
   Gauge g{p, plan};
-  std::vector<Sketch> pieces{back(g)};
+  std::vector<Sketch> pieces;
+  pieces.push_back(back(g));
   if (!isboatneck(p)) pieces.push_back(front(g));
   if (!nosleeves(p)) pieces.push_back(sleeve(g));
   // A boat neck's band is knitted on the pieces, and a cardigan's V neck

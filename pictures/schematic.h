@@ -90,4 +90,7 @@ std::string lengthlabel(const Pattern& p, float length);
 // wide, in box-drawing characters or, with ascii, in plain ASCII
 // (textschematic.cpp).
 std::string sketchsvg(const Sketch& s, float scale, const std::string& id, float zoom = 1);
+// The same figure appended to page.
+void sketchsvg(std::string& page, const Sketch& s, float scale, const std::string& id,
+               float zoom = 1);
 std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces, bool ascii = false);

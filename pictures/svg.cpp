@@ -5,10 +5,16 @@
 // the piece where there is room, else outside the piece, joined to its
 // line by a leader.
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <cstdarg>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pictures/html.h"
@@ -93,7 +99,7 @@ constexpr short kAdvance[95] = {318,  401, 460, 838, 636, 950, 780, 275,
 constexpr float kAscent = 0.93f;
 constexpr float kDescent = 0.24f;
 
-float textwidth(const std::string& t, const Type& type) {
+float textwidth(std::string_view t, const Type& type) {
   float em = 0;
   for (char ch : t) {
     auto c = static_cast<unsigned char>(ch);
@@ -116,6 +122,11 @@ struct Seg {
 
 // Whether the segment passes through the box.
 bool crosses(const Seg& s, const Box& b) {
+  // Most segments lie wholly to one side of the box: then no point of
+  // them is inside it, and the clipping below would find so too.
+  if (std::max(s.x0, s.x1) <= b.x0 || std::min(s.x0, s.x1) >= b.x1 ||
+      std::max(s.y0, s.y1) <= b.y0 || std::min(s.y0, s.y1) >= b.y1)
+    return false;
   if (b.inside(s.x0, s.y0) || b.inside(s.x1, s.y1)) return true;
   // Clip the segment to the box's slab in x, then in y (Liang-Barsky).
   float t0 = 0, t1 = 1;
@@ -137,12 +148,16 @@ bool crosses(const Seg& s, const Box& b) {
   return true;
 }
 
-// A label of one or more lines, each with its type.
+// A line of a label: its type, its text (in the sketch's dimension) and
+// its width, which the search for a spot asks for again and again.
 struct Line {
+  Line(const Type& t, std::string_view s) : type(t), text(s), width(textwidth(s, t)) {}
   Type type;
-  std::string text;
+  std::string_view text;
+  float width;
 };
-using Block = std::vector<Line>;
+// A label of one or more lines.
+using Block = std::span<const Line>;
 
 // From one line of a label to the next: the line's box and a little.
 float pitch(const Type& t) {
@@ -156,35 +171,73 @@ struct Spot {
   float top;
 };
 
-// The boxes of a block's lines at a spot.
-std::vector<Box> boxes(const Block& b, const Spot& at) {
-  std::vector<Box> out;
+// Calls f(line, box) for each line of a block at a spot, with the box the
+// line takes, while f returns true; false when f did.
+template <class F>
+bool eachbox(Block b, const Spot& at, F f) {
   float y = at.top;
   for (const Line& l : b) {
     if (l.text.empty()) continue;
-    float w = textwidth(l.text, l.type);
+    float w = l.width;
     float x0 = at.anchor[0] == 's' ? at.x : at.anchor[0] == 'e' ? at.x - w : at.x - w / 2;
-    out.push_back({x0, y, x0 + w, y + pitch(l.type)});
+    if (!f(l, Box{x0, y, x0 + w, y + pitch(l.type)})) return false;
     y += pitch(l.type);
   }
-  return out;
+  return true;
 }
 
-float height(const Block& b) {
+float height(Block b) {
   float h = 0;
   for (const Line& l : b)
     if (!l.text.empty()) h += pitch(l.type);
   return h;
 }
 
-std::string num(float v) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
-  return buf;
+// A coordinate as "%.1f" prints it, written from p (which has room for
+// 64 bytes) without printf, for a drawing has hundreds of them; returns its
+// end. Ten times a float is exact in a double, and printf rounds that to a
+// whole number, to even on a tie.
+char* number(char* p, float v) {
+  const double tens = std::fabs(static_cast<double>(v) * 10);
+  if (!(tens < 1e15))  // huge, infinite or not a number: printf's own words
+    return p + std::snprintf(p, 64, "%.1f", static_cast<double>(v));
+  auto n = static_cast<std::uint64_t>(tens);
+  const double rest = tens - static_cast<double>(n);  // exact
+  if (rest > 0.5 || (rest == 0.5 && n % 2 == 1)) ++n;
+  if (std::signbit(v)) *p++ = '-';  // "-0.0" too, as printf has it
+  p = std::to_chars(p, p + 24, n / 10).ptr;
+  *p++ = '.';
+  *p++ = static_cast<char>('0' + n % 10);
+  return p;
 }
 
-std::string pt(char op, float x, float y) {
-  return op + num(x) + " " + num(y) + " ";
+void put(std::string& out, float v) {
+  char buf[64];
+  out.append(buf, static_cast<std::size_t>(number(buf, v) - buf));
+}
+void put(std::string& out, std::string_view text) {
+  out += text;
+}
+void put(std::string& out, char c) {
+  out += c;
+}
+
+// Appends each piece in turn: text as it is, a float as a coordinate.
+template <class... Pieces>
+void add(std::string& out, const Pieces&... pieces) {
+  (put(out, pieces), ...);
+}
+
+// "M12.5 -40.0 ": a point of a path, appended at once.
+void pt(std::string& out, char op, float x, float y) {
+  char buf[2 * 64 + 3];
+  char* p = buf;
+  *p++ = op;
+  p = number(p, x);
+  *p++ = ' ';
+  p = number(p, y);
+  *p++ = ' ';
+  out.append(buf, static_cast<std::size_t>(p - buf));
 }
 
 // The drawing in the piece's own pixels: x from the centre line, y down
@@ -198,7 +251,11 @@ struct Layout {
   std::vector<Box> labels;     // placed so far
   std::vector<Box> verticals;  // the outside vertical dimension lines, as thin boxes
   Box extent{0, 0, 0, 0};
-  std::string out;
+  std::string out;  // what is drawn, in the order it is drawn
+  // The lines of the labels and the segments of the dimension being
+  // drawn, kept from one dimension to the next for their room.
+  std::vector<Line> lines;
+  std::vector<Seg> segs;
 
   float px(float x) const { return x * scale; }
   float py(float y) const { return -y * scale; }
@@ -212,8 +269,8 @@ struct Layout {
 
   // Whether a block at a spot is clear of the outline and the labels, and
   // with soft also of the other lines.
-  bool clear(const Block& b, const Spot& at, bool withsoft) const {
-    for (const Box& box : boxes(b, at)) {
+  bool clear(Block b, const Spot& at, bool withsoft) const {
+    return eachbox(b, at, [&](const Line&, const Box& box) {
       Box padded = box.grown(kPad);
       for (const Seg& s : outline)
         if (crosses(s, padded)) return false;
@@ -222,16 +279,16 @@ struct Layout {
       if (withsoft)
         for (const Seg& s : soft)
           if (crosses(s, padded)) return false;
-    }
-    return true;
+      return true;
+    });
   }
 
   // The first spot that is clear of everything, else the first clear of
   // the outline and the labels; -1 when none is.
-  int choose(const std::vector<std::pair<Block, Spot>>& tries) const {
+  int choose(Block b, std::span<const Spot> tries) const {
     for (bool withsoft : {true, false})
       for (std::size_t i = 0; i < tries.size(); ++i)
-        if (clear(tries[i].first, tries[i].second, withsoft)) return static_cast<int>(i);
+        if (clear(b, tries[i], withsoft)) return static_cast<int>(i);
     return -1;
   }
 
@@ -245,35 +302,35 @@ struct Layout {
     return in;
   }
 
-  void place(const Block& b, const Spot& at) {
-    std::vector<Box> bs = boxes(b, at);
-    std::size_t i = 0;
-    for (const Line& l : b) {
-      if (l.text.empty()) continue;
-      const Box& box = bs[i++];
+  void place(Block b, const Spot& at) {
+    eachbox(b, at, [&](const Line& l, const Box& box) {
       float baseline = box.y0 + kAscent * l.type.size;
       // A label on the piece has its halo in the piece's colour.
       bool in = within((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
-      out += "<text class=\"" + std::string(l.type.cls) + (in ? " in" : "") + "\" x=\"" +
-             num(at.x) + "\" y=\"" + num(baseline) + "\" text-anchor=\"" + at.anchor + "\">" +
-             htmlescape(l.text) + "</text>\n";
+      add(out, "<text class=\"", l.type.cls, in ? " in" : "", "\" x=\"", at.x, "\" y=\"", baseline,
+          "\" text-anchor=\"", at.anchor, "\">");
+      appendescaped(out, l.text);
+      out += "</text>\n";
       labels.push_back(box);
       grow(box.x0, box.y0);
       grow(box.x1, box.y1);
-    }
+      return true;
+    });
   }
 
-  // A dimension line (with its extension lines and leader) as one path.
-  void path(const std::vector<Seg>& segs) {
-    std::string d;
+  // A dimension line (with its extension lines and leader), the segments
+  // in segs, as one path.
+  void path() {
+    out += "<path class=\"dimline\" d=\"";
     for (const Seg& s : segs) {
-      d += pt('M', s.x0, s.y0) + pt('L', s.x1, s.y1);
+      pt(out, 'M', s.x0, s.y0);
+      pt(out, 'L', s.x1, s.y1);
       soft.push_back(s);
       grow(s.x0, s.y0);
       grow(s.x1, s.y1);
     }
-    d.pop_back();
-    out += "<path class=\"dimline\" d=\"" + d + "\"/>\n";
+    out.pop_back();  // the blank after the last point
+    out += "\"/>\n";
   }
 
   // The right edge of everything drawn at the height of a box, for a
@@ -281,24 +338,27 @@ struct Layout {
   float rightof() const { return extent.x1; }
 };
 
-// "ribbing + 150 rows" as lines of their own, to keep beside the piece.
-Block countlines(const std::string& counts) {
-  Block out;
-  std::size_t from = 0;
-  for (std::size_t at; (at = counts.find(" + ", from)) != std::string::npos; from = at + 1)
-    out.push_back({kCnt, counts.substr(from, at - from)});
-  out.push_back({kCnt, counts.substr(from)});
-  return out;
-}
+// A dimension's labels, their lines in L.lines: the length and the
+// counts a line each, and the length with the counts a line for each part
+// ("ribbing + 150 rows" as "ribbing", "+ 150 rows"), to keep beside the
+// piece.
+struct Labels {
+  Block len, cnt, both, split;
+};
 
-Block labelblock(const Dimension& d, bool split) {
-  Block b{{kLen, d.label}};
-  if (split) {
-    for (const Line& l : countlines(d.counts)) b.push_back(l);
-  } else {
-    b.push_back({kCnt, d.counts});
-  }
-  return b;
+Labels dimlabels(Layout& L, const Dimension& d) {
+  std::vector<Line>& lines = L.lines;
+  lines.clear();
+  lines.push_back({kLen, d.label});
+  lines.push_back({kCnt, d.counts});
+  lines.push_back({kLen, d.label});
+  std::string_view counts = d.counts;
+  std::size_t from = 0;
+  for (std::size_t at; (at = counts.find(" + ", from)) != std::string_view::npos; from = at + 1)
+    lines.push_back({kCnt, counts.substr(from, at - from)});
+  lines.push_back({kCnt, counts.substr(from)});
+  Block all(lines);
+  return {all.first(1), all.subspan(1, 1), all.first(2), all.subspan(2)};
 }
 
 Seg hseg(float x0, float x1, float y) {
@@ -310,20 +370,21 @@ Seg vseg(float x, float y0, float y1) {
 
 // A label led out to the right of everything drawn, at the height of y,
 // with a leader from (fromx, y).
-void leadright(Layout& L, const Block& b, float fromx, float y, std::vector<Seg>& segs) {
+void leadright(Layout& L, Block b, float fromx, float y) {
   float x = L.rightof() + kGap;
   Spot at{x, "start", y - height(b) / 2};
   while (!L.clear(b, at, false)) at.top += kTier / 2;
-  segs.push_back(hseg(fromx, x - 3, at.top + height(b) / 2));
-  L.path(segs);
+  L.segs.push_back(hseg(fromx, x - 3, at.top + height(b) / 2));
+  L.path();
   L.place(b, at);
 }
 
 void horizontal(Layout& L, const Dimension& d) {
   float x1 = L.px(d.a.x), x2 = L.px(d.b.x), y = L.py(d.a.y), mid = (x1 + x2) / 2;
-  Block label{{kLen, d.label}}, counts{{kCnt, d.counts}};
-  Block both = labelblock(d, false);
-  std::vector<Seg> segs;
+  const Labels text = dimlabels(L, d);
+  const Block label = text.len, counts = text.cnt, both = text.both;
+  std::vector<Seg>& segs = L.segs;
+  segs.clear();
   auto ticks = [&](float at) {
     segs.push_back(hseg(x1, x2, at));
     segs.push_back(vseg(x1, at - kTick, at + kTick));
@@ -341,7 +402,7 @@ void horizontal(Layout& L, const Dimension& d) {
     segs.push_back(vseg(x1, y, at));
     segs.push_back(vseg(x2, y, at));
     ticks(at);
-    L.path(segs);
+    L.path();
     L.place(both, spot);
     return;
   }
@@ -353,27 +414,29 @@ void horizontal(Layout& L, const Dimension& d) {
   struct Try {
     Spot len, cnt;
   };
-  std::vector<Try> tries{{above, below},
-                         {bothabove, {mid, "middle", at - 2 - pitch(kCnt)}},
-                         {below, {mid, "middle", at + 2 + pitch(kLen)}}};
+  std::array<Try, 3> tries{{{above, below},
+                            {bothabove, {mid, "middle", at - 2 - pitch(kCnt)}},
+                            {below, {mid, "middle", at + 2 + pitch(kLen)}}}};
   if (d.textbelow) std::rotate(tries.begin(), tries.begin() + 2, tries.end());
   for (bool withsoft : {true, false}) {
     for (const Try& t : tries) {
       if (L.clear(label, t.len, withsoft) && L.clear(counts, t.cnt, withsoft)) {
-        L.path(segs);
+        L.path();
         L.place(label, t.len);
         L.place(counts, t.cnt);
         return;
       }
     }
   }
-  leadright(L, both, x2, at, segs);
+  leadright(L, both, x2, at);
 }
 
 void vertical(Layout& L, const Dimension& d) {
   float y1 = L.py(d.a.y), y2 = L.py(d.b.y), mid = (y1 + y2) / 2;
-  Block b = labelblock(d, true);
-  std::vector<Seg> segs;
+  const Labels text = dimlabels(L, d);
+  const Block b = text.split;
+  std::vector<Seg>& segs = L.segs;
+  segs.clear();
   auto line = [&](float at, float from, float to) {
     segs.push_back(vseg(at, from, to));
     segs.push_back(hseg(at - kTick, at + kTick, y1));
@@ -396,7 +459,7 @@ void vertical(Layout& L, const Dimension& d) {
         if (xa != at) segs.push_back(hseg(xa, at, y1));
         if (xb != at) segs.push_back(hseg(xb, at, y2));
         line(at, y1, y2);
-        L.path(segs);
+        L.path();
         L.place(b, spot);
         return;
       }
@@ -406,18 +469,18 @@ void vertical(Layout& L, const Dimension& d) {
   // the line where the label clears the outline, else above the piece at
   // the end of the line drawn on as a leader.
   float at = L.px(d.drawat);
-  std::vector<std::pair<Block, Spot>> tries{
-      {b, {at + 5, "start", mid - height(b) / 2}},
-      {b, {at - 5, "end", mid - height(b) / 2}},
+  const Spot tries[] = {
+      {at + 5, "start", mid - height(b) / 2},
+      {at - 5, "end", mid - height(b) / 2},
   };
-  int pick = L.choose(tries);
+  int pick = L.choose(b, tries);
   if (pick >= 0) {
     line(at, y1, y2);
-    L.path(segs);
-    L.place(b, tries[static_cast<std::size_t>(pick)].second);
+    L.path();
+    L.place(b, tries[pick]);
     return;
   }
-  Block one = labelblock(d, false);
+  const Block one = text.both;
   float top = std::min(y1, y2);
   Spot spot{};
   for (int tier = 0;; ++tier) {
@@ -427,47 +490,59 @@ void vertical(Layout& L, const Dimension& d) {
   }
   line(at, y1, y2);
   segs.push_back(vseg(at, top, spot.top + height(one) + 2));
-  L.path(segs);
+  L.path();
   L.place(one, spot);
 }
 
 }  // namespace
 
-std::string sketchsvg(const Sketch& k, float scale, const std::string& id, float zoom) {
-  Layout L{k, scale, {}, {}, {}, {}, {0, 0, 0, 0}, {}};
-  std::string outline;
+void sketchsvg(std::string& page, const Sketch& k, float scale, const std::string& id, float zoom) {
+  // The viewBox, which comes first, is known only when everything is
+  // drawn: the outline, the shaping and each dimension's group are drawn
+  // into L.out first, and the page takes them from there.
+  Layout L{k, scale, {}, {}, {}, {}, {0, 0, 0, 0}, {}, {}, {}};
+  // Room for all of it at once: a dimension has at most six segments,
+  // and its labels a few lines.
+  L.out.reserve(1024 + 640 * k.dims.size());
+  L.outline.reserve(k.outline.size());
+  L.soft.reserve(k.lines.size() * 4 + k.dims.size() * 6);
+  L.labels.reserve(k.dims.size() * 4);
+  L.lines.reserve(8);
+  L.segs.reserve(8);
+  L.out += "<path class=\"outline\" d=\"";
   for (std::size_t i = 0; i < k.outline.size(); ++i) {
     const SketchPoint& a = k.outline[i];
     const SketchPoint& b = k.outline[(i + 1) % k.outline.size()];
-    outline += pt(i == 0 ? 'M' : 'L', L.px(a.x), L.py(a.y));
+    pt(L.out, i == 0 ? 'M' : 'L', L.px(a.x), L.py(a.y));
     L.outline.push_back({L.px(a.x), L.py(a.y), L.px(b.x), L.py(b.y)});
     L.grow(L.px(a.x), L.py(a.y));
   }
-  outline += "Z";
-  std::string shaping;
+  L.out += "Z\"/>\n";
   for (const std::vector<SketchPoint>& l : k.lines) {
-    std::string p;
+    L.out += "<path class=\"shaping\" d=\"";
     for (std::size_t i = 0; i < l.size(); ++i) {
-      p += pt(i == 0 ? 'M' : 'L', L.px(l[i].x), L.py(l[i].y));
+      pt(L.out, i == 0 ? 'M' : 'L', L.px(l[i].x), L.py(l[i].y));
       if (i > 0) L.soft.push_back({L.px(l[i - 1].x), L.py(l[i - 1].y), L.px(l[i].x), L.py(l[i].y)});
     }
-    p.pop_back();
-    shaping += "<path class=\"shaping\" d=\"" + p + "\"/>\n";
+    L.out.pop_back();  // the blank after the last point
+    L.out += "\"/>\n";
   }
-  // Inside dimensions first, while the room outside is free for leaders.
+  const std::size_t shapes = L.out.size();
+  // Inside dimensions first, while the room outside is free for leaders;
+  // each group's place in L.out noted, for the page has them in k.dims' order.
   std::vector<const Dimension*> order;
   for (const Dimension& d : k.dims)
     if (!d.outside) order.push_back(&d);
   for (const Dimension& d : k.dims)
     if (d.outside) order.push_back(&d);
-  std::vector<std::string> groups(k.dims.size());
+  std::vector<std::pair<std::size_t, std::size_t>> groups(k.dims.size());
   for (const Dimension* d : order) {
-    L.out.clear();
+    std::size_t from = L.out.size();
     if (d->vertical)
       vertical(L, *d);
     else
       horizontal(L, *d);
-    groups[static_cast<std::size_t>(d - k.dims.data())] = L.out;
+    groups[static_cast<std::size_t>(d - k.dims.data())] = {from, L.out.size() - from};
   }
 
   // Room below every piece for a dimension there, so that the cast-on
@@ -475,21 +550,28 @@ std::string sketchsvg(const Sketch& k, float scale, const std::string& id, float
   L.grow(0, kGap + 2 + pitch(kLen) + pitch(kCnt));
   Box e = L.extent.grown(kMargin);
   float w = e.x1 - e.x0, h = e.y1 - e.y0;
-  std::string svg = "<svg class=\"piece\" viewBox=\"" + num(e.x0) + " " + num(e.y0) + " " + num(w) +
-                    " " + num(h) + "\" width=\"" + num(w * zoom) + "\" height=\"" + num(h * zoom) +
-                    "\" role=\"img\" aria-labelledby=\"" + id + "-title " + id + "-desc\">\n";
+  add(page, "<svg class=\"piece\" viewBox=\"", e.x0, ' ', e.y0, ' ', w, ' ', h, "\" width=\"",
+      w * zoom, "\" height=\"", h * zoom, "\" role=\"img\" aria-labelledby=\"", id, "-title ", id,
+      "-desc\">\n<title id=\"", id, "-title\">");
+  appendescaped(page, k.name);
   std::string name = k.name;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  svg += "<title id=\"" + id + "-title\">" + htmlescape(k.name) + "</title>\n";
-  svg +=
-      "<desc id=\"" + id + "-desc\">The outline of the " + htmlescape(name) +
-      ", drawn to scale, with " + std::to_string(k.dims.size()) +
-      " dimension lines; the table below gives each length and what it is knitted over.</desc>\n";
-  svg += "<path class=\"outline\" d=\"" + outline + "\"/>\n" + shaping;
+  add(page, "</title>\n<desc id=\"", id, "-desc\">The outline of the ");
+  appendescaped(page, name);
+  add(page, ", drawn to scale, with ", std::to_string(k.dims.size()),
+      " dimension lines; the table below gives each length and what it is knitted over.</desc>\n");
+  page.append(L.out, 0, shapes);
   for (std::size_t i = 0; i < k.dims.size(); ++i) {
-    svg += "<g class=\"dim\" data-measure=\"" + std::string(measurekey(k.dims[i].what)) +
-           "\">\n<title>" + measurename(k.dims[i].what) + "</title>\n" + groups[i] + "</g>\n";
+    add(page, "<g class=\"dim\" data-measure=\"", measurekey(k.dims[i].what), "\">\n<title>",
+        measurename(k.dims[i].what), "</title>\n");
+    page.append(L.out, groups[i].first, groups[i].second);
+    page += "</g>\n";
   }
-  svg += "</svg>\n";
+  page += "</svg>\n";
+}
+
+std::string sketchsvg(const Sketch& k, float scale, const std::string& id, float zoom) {
+  std::string svg;
+  sketchsvg(svg, k, scale, id, zoom);
   return svg;
 }

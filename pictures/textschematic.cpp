@@ -5,10 +5,13 @@
 // outline leaves free, so no label covers an edge; what finds no room is
 // still in the list under each piece.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pictures/schematic.h"
@@ -51,35 +54,94 @@ enum Glyph : uint8_t {
   gGlyphs
 };
 
-constexpr const char* kUnicode[gGlyphs] = {"─", "│", "┌", "┐", "└", "┘", "┬", "┴", "├", "┤", "┼",
-                                           "╱", "╲", "┈", "┊", "╌", "├", "┤", "┬", "┴", "<", ">"};
-constexpr const char* kAscii[gGlyphs] = {"-", "|",  "+", "+", "+", "+", "+", "+", "+", "+", "+",
-                                         "/", "\\", ".", ":", "-", "|", "|", "+", "+", "<", ">"};
+// A glyph's UTF-8 bytes and how many there are: a row is written by
+// copying four bytes a cell and moving on by the length.
+struct GlyphBytes {
+  char bytes[4];
+  uint8_t len;
+};
+struct GlyphSet {
+  GlyphBytes g[gGlyphs];
+};
 
+constexpr GlyphSet glyphset(const char* const (&texts)[gGlyphs]) {
+  GlyphSet set{};
+  for (int i = 0; i < gGlyphs; ++i) {
+    uint8_t n = 0;
+    while (texts[i][n] != '\0' && n < 4) {
+      set.g[i].bytes[n] = texts[i][n];
+      ++n;
+    }
+    set.g[i].len = n;
+  }
+  return set;
+}
+
+constexpr const char* kUnicodeText[gGlyphs] = {"─", "│", "┌", "┐", "└", "┘", "┬", "┴",
+                                               "├", "┤", "┼", "╱", "╲", "┈", "┊", "╌",
+                                               "├", "┤", "┬", "┴", "<", ">"};
+constexpr const char* kAsciiText[gGlyphs] = {"-", "|", "+", "+", "+",  "+", "+", "+",
+                                             "+", "+", "+", "/", "\\", ".", ":", "-",
+                                             "|", "|", "+", "+", "<",  ">"};
+constexpr GlyphSet kUnicode = glyphset(kUnicodeText);
+constexpr GlyphSet kAscii = glyphset(kAsciiText);
+
+// What a cell holds; a cell is blank until it is drawn in.
 enum class Kind : uint8_t { blank, outline, mark, dimline, label };
 
 struct Cell {
-  Kind kind = Kind::blank;
-  uint8_t links = 0;  // outline: the neighbours it joins
-  Glyph glyph = gH;   // outline diagonal, mark or dimension line
-  bool diagonal = false;
-  char text = ' ';  // a label character
+  Kind kind;
+  uint8_t links;  // outline: the neighbours it joins
+  Glyph glyph;    // outline diagonal, mark or dimension line
+  bool diagonal;
+  char text;  // a label character
 };
 
+constexpr Cell kBlank{};
+
+// The cells row after row, kWidth a row, and for each row the cells that
+// have been taken for drawing. A cell not taken is blank and never read:
+// the grid is not cleared, and a row is written without looking at its
+// blank cells.
 struct Grid {
+  static constexpr int kWords = (kWidth + 63) / 64;  // of the bits of a row
   int rows;
-  std::vector<std::vector<Cell>> cells;
-  explicit Grid(int n) : rows(n), cells(static_cast<std::size_t>(n), std::vector<Cell>(kWidth)) {}
-  Cell* at(int c, int r) {
-    if (r < 0 || r >= rows || c < 0 || c >= kWidth) return nullptr;
-    return &cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  std::unique_ptr<Cell[]> cells;
+  std::unique_ptr<uint64_t[]> taken;  // kWords a row: bit c % 64 of word c / 64 for column c
+  explicit Grid(int n)
+      : rows(n),
+        cells(new Cell[static_cast<std::size_t>(n) * kWidth]),
+        taken(new uint64_t[static_cast<std::size_t>(n) * kWords]()) {}
+  bool on(int c, int r) const { return r >= 0 && r < rows && c >= 0 && c < kWidth; }
+  uint64_t& word(int c, int r) {
+    return taken[static_cast<std::size_t>(r) * kWords + static_cast<std::size_t>(c) / 64];
+  }
+  static uint64_t bit(int c) { return uint64_t{1} << (static_cast<unsigned>(c) % 64); }
+  Cell& cell(int c, int r) {
+    return cells[static_cast<std::size_t>(r) * kWidth + static_cast<std::size_t>(c)];
+  }
+  // The cell at c, r to read; nullptr off the grid.
+  const Cell* at(int c, int r) {
+    if (!on(c, r)) return nullptr;
+    return word(c, r) & bit(c) ? &cell(c, r) : &kBlank;
+  }
+  // The cell to draw in, blank when first taken; nullptr off the grid.
+  Cell* take(int c, int r) {
+    if (!on(c, r)) return nullptr;
+    Cell& x = cell(c, r);
+    uint64_t& w = word(c, r);
+    if (!(w & bit(c))) {
+      w |= bit(c);
+      x = kBlank;
+    }
+    return &x;
   }
   void link(int c, int r, uint8_t l) {
-    if (Cell* x = at(c, r)) x->kind = Kind::outline, x->links |= l;
+    if (Cell* x = take(c, r)) x->kind = Kind::outline, x->links |= l;
   }
   // Whether a dimension may take the cell: blank, or a shaping mark.
   bool free(int c, int r) {
-    Cell* x = at(c, r);
+    const Cell* x = at(c, r);
     return x && (x->kind == Kind::blank || x->kind == Kind::mark);
   }
   bool free(int c0, int c1, int r) {
@@ -88,13 +150,17 @@ struct Grid {
     return true;
   }
   void dim(int c, int r, Glyph g) {
-    if (free(c, r)) *at(c, r) = Cell{Kind::dimline, 0, g, false, ' '};
+    if (free(c, r)) *take(c, r) = Cell{Kind::dimline, 0, g, false, ' '};
+  }
+  // The text as label cells from column c, every cell of it on the grid.
+  void write(int c, int r, std::string_view text) {
+    for (char ch : text) *take(c++, r) = Cell{Kind::label, 0, gH, false, ch};
   }
   // A label from column c, where every cell is free; false when one is not.
-  bool put(int c, int r, const std::string& text) {
+  bool put(int c, int r, std::string_view text) {
     int n = static_cast<int>(text.size());
     if (n == 0 || !free(c, c + n - 1, r)) return false;
-    for (int i = 0; i < n; ++i) *at(c + i, r) = Cell{Kind::label, 0, gH, false, text[i]};
+    write(c, r, text);
     return true;
   }
 };
@@ -147,7 +213,7 @@ void trace(Grid& g, int c0, int r0, int c1, int r1) {
       g.link(nc, nr, sr > 0 ? kUp : kDown);
     } else {
       Glyph d = (sc > 0) == (sr < 0) ? gRise : gFall;
-      for (Cell* x : {g.at(c, r), g.at(nc, nr)}) {
+      for (Cell* x : {g.take(c, r), g.take(nc, nr)}) {
         if (x && !x->diagonal) {
           x->kind = Kind::outline;
           x->diagonal = true;
@@ -173,27 +239,36 @@ struct Place {
 };
 
 // "ribbing + 150 rows" as "ribbing" and "+ 150 rows", to fit beside a piece.
-std::vector<std::string> countlines(const std::string& counts) {
-  std::vector<std::string> out;
+void countlines(std::string_view counts, std::vector<std::string_view>& out) {
   std::size_t from = 0;
-  for (std::size_t at; (at = counts.find(" + ", from)) != std::string::npos; from = at + 1)
+  for (std::size_t at; (at = counts.find(" + ", from)) != std::string_view::npos; from = at + 1)
     out.push_back(counts.substr(from, at - from));
   out.push_back(counts.substr(from));
-  return out;
 }
 
-int width(const std::string& text) {
+int width(std::string_view text) {
   return static_cast<int>(text.size());
 }
 
 // The label of a line across span cells, centred on it: the length with
-// its counts, the length alone, or nothing where neither fits.
+// its counts, " 17.6 in (90 sts) ", the length alone, or nothing where
+// neither fits.
 void labelon(Grid& g, int c0, int span, int r, const Dimension& d) {
-  std::string text = " " + d.label + (d.counts.empty() ? "" : " (" + d.counts + ")") + " ";
-  if (width(text) > span - 2) text = " " + d.label + " ";
-  if (width(text) > span - 2) return;
-  int at = c0 + (span - width(text)) / 2;
-  for (int i = 0; i < width(text); ++i) *g.at(at + i, r) = Cell{Kind::label, 0, gH, false, text[i]};
+  bool counts = !d.counts.empty();
+  int n = width(d.label) + 2 + (counts ? width(d.counts) + 3 : 0);
+  if (n > span - 2) counts = false, n = width(d.label) + 2;
+  if (n > span - 2) return;
+  int at = c0 + (span - n) / 2;
+  g.write(at, r, " ");
+  g.write(at + 1, r, d.label);
+  at += 1 + width(d.label);
+  if (counts) {
+    g.write(at, r, " (");
+    g.write(at + 2, r, d.counts);
+    g.write(at + 2 + width(d.counts), r, ")");
+    at += 3 + width(d.counts);
+  }
+  g.write(at, r, " ");
 }
 
 // An outside line across: ruled below or above the piece, on the first row
@@ -245,8 +320,8 @@ void insideacross(Grid& g, const Place& pl, const Dimension& d) {
 // a row or two where cells are taken, but with inside kept within the
 // line's rows. The cell between the column and the label must be free
 // too, so that the label is on the line's side of any edge.
-bool besideline(Grid& g, int c, int r0, int r1, bool left, const std::vector<std::string>& text,
-                bool inside) {
+bool besideline(Grid& g, int c, int r0, int r1, bool left,
+                const std::vector<std::string_view>& text, bool inside) {
   int n = static_cast<int>(text.size());
   for (int shift : {0, 1, -1, 2, -2}) {
     int first = (r0 + r1) / 2 - n / 2 + shift;
@@ -261,7 +336,7 @@ bool besideline(Grid& g, int c, int r0, int r1, bool left, const std::vector<std
     }
     if (!ok) continue;
     for (int i = 0; i < n; ++i) {
-      const std::string& t = text[static_cast<std::size_t>(i)];
+      std::string_view t = text[static_cast<std::size_t>(i)];
       g.put(left ? c - 1 - width(t) : c + 2, first + i, t);
     }
     return true;
@@ -271,8 +346,8 @@ bool besideline(Grid& g, int c, int r0, int r1, bool left, const std::vector<std
 
 void up(Grid& g, const Place& pl, const Dimension& d) {
   int r0 = pl.row(d.b.y), r1 = pl.row(d.a.y);
-  std::vector<std::string> text{d.label};
-  for (const std::string& s : countlines(d.counts)) text.push_back(s);
+  std::vector<std::string_view> text{d.label};
+  countlines(d.counts, text);
   if (d.outside) {
     int c = d.right ? pl.col(pl.k.right) + 2 : pl.col(pl.k.left) - 2;
     for (int r = r0; r <= r1; ++r) g.dim(c, r, r == r0 ? gTop : r == r1 ? gBottom : gV);
@@ -295,7 +370,9 @@ void up(Grid& g, const Place& pl, const Dimension& d) {
   }
 }
 
-std::string render(const Sketch& k, float scalex, const char* const* glyphs) {
+// Appends the drawing of one piece to out: its title, its rows without
+// the blank ones above and below, and the list of its dimensions.
+void render(const Sketch& k, float scalex, const GlyphSet& glyphs, std::string& out) {
   float scaley = scalex / 2;  // a terminal cell is about twice as high as wide
   int height = static_cast<int>(std::lround(k.top * scaley));
   Grid g(height + kAbove + 4);
@@ -319,7 +396,7 @@ std::string render(const Sketch& k, float scalex, const char* const* glyphs) {
     bool flat = r0 == r1;
     for (int c = std::min(c0, c1), r = std::min(r0, r1);
          c <= std::max(c0, c1) && r <= std::max(r0, r1); flat ? ++c : ++r) {
-      Cell* x = g.at(c, r);
+      Cell* x = g.take(c, r);
       if (x && x->kind == Kind::blank) *x = Cell{Kind::mark, 0, flat ? gMarkH : gMarkV, false, ' '};
     }
   }
@@ -331,50 +408,70 @@ std::string render(const Sketch& k, float scalex, const char* const* glyphs) {
   for (const Dimension& d : k.dims)
     if (!d.outside) d.vertical ? up(g, pl, d) : insideacross(g, pl, d);
 
-  std::vector<std::string> lines;
+  const std::string& title = k.name;
+  int pad = std::max(0, pl.mid - static_cast<int>(title.size()) / 2);
+  out.append(static_cast<std::size_t>(pad), ' ');
+  out += title;
+  out += "\n\n";
+  // The rows, each without its trailing blanks; none before the first that
+  // holds anything, none after the last.
+  bool any = false;
+  std::size_t drawn = out.size();  // the end of the last row that holds anything
   for (int r = 0; r < g.rows; ++r) {
-    std::string line;
-    for (int c = 0; c < kWidth; ++c) {
-      const Cell& x = *g.at(c, r);
-      switch (x.kind) {
-        case Kind::blank:
-          line += ' ';
-          break;
-        case Kind::label:
-          line += x.text;
-          break;
-        case Kind::outline:
-          // A corner or a join where straight moves meet, else the diagonal.
-          line += glyphs[x.links && (!x.diagonal || (x.links & (x.links - 1))) ? boxglyph(x.links)
-                                                                               : x.glyph];
-          break;
-        default:
-          line += glyphs[x.glyph];
+    const Cell* row = &g.cell(0, r);
+    char line[kWidth * 4 + 4];  // a cell is at most four bytes
+    char* end = line;
+    int next = 0;  // the column after the last one written
+    for (int w = 0; w < Grid::kWords; ++w) {
+      for (uint64_t bits = g.taken[static_cast<std::size_t>(r * Grid::kWords + w)]; bits;
+           bits &= bits - 1) {
+        int c = w * 64 + std::countr_zero(bits);
+        const Cell& x = row[c];
+        if (x.kind == Kind::blank) continue;
+        std::memset(end, ' ', static_cast<std::size_t>(c - next));
+        end += c - next;
+        next = c + 1;
+        if (x.kind == Kind::label) {
+          *end++ = x.text;
+          continue;
+        }
+        // An outline cell: a corner or a join where straight moves meet,
+        // else the diagonal; a mark or a dimension line: its glyph.
+        Glyph gl = x.kind == Kind::outline && x.links && (!x.diagonal || (x.links & (x.links - 1)))
+                       ? boxglyph(x.links)
+                       : x.glyph;
+        const GlyphBytes& b = glyphs.g[gl];
+        std::memcpy(end, b.bytes, 4);
+        end += b.len;
       }
     }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    lines.push_back(line);
+    while (end > line && end[-1] == ' ') --end;
+    if (end == line) {
+      if (any) out += '\n';
+      continue;
+    }
+    any = true;
+    out.append(line, end);
+    out += '\n';
+    drawn = out.size();
   }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  std::size_t first = 0;
-  while (first < lines.size() && lines[first].empty()) ++first;
-
-  std::string title = k.name;
-  int pad = std::max(0, pl.mid - static_cast<int>(title.size()) / 2);
-  std::string out = std::string(static_cast<std::size_t>(pad), ' ') + title + "\n\n";
-  for (std::size_t i = first; i < lines.size(); ++i) out += lines[i] + "\n";
+  out.resize(drawn);
   for (const Dimension& d : k.dims) {
     // As "  %-20s %10s  %s", for labels of any length (a graded pattern's
     // run long).
-    std::string name = measurename(d.what);
-    name.resize(std::max<std::size_t>(name.size(), 20), ' ');
-    std::string label = d.label;
-    if (label.size() < 10) label.insert(0, 10 - label.size(), ' ');
-    std::string l = "  " + name + " " + label + "  " + d.counts;
-    while (!l.empty() && l.back() == ' ') l.pop_back();
-    out += l + "\n";
+    std::size_t from = out.size();
+    std::string_view name = measurename(d.what);
+    out += "  ";
+    out += name;
+    if (name.size() < 20) out.append(20 - name.size(), ' ');
+    out += ' ';
+    if (d.label.size() < 10) out.append(10 - d.label.size(), ' ');
+    out += d.label;
+    out += "  ";
+    out += d.counts;
+    while (out.size() > from && out.back() == ' ') out.pop_back();
+    out += '\n';
   }
-  return out;
 }
 
 }  // namespace
@@ -387,10 +484,21 @@ std::string textschematics(const Pattern& p, const std::vector<Sketch>& pieces, 
   float scalex = std::min(kPieceRoom / widest, 2.0f / p.unitfactor);
   std::string name = markcontrols(p.pattname);
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  char head[160];
-  std::snprintf(head, sizeof head, "Schematics of %s, drawn to scale: one column is %s.\n\n",
-                name.c_str(), lengthlabel(p, 1 / scalex).c_str());
-  std::string out = head;
-  for (const Sketch& k : pieces) out += render(k, scalex, ascii ? kAscii : kUnicode) + "\n";
+  std::string out;
+  // About as much as the drawing takes: a full row of line drawing is
+  // three bytes a cell, most rows far less.
+  std::size_t rows = 0;
+  for (const Sketch& k : pieces)
+    rows += static_cast<std::size_t>(std::max(0.0f, k.top * scalex / 2)) + 8 + 2 * k.dims.size();
+  out.reserve(160 + rows * kWidth * (ascii ? 1 : 2));
+  out += "Schematics of ";
+  out += name;
+  out += ", drawn to scale: one column is ";
+  out += lengthlabel(p, 1 / scalex);
+  out += ".\n\n";
+  for (const Sketch& k : pieces) {
+    render(k, scalex, ascii ? kAscii : kUnicode, out);
+    out += '\n';
+  }
   return out;
 }

@@ -55,7 +55,9 @@ struct PrintRequest {
   // refused or not: the default measurements of a later design read them.
   int16_t* lastcapsteps = nullptr;
   // Only the lines of the PrintCopy are wanted (a size of a graded
-  // printout): no printout bytes are laid out.
+  // printout): no printout bytes are laid out. With withlines clear too,
+  // only the plan is (the schematics): the writers run, for the errors
+  // they raise, but nothing is formatted.
   bool linesonly = false;
   // The lines are recorded in the PrintCopy: only its plan is wanted when
   // clear (the schematics are drawn from the plan alone).

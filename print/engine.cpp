@@ -319,7 +319,7 @@ int pattout(PageEngine& e, int16_t kind, const char* format, ...) {
 }
 
 int vpattout(PageEngine& e, int16_t kind, const char* format, va_list ap) {
-  if (e.linesonly && (kind == kPageEject || kind == kStartPrint)) return 0;
+  if (e.linesonly && (!e.lines || kind == kPageEject || kind == kStartPrint)) return 0;
   if (kind == kPageEject) {
     write(e, "\f");
     return 0;

@@ -87,6 +87,8 @@ struct PageEngine {
   // their own way).
   std::vector<PrintLine>* lines = nullptr;
   // Only the lines are recorded: no bytes are written, no page is counted.
+  // With no lines to record either (a printout worked through only for its
+  // plan and its errors), pattout() formats nothing and returns 0.
   bool linesonly = false;
   // Set while the heading prints its finished measurements; the lines
   // recorded meanwhile are marked as such.

@@ -593,6 +593,33 @@ TEST_F(BatchPrint, HtmlPrintoutAndSchematics) {
   EXPECT_EQ(newfiles(), std::vector<std::string>{"merel.html"});
 }
 
+// The schematics are drawn from the plan alone, but the printout is still
+// worked through: a hand-knitted shawl collar on a machine-knitted body
+// reads its needle from the needle table, and without the table the
+// schematics fail as the printout does.
+TEST_F(BatchPrint, SchematicsFailAsThePrintoutDoesWithoutTheNeedleTable) {
+  Pattern p;
+  ASSERT_TRUE(design::build({.neckline = "V",
+                             .collar = "S",
+                             .bodymethod = "M",
+                             .ribmethod = "H",
+                             .machbrand = "KM",
+                             .gaugests = 28.0f,
+                             .gaugerows = 40.0f,
+                             .bodyneedle = 6.5f,
+                             .ribneedle = 3.5f},
+                            "Collar Needle", p));
+  append(dir / "vns_patt.dat", records::saved(p));
+  ASSERT_EQ(run("'Collar Needle' --schematic"), 0) << err;
+  EXPECT_EQ(out.rfind("Schematics of Collar Needle", 0), 0u) << out;
+  fs::remove(dir / "vns_ndl.dat");
+  for (const char* form : {"--output -", "--schematic"}) {
+    EXPECT_EQ(run(std::string("'Collar Needle' ") + form), 1) << form;
+    EXPECT_EQ(err, "tolvanik: vns_ndl.dat: Needle size file not found.  Cannot open.\n") << form;
+    EXPECT_EQ(out, "") << form;
+  }
+}
+
 }  // namespace
 
 // A stored combination the size and style screen refuses is refused by the
