@@ -84,7 +84,9 @@ TEST(Store, TheSearchMatchesAsNamesmatchDoes) {
           const FindResult fr = findpattern(text, typed.c_str(), {});
           EXPECT_EQ(fr.result == pattfound, want)
               << "byte " << c << " at " << at << ", typed " << typed << ", " << before.size();
-          if (want) EXPECT_EQ(fr.position, text.records() - 1);
+          if (want) {
+            EXPECT_EQ(fr.position, text.records() - 1);
+          }
         }
       }
     }
