@@ -300,6 +300,7 @@ std::string gradedprintout(const std::vector<GradedSize>& sizes, const char* tod
     copy->byhand = first.copy.byhand;
     copy->garmdesc = e.garmdesc;
     copy->sizedesc = e.sizedesc;
+    copy->sizes = static_cast<int>(sizes.size());
   }
   return std::move(e.out);
 }

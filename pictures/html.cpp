@@ -136,13 +136,19 @@ ol.steps .no { min-width: 2.8em; }
 /* On a narrow screen a table of numbers (a graded pattern's sizes) puts
    each label on a line of its own above its numbers. */
 @media screen and (max-width: 40em) {
-  table.numbers, table.numbers thead, table.numbers tbody { display: block; }
+)";
+// A table of numbers as rows of a label above its numbers, inside a
+// media rule for the screens too narrow for it.
+constexpr const char* kNumbersByRow =
+    R"(  table.numbers, table.numbers thead, table.numbers tbody { display: block; }
   table.numbers tr { display: grid; grid-template-columns: repeat(auto-fill, minmax(2.9em, 1fr)); }
   table.numbers th[scope="row"], table.numbers thead th:first-child { grid-column: 1 / -1; }
   table.numbers th, table.numbers td { padding: 0 .2em; text-align: right; }
   table.numbers th[scope="row"], table.numbers thead th:first-child { text-align: left; }
 }
-@media print {
+)";
+// The rest of large print: on paper.
+constexpr const char* kLargePrintPaper = R"(@media print {
   body { font-size: 16pt; }
   .schematics svg.piece { zoom: .6; }
   /* The tables in large type on paper too, free to go over to the next
@@ -154,6 +160,24 @@ ol.steps .no { min-width: 2.8em; }
   .schematics .legend { break-after: auto; }
 }
 )";
+
+// A graded page on paper, when not in large print: a table of the finished
+// measurements with few sizes in two columns, each headed by the sizes, so
+// that the first figures still come on page 1 below it.
+constexpr const char* kGradedPaper =
+    R"(/* On paper a table of few sizes in two columns, so that the first figures
+   come on page 1 below it. */
+@media print {
+  .halves { columns: 2; column-gap: 2em; }
+  .halves table.numbers { font-size: .9em; line-height: 1.25; margin: 0; }
+  .halves table.numbers th { white-space: nowrap; }
+  table.numbers tr { break-inside: avoid; page-break-inside: avoid; }
+}
+)";
+
+// How many sizes a table of the finished measurements may have to go in
+// two columns on paper.
+constexpr std::size_t kHalvesMost = 5;
 
 // How much larger the schematics are in large print.
 constexpr float kLargeZoom = 2.2f;
@@ -364,18 +388,96 @@ void appendint(std::string& out, int v) {
   out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
-// A numbered step: its number ("3." or "1-2") apart, the rest after it.
-// The blank after the number is inside its box, which sets the text off
-// by its width alone.
-void stepitem(std::string& out, const std::string& text) {
+// Where a line of a graded printout is for some sizes only, the length of
+// the sizes it leads with ("Size 38 only:", "Sizes 34, 36 and 38 only:");
+// else 0.
+std::size_t sizeslead(std::string_view t) {
+  std::size_t i = t.starts_with("Sizes ") ? 6 : t.starts_with("Size ") ? 5 : 0;
+  if (i == 0) return 0;
+  for (;;) {
+    const std::size_t digits = i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+    if (i == digits) return 0;
+    std::string_view rest = t.substr(i);
+    if (rest.starts_with(" only:")) return i + 6;
+    if (rest.starts_with(", "))
+      i += 2;
+    else if (rest.starts_with(" and "))
+      i += 5;
+    else
+      return 0;
+  }
+}
+
+// A line as a page shows it: the sizes it is for, when a graded page's
+// line is for some sizes only, and its text after them.
+struct Shown {
+  std::string_view sizes, text;
+};
+
+Shown shownof(std::string_view line, bool graded) {
+  std::string_view t = trimview(line);
+  const std::size_t n = graded ? sizeslead(t) : 0;
+  return {t.substr(0, n), trimview(t.substr(n))};
+}
+
+bool startsstep(std::string_view t) {
+  return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+}
+
+// Whether a line is a numbered step, after the sizes it is for.
+bool stepof(const PrintLine& l, bool graded) {
+  if (stepline(l)) return true;
+  if (!graded || l.kind == kHeading) return false;
+  const Shown s = shownof(l.text, true);
+  return !s.sizes.empty() && startsstep(s.text);
+}
+
+// The sizes a line is for, in strong type before its text.
+void sizesfirst(std::string& out, std::string_view sizes) {
+  if (sizes.empty()) return;
+  out += "<strong class=\"sizes\">";
+  appendescaped(out, sizes);
+  out += "</strong> ";
+}
+
+// The length of a step's number: "3.", "1-2", and on a graded page the
+// numbers of every size, "4 (3, 4).".
+std::size_t stepnumber(std::string_view text, bool graded) {
   std::size_t n = 0;
   while (n < text.size() && text[n] != ' ') ++n;
+  if (!graded || text.substr(n).rfind(" (", 0) != 0) return n;
+  const std::size_t close = text.find(')', n);
+  if (close == std::string_view::npos ||
+      text.substr(n + 2, close - n - 2).find_first_not_of("0123456789-, ") !=
+          std::string_view::npos)
+    return n;
+  return close + 1 + (close + 1 < text.size() && text[close + 1] == '.' ? 1 : 0);
+}
+
+// A numbered step: its number ("3." or "1-2") apart, then the sizes it is
+// for when not all, then the rest. The blank after the number is inside
+// its box, which sets the text off by its width alone.
+void stepitem(std::string& out, Shown line, bool graded) {
+  std::string_view text = line.text;
+  const std::size_t n = stepnumber(text, graded);
+  int value = 0;
+  std::from_chars(text.data(), text.data() + n, value);
   out += "<li value=\"";
-  appendint(out, std::atoi(text.c_str()));
+  appendint(out, value);
   out += "\"><span class=\"no\">";
-  appendescaped(out, std::string_view(text).substr(0, n));
+  appendescaped(out, text.substr(0, n));
   out += " </span>";
-  appendshown(out, trimview(std::string_view(text).substr(n)));
+  sizesfirst(out, line.sizes);
+  appendshown(out, trimview(text.substr(n)));
+}
+
+// A line as a paragraph, after the sizes it is for when not all.
+void paragraph(std::string& out, std::string_view line, bool graded) {
+  const Shown s = shownof(line, graded);
+  out += "<p>";
+  sizesfirst(out, s.sizes);
+  element(out, "", s.text, "</p>\n");
 }
 
 // One "Label: value" entry of a line laid out in columns, and the column
@@ -494,7 +596,7 @@ bool numberrow(std::string_view line, std::string& label, std::vector<std::strin
 // measurements with a column for each size: a table, its first row the
 // heading when it is the sizes'. False, and nothing appended, for any
 // other lines.
-bool numbertable(std::string& out, const std::vector<std::string_view>& texts) {
+bool numbertable(std::string& out, const std::vector<std::string_view>& texts, bool graded) {
   std::vector<std::pair<std::string, std::vector<std::string_view>>> rows;
   for (std::string_view t : texts) {
     std::string label;
@@ -504,6 +606,8 @@ bool numbertable(std::string& out, const std::vector<std::string_view>& texts) {
     rows.push_back({std::move(label), std::move(numbers)});
   }
   if (rows.size() < 2) return false;
+  const bool halves = graded && rows[0].second.size() <= kHalvesMost;
+  if (halves) out += "<div class=\"halves\">\n";
   out += "<table class=\"numbers\">\n";
   std::size_t first = 0;
   if (rows[0].first == "Size") {
@@ -522,19 +626,20 @@ bool numbertable(std::string& out, const std::vector<std::string_view>& texts) {
     out += "</tr>\n";
   }
   out += "</tbody>\n</table>\n";
+  if (halves) out += "</div>\n";
   return true;
 }
 
 // The lines of a section without numbered steps: entries as definition
 // lists, a table of numbers as a table, the yarn as a list, anything else
 // a paragraph a line, which wraps at any width.
-void plainbody(std::string& out, const std::vector<std::string_view>& texts,
-               std::string_view title) {
+void plainbody(std::string& out, const std::vector<std::string_view>& texts, std::string_view title,
+               bool graded) {
   if (title.starts_with("YARN DESCRIPTION")) {
     yarnlist(out, texts);
     return;
   }
-  if (numbertable(out, texts)) return;
+  if (numbertable(out, texts, graded)) return;
   // Two lines at least: a line alone ("NOTE: More detailed ...") is a
   // sentence, not a table.
   std::vector<Field> fields;
@@ -544,22 +649,24 @@ void plainbody(std::string& out, const std::vector<std::string_view>& texts,
     fieldlists(out, fields);
     return;
   }
-  for (std::string_view t : texts) element(out, "<p>", trimview(t), "</p>\n");
+  for (std::string_view t : texts) paragraph(out, t, graded);
 }
 
 // The lines of one section, after its heading (and lead, a heading that
 // does not name a section, as its first line), appended: a list of steps
-// when it has numbered steps, else as plainbody() lays them out.
+// when it has numbered steps, else as plainbody() lays them out. On a
+// graded page a line for some sizes only is an item of its own that says
+// so first, a knitter's own size easy to find.
 void sectionbody(std::string& out, const std::vector<PrintLine>& lines, std::size_t from,
-                 std::size_t to, std::string_view lead, std::string_view title = {}) {
+                 std::size_t to, std::string_view lead, bool graded, std::string_view title = {}) {
   bool steps = false;
-  for (std::size_t i = from; i < to; ++i) steps = steps || stepline(lines[i]);
+  for (std::size_t i = from; i < to; ++i) steps = steps || stepof(lines[i], graded);
   if (!steps) {
     std::vector<std::string_view> texts;
     if (!blank(lead)) texts.push_back(lead);
     for (std::size_t i = from; i < to; ++i)
       if (!rule(lines[i]) && !blank(lines[i].text)) texts.push_back(lines[i].text);
-    plainbody(out, texts, title);
+    plainbody(out, texts, title, graded);
     return;
   }
   if (!blank(lead)) element(out, "<p>", trimview(lead), "</p>\n");
@@ -567,17 +674,22 @@ void sectionbody(std::string& out, const std::vector<PrintLine>& lines, std::siz
   for (std::size_t i = from; i < to; ++i) {
     const PrintLine& l = lines[i];
     if (rule(l) || blank(l.text)) continue;
-    if (stepline(l)) {
+    const Shown shown = shownof(l.text, graded);
+    if (stepof(l, graded)) {
       if (initem) out += "</li>\n";
       if (!inlist) out += "<ol class=\"steps\">\n";
       inlist = initem = true;
-      stepitem(out, l.text);
+      stepitem(out, shown, graded);
+    } else if (initem && !shown.sizes.empty()) {
+      out += "</li>\n<li>";
+      sizesfirst(out, shown.sizes);
+      appendshown(out, shown.text);
     } else if (initem) {
       // On a line of its own, and a sentence apart from the one before
       // when the text is read without the lines.
       element(out, "\n<span class=\"more\">", trimview(l.text), "</span>");
     } else {
-      element(out, "<p>", trimview(l.text), "</p>\n");
+      paragraph(out, l.text, graded);
     }
   }
   if (initem) out += "</li>\n";
@@ -651,10 +763,43 @@ void escaped(std::string& out, std::string_view open, std::string_view text,
   out += close;
 }
 
+// The style of a graded page, after the page's own: the table of the
+// finished measurements, a column per size, as rows of a label above its
+// numbers on a screen narrower than the table needs (its labels, about
+// 9em, each size's column, about 0.6em a digit and 1em between, and the
+// page's margins), and on paper in two columns when it has few sizes.
+void gradedstyle(std::string& out, const std::vector<PrintLine>& lines, bool largeprint) {
+  std::size_t columns = 0, digits = 0;
+  std::string label;
+  std::vector<std::string_view> numbers;
+  bool intable = false;  // in the rows after the sizes' heading row
+  for (const PrintLine& l : lines) {
+    const bool row = l.kind != kHeading && numberrow(l.text, label, numbers);
+    if (row && label == "Size") {
+      columns = std::max(columns, numbers.size());
+      intable = true;
+    } else if (row && intable) {
+      for (std::string_view n : numbers) digits = std::max(digits, n.size());
+    } else {
+      intable = false;
+    }
+  }
+  if (columns == 0) return;
+  const double needs = 11 + static_cast<double>(columns) * (0.6 * static_cast<double>(digits) + 1);
+  out += "/* The finished measurements of every size, on a screen too narrow for their table. */\n";
+  out += "@media screen and (max-width: ";
+  appendint(out, static_cast<int>(needs + 0.999));
+  out += "em) {\n";
+  out += kNumbersByRow;
+  if (!largeprint) out += kGradedPaper;
+}
+
 // What the page will hold, near enough to reserve it at once: the style,
 // the markup round each printed line and each figure.
 std::size_t pagesize(const PrintCopy& c, std::size_t pieces, bool largeprint) {
-  std::size_t n = std::strlen(kStyle) + (largeprint ? std::strlen(kLargePrint) : 0) + 2048;
+  std::size_t n = std::strlen(kStyle) +
+                  (largeprint ? std::strlen(kLargePrint) + std::strlen(kLargePrintPaper) : 0) +
+                  3 * std::strlen(kNumbersByRow) + 2048;
   for (const PrintLine& l : c.lines) n += l.text.size() + 24;
   return n + pieces * 6144;
 }
@@ -695,7 +840,12 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
   escaped(out, "<title>", name, " - Tolvanik Sweater Design</title>\n");
   out += "<style>";
   out += kStyle;
-  if (largeprint) out += kLargePrint;
+  if (largeprint) {
+    out += kLargePrint;
+    out += kNumbersByRow;
+    out += kLargePrintPaper;
+  }
+  if (c.sizes > 1) gradedstyle(out, c.lines, largeprint);
   out += "</style>\n</head>\n";
   out += largeprint ? "<body class=\"large-print\">" : "<body>";
   out += "\n<header>\n";
@@ -706,6 +856,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
   escaped(out, "<p class=\"size\">", c.sizedesc, "</p>\n</header>\n<main>\n");
 
   const std::vector<PrintLine>& lines = c.lines;
+  const bool graded = c.sizes > 1;
   bool afterstars = false, schematicdone = false;
   std::size_t i = 0;
   while (i < lines.size()) {
@@ -716,11 +867,11 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
     const PrintLine& head = lines[i];
     if (head.kind != kHeading) {
       out += "<section>\n";
-      sectionbody(out, lines, i, end, "");
+      sectionbody(out, lines, i, end, "", graded);
       out += "</section>\n";
     } else if (starsheading(head)) {
       element(out, "<p class=\"stars\">", trimview(head.text), "</p>\n");
-      sectionbody(out, lines, i + 1, end, "");
+      sectionbody(out, lines, i + 1, end, "", graded);
       afterstars = true;
     } else if (isyarnband(c, lines, i, end)) {
       out += yarnbandsection(p, c, lines, i, end);
@@ -733,7 +884,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
       bool notes = title == "NOTES:" && end == i + 2;
       out += notes ? "<section class=\"notes\">\n" : "<section>\n";
       heading2(out, head.text);
-      sectionbody(out, lines, i + 1, end, "", title);
+      sectionbody(out, lines, i + 1, end, "", graded, title);
       // Room to write in, ruled as the printed page is.
       if (notes) {
         out += "<div class=\"ruled\" aria-hidden=\"true\">";
@@ -741,9 +892,16 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
         out += "</div>\n";
       }
       out += "</section>\n";
+      // A graded page's figures, labelled for every size, picture its
+      // table of the finished measurements: they come below it, and on
+      // paper still on page 1.
+      if (graded && title.starts_with("FINISHED MEASUREMENTS") && !schematicdone) {
+        schematicsection(out, p, pieces, largeprint);
+        schematicdone = true;
+      }
     } else {
       out += "<section>\n";
-      sectionbody(out, lines, i + 1, end, head.text);
+      sectionbody(out, lines, i + 1, end, head.text, graded);
       out += "</section>\n";
     }
     i = end;

@@ -83,6 +83,9 @@ struct PrintCopy {
   std::string garmdesc;
   std::string sizedesc;
   std::vector<PrintLine> lines;
+  // How many sizes the lines are written for: more than one in a graded
+  // printout, whose lines give "a (b, c)" and lead with "Sizes ... only:".
+  int sizes = 1;
 };
 
 // Writes the printout of a job whose plan is computed and whose byhand and
