@@ -1,7 +1,8 @@
 // The HTML printout in a real browser, as a knitter would meet it:
 //   node pagecheck.mjs CHROMIUM [--shots DIR] PAGE.html...
 // For each page: at 390, 768 and 1280 px wide no element is wider than the
-// window; every schematic label's box, as the browser sets the text,
+// window and every schematic scales down to its column in the proportions
+// of its drawing; every schematic label's box, as the browser sets the text,
 // crosses no outline and no other label; axe-core finds nothing serious
 // or critical in the light or the dark colours; printed on A4 and on
 // Letter, page 1 is not half empty and holds a schematic or the first
@@ -60,6 +61,24 @@ function overflow() {
       out.push(`${e.tagName.toLowerCase()}${e.className?.baseVal ?? e.className ? '.' + (e.className.baseVal ?? e.className) : ''} from ${r.left.toFixed(0)} to ${r.right.toFixed(0)}`);
   }
   return out.slice(0, 5);
+}
+
+// Schematics that do not scale down to their column: wider than the row
+// of figures, or drawn out of the proportions of their viewBox.
+function figurefaults() {
+  const out = [];
+  for (const svg of document.querySelectorAll('svg.piece')) {
+    const name = svg.querySelector('title')?.textContent;
+    const box = svg.viewBox.baseVal;
+    const r = svg.getBoundingClientRect();
+    const row = svg.closest('.figures').getBoundingClientRect();
+    if (r.right > row.right + 0.5 || r.left < row.left - 0.5)
+      out.push(`${name}: ${r.width.toFixed(0)} px wide in a row of ${row.width.toFixed(0)} px`);
+    const drawn = r.height / r.width, asked = box.height / box.width;
+    if (!box.width || Math.abs(drawn - asked) > 0.01 * asked)
+      out.push(`${name}: drawn ${r.width.toFixed(0)} by ${r.height.toFixed(0)} px, its viewBox ${box.width.toFixed(1)} by ${box.height.toFixed(1)}`);
+  }
+  return out;
 }
 
 // Schematic labels whose box, as laid out, crosses the outline of their
@@ -124,6 +143,7 @@ for (const file of args) {
     await page.setViewport({ width, height: 900 });
     await page.goto('file://' + file, { waitUntil: 'load' });
     for (const o of await page.evaluate(overflow)) fault(label, `at ${width} px: ${o}`);
+    for (const f of await page.evaluate(figurefaults)) fault(label, `at ${width} px: ${f}`);
     if (width === 1280)
       for (const c of await page.evaluate(labelclashes)) fault(label, c);
     if (shots) {

@@ -1,17 +1,55 @@
-// Reading a graded printout back in tests: its instructions as logical
-// lines without the page headers, and one size taken back out of them
-// ("a (b, c)" replaced by that size's number, the steps of other sizes
-// left out), to compare with the plain printout of that size.
+// Graded printouts in tests: a golden design graded over the sizes around
+// its own, its HTML page; and reading a graded printout back: its
+// instructions as logical lines without the page headers, and one size
+// taken back out of them ("a (b, c)" replaced by that size's number, the
+// steps of other sizes left out), to compare with the plain printout of
+// that size.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "grade/gradedprint.h"
+#include "pattern/stylecheck.h"
+#include "pictures/html.h"
+#include "tests/support/design.h"
 #include "tests/support/printout.h"
 
 namespace graded {
+
+// The sizes of the pattern's sex within two steps of its own that the size
+// checks accept: what the tests grade a golden design over.
+inline std::vector<int16_t> around(const Pattern& p) {
+  std::vector<int16_t> sizes;
+  for (const SizeEntry& e : readsizeentries(design::sizetable())) {
+    const int16_t s = e.size;
+    if (e.sex != p.sex[0]) continue;
+    Pattern q = p;
+    q.stdsize = s;
+    if (s >= p.stdsize - 4 && s <= p.stdsize + 4 && sizevalid(q)) sizes.push_back(s);
+  }
+  return sizes;
+}
+
+// The graded sizes of p, with every message they gave, a line each.
+inline std::vector<GradedSize> sizes(const Pattern& p, const std::vector<int16_t>& list,
+                                     const PrintRequest& req, std::string& messages) {
+  return gradesizes(
+      p, list, req, [&](const char* m) { messages += std::string(m) + "\n"; },
+      readsizeentries(design::sizetable()));
+}
+
+// The HTML page of the graded sizes, as `print NAME --sizes LIST --html`
+// writes it.
+inline std::string htmlpage(const std::vector<GradedSize>& sizes, const char* todaydate,
+                            bool largeprint = false) {
+  PrintCopy copy;
+  gradedprintout(sizes, todaydate, &copy);
+  return htmlprintout(sizes[0].patt, copy, todaydate, gradedschematics(sizes), largeprint);
+}
 
 // The printout without its page headers: the page-1 header up to its
 // "page: 1" line, and every later one with its "(continued)" line.

@@ -3,7 +3,8 @@
 // screenshot, without an error; and tests/browser/pagecheck.mjs, driving
 // Chromium with puppeteer-core, checks the layout at phone, tablet and
 // desktop widths, the schematic labels as the browser sets them, the
-// printed pages and the accessibility (axe-core). Skipped, saying why,
+// printed pages and the accessibility (axe-core), of the page and of the
+// design's graded page. Skipped, saying why,
 // where Chromium, Node.js or the npm modules of tests/browser are not
 // installed (make browserdeps installs them).
 // TOLVANIK_SCREENSHOTS=DIR keeps the screenshots there (docs/ holds the
@@ -16,11 +17,13 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "pictures/html.h"
 #include "print/driver.h"
 #include "tests/support/files.h"
 #include "tests/support/goldens.h"
+#include "tests/support/graded.h"
 #include "tests/support/params.h"
 
 namespace {
@@ -155,26 +158,55 @@ std::string missingforchecks() {
   return "";
 }
 
+// What tests/browser/pagecheck.mjs finds on the pages written to dir (each
+// name a file there): its faults, a line each, or "" with exit status 0.
+std::string pagecheck(const fs::path& dir, const std::vector<std::string>& names) {
+  std::string shots;
+  if (const char* keep = std::getenv("TOLVANIK_SCREENSHOTS"))
+    shots = std::string(" --shots '") + keep + "'";
+  std::string cmd =
+      "node '" TOLVANIK_SOURCE_DIR "/tests/browser/pagecheck.mjs' '" + chromium() + "'" + shots;
+  for (const std::string& name : names) cmd += " '" + (dir / name).string() + "'";
+  cmd += " > '" + (dir / "faults.txt").string() + "' 2>&1 < /dev/null";
+  int status = std::system(cmd.c_str());
+  std::string faults = files::read(dir / "faults.txt");
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0) && faults.empty())
+    faults = "pagecheck.mjs failed";
+  return faults;
+}
+
 TEST_P(InBrowser, FitsEveryWidthPrintsWholePagesAndPassesTheAccessibilityCheck) {
   std::string missing = missingforchecks();
   if (!missing.empty()) GTEST_SKIP() << missing;
   const golden::Golden& g = GetParam();
   const files::Scratch dir("pagecheck");
   // The page as it is and in large print.
-  fs::path file = dir / (std::string(g.file) + ".html");
-  fs::path large = dir / (std::string(g.file) + "-large-print.html");
-  files::write(file, page(g));
-  files::write(large, page(g, true));
-  std::string shots;
-  if (const char* keep = std::getenv("TOLVANIK_SCREENSHOTS"))
-    shots = std::string(" --shots '") + keep + "'";
-  std::string cmd = "node '" TOLVANIK_SOURCE_DIR "/tests/browser/pagecheck.mjs' '" + chromium() +
-                    "'" + shots + " '" + file.string() + "' '" + large.string() + "' > '" +
-                    (dir / "faults.txt").string() + "' 2>&1 < /dev/null";
-  int status = std::system(cmd.c_str());
-  std::string faults = files::read(dir / "faults.txt");
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << faults;
-  EXPECT_EQ(faults, "");
+  const std::string name = g.file;
+  files::write(dir / (name + ".html"), page(g));
+  files::write(dir / (name + "-large-print.html"), page(g, true));
+  EXPECT_EQ(pagecheck(dir, {name + ".html", name + "-large-print.html"}), "");
+}
+
+// The same for the design graded over the sizes around its own, as
+// `--sizes LIST --html` writes it: the table of the finished measurements
+// with a column per size, the figures labelled for every size, the lines
+// for some sizes only.
+TEST_P(InBrowser, GradedPageFitsEveryWidthPrintsWholePagesAndPassesTheAccessibilityCheck) {
+  std::string missing = missingforchecks();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  const golden::Golden& g = GetParam();
+  const Pattern p = golden::patternof(g);
+  PrintRequest req;
+  req.todaydate = "March 14, 1992    ";
+  req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
+  std::string messages;
+  const std::vector<GradedSize> sizes = graded::sizes(p, graded::around(p), req, messages);
+  ASSERT_GE(sizes.size(), 3u) << messages;
+  const files::Scratch dir("pagecheck");
+  const std::string name = std::string("graded-") + g.file;
+  files::write(dir / (name + ".html"), graded::htmlpage(sizes, req.todaydate));
+  files::write(dir / (name + "-large-print.html"), graded::htmlpage(sizes, req.todaydate, true));
+  EXPECT_EQ(pagecheck(dir, {name + ".html", name + "-large-print.html"}), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, InBrowser, testing::ValuesIn(golden::designs()), params::named);

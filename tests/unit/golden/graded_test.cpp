@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,24 +33,9 @@ PrintRequest request() {
   return req;
 }
 
-// The sizes of the table within two steps of the pattern's own.
-std::vector<int16_t> around(const Pattern& p) {
-  std::vector<int16_t> sizes;
-  for (const SizeEntry& e : readsizeentries(design::sizetable())) {
-    const int16_t s = e.size;
-    if (e.sex != p.sex[0]) continue;
-    Pattern q = p;
-    q.stdsize = s;
-    if (s >= p.stdsize - 4 && s <= p.stdsize + 4 && sizevalid(q)) sizes.push_back(s);
-  }
-  return sizes;
-}
-
 std::vector<GradedSize> graded(const Pattern& p, const std::vector<int16_t>& sizes,
                                std::string& messages) {
-  return gradesizes(
-      p, sizes, request(), [&](const char* m) { messages += std::string(m) + "\n"; },
-      readsizeentries(design::sizetable()));
+  return graded::sizes(p, sizes, request(), messages);
 }
 
 std::string plain(const Pattern& p) {
@@ -69,7 +55,7 @@ class GradedGolden : public testing::TestWithParam<golden::Golden> {};
 TEST_P(GradedGolden, EachSizeTakenOutIsItsOwnPrintout) {
   const Pattern p = golden::patternof(GetParam());
   std::string messages;
-  const std::vector<GradedSize> sizes = graded(p, around(p), messages);
+  const std::vector<GradedSize> sizes = graded(p, graded::around(p), messages);
   ASSERT_GE(sizes.size(), 3u) << messages;
   const std::string out = gradedprintout(sizes, kDate);
   const std::vector<std::string> lines = graded::instructions(out);
@@ -87,12 +73,50 @@ TEST_P(GradedGolden, EachSizeTakenOutIsItsOwnPrintout) {
 
 TEST_P(GradedGolden, OneSizeIsItsOwnPrintout) {
   const Pattern p = golden::patternof(GetParam());
-  for (int16_t size : around(p)) {
+  for (int16_t size : graded::around(p)) {
     std::string messages;
     const std::vector<GradedSize> one = graded(p, {size}, messages);
     ASSERT_EQ(one.size(), 1u) << size << messages;
     EXPECT_EQ(diff::unified(plain(one[0].patt), gradedprintout(one, kDate), "plain", "graded"), "")
         << size;
+  }
+}
+
+// The HTML page of a graded printout: each line for some sizes only is an
+// item of its own (or, outside a list of steps, a paragraph) that names
+// those sizes first in strong type, a step's number still in its place;
+// no such line runs on from the one before. Graded over one size, the page
+// is that size's own page byte for byte.
+TEST_P(GradedGolden, HtmlPageGivesEachLineForSomeSizesItsOwnItem) {
+  const Pattern p = golden::patternof(GetParam());
+  std::string messages;
+  const std::vector<GradedSize> sizes = graded(p, graded::around(p), messages);
+  ASSERT_GE(sizes.size(), 3u) << messages;
+  const std::string html = graded::htmlpage(sizes, kDate);
+
+  // The printout's lines for some sizes: their number, if a step, and sizes.
+  static const std::regex only(
+      R"(^(?:# )?(Sizes? [0-9]+(?:(?:, | and )[0-9]+)* only:) +(([0-9]+(?:-[0-9]+)?(?: \([0-9, ]+\))?\.?) )?)");
+  std::vector<std::string> printed, shown;
+  for (const std::string& line : graded::instructions(gradedprintout(sizes, kDate))) {
+    std::smatch m;
+    if (std::regex_search(line, m, only)) printed.push_back(m[3].str() + " | " + m[1].str());
+  }
+  static const std::regex item(
+      R"((?:<li value="[0-9]+"><span class="no">([^<]*) </span>|<li>|<p>)<strong class="sizes">([^<]*)</strong> [^<\n])");
+  for (std::sregex_iterator it(html.begin(), html.end(), item), end; it != end; ++it)
+    shown.push_back((*it)[1].str() + " | " + (*it)[2].str());
+  EXPECT_EQ(shown, printed);
+  EXPECT_EQ(html.find("<span class=\"more\">Size"), std::string::npos);
+
+  for (const GradedSize& one : sizes) {
+    PrintCopy copy;
+    std::string out;
+    ASSERT_EQ(makeprintout(one.patt, request(), nullptr, nullptr, out, &copy), 1);
+    EXPECT_EQ(diff::unified(htmlprintout(one.patt, copy, kDate), graded::htmlpage({one}, kDate),
+                            "plain", "graded"),
+              "")
+        << one.patt.stdsize;
   }
 }
 
