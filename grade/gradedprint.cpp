@@ -70,6 +70,8 @@ void say(PageEngine& e, int16_t kind, std::string text, bool graded) {
 void printmerged(PageEngine& e, const MergedLine& m, const std::vector<GradedSize>& sizes) {
   const PrintLine& first = *m.lines[0];
   bool forsome = m.sizes.size() < sizes.size();
+  // A line of the ball band's table stays one for the HTML page.
+  e.yarntable = first.yarntable;
   for (std::size_t i = 0; i < first.pieces.size(); ++i) {
     int16_t kind = first.pieces[i].kind;
     bool changed = false;
@@ -85,6 +87,7 @@ void printmerged(PageEngine& e, const MergedLine& m, const std::vector<GradedSiz
     }
     say(e, kind, text, changed);
   }
+  e.yarntable = false;
 }
 
 // ---- The table of finished measurements, a column per size ----
