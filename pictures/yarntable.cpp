@@ -61,15 +61,21 @@ std::string amounts(const Pattern& p, const PrintCopy& copy) {
     for (const YarnPart& part : kYarnParts) out += row(part.name, n.*part.amount, noteof(p, part));
     return out + "</tbody>\n</table>\n";
   }
+  // A note has a row of its own under its part's, as wide as the figures,
+  // where it wraps on a narrow screen.
   for (const YarnPart& part : kYarnParts) {
-    out += "<tbody>\n<tr><th scope=\"rowgroup\" rowspan=\"" + std::to_string(sizes.size()) +
+    const std::string note = noteof(p, part);
+    out += "<tbody>\n<tr><th scope=\"rowgroup\" rowspan=\"" +
+           std::to_string(sizes.size() + (note.empty() ? 0 : 1)) +
            "\" style=\"text-align: left; vertical-align: top; font-weight: normal\">" + part.name +
            "</th>";
     for (std::size_t k = 0; k < sizes.size(); ++k) {
       if (k > 0) out += "<tr>";
       out += "<th scope=\"row\"" + head + ">" + htmlescape(sizes[k].size) + "</th>" +
-             figures(sizes[k].needs.*part.amount, k == 0 ? noteof(p, part) : "");
+             figures(sizes[k].needs.*part.amount, "");
     }
+    if (!note.empty())
+      out += "<tr><td colspan=\"5\" style=\"padding-left: 1.2em\">" + note + "</td></tr>\n";
     out += "</tbody>\n";
   }
   return out + "</table>\n";

@@ -259,19 +259,23 @@ TEST(GradedPrintout, YarnTableOnThePageHasARowForEverySize) {
     const std::string part = rows[r].first.substr(0, rows[r].first.find(' '));
     const std::string size = rows[r].first.substr(part.size() + 1);
     std::string want;
+    // The collar's group holds the row of its note too.
     if (r % 3 == 0)
-      want =
-          "<tbody>\n<tr><th scope=\"rowgroup\" rowspan=\"3\" style=\"text-align: left; "
-          "vertical-align: top; font-weight: normal\">" +
-          part + "</th>";
+      want = "<tbody>\n<tr><th scope=\"rowgroup\" rowspan=\"" +
+             std::string(part == "collar" ? "4" : "3") +
+             "\" style=\"text-align: left; vertical-align: top; font-weight: normal\">" + part +
+             "</th>";
     want +=
         "<th scope=\"row\" style=\"text-align: right; padding: .1em 0 .1em 1.2em; "
         "font-weight: normal\">" +
         size + "</th>";
     std::istringstream figures(rows[r].second);
     for (std::string v; figures >> v;) want += cell + v + "</td>";
-    want += r == 6 ? "<td style=\"padding-left: 1em\">(includes cardigan front bands)</td></tr>"
-                   : "</tr>";
+    want += "</tr>\n";
+    if (r == 8)
+      want +=
+          "<tr><td colspan=\"5\" style=\"padding-left: 1.2em\">(includes cardigan front "
+          "bands)</td></tr>\n</tbody>";
     EXPECT_NE(section.find(want), std::string::npos) << want << "\n" << section;
   }
   EXPECT_NE(section.find("<p>Balls are rounded up"), std::string::npos);
