@@ -140,7 +140,9 @@ TEST_P(GradedGolden, EachSizesYarnIsItsOwnBallBandsFigures) {
   const std::string head = "              size  metres  yards  grams  balls";
   std::size_t rows = 0;
   for (const std::string& l : printout::lines(section)) {
-    if (l.find("metres") != std::string::npos) EXPECT_EQ(l, head);
+    if (l.find("metres") != std::string::npos) {
+      EXPECT_EQ(l, head);
+    }
     if (l.size() < 2 || !std::isdigit(static_cast<unsigned char>(l.back()))) continue;
     EXPECT_EQ(l.size(), head.size()) << l;
     ++rows;
