@@ -103,8 +103,7 @@ std::string yarnbandsection(const Pattern& p, const PrintCopy& copy,
     out += "<p>" + htmlescape(t) + "</p>\n";
   }
   out += amounts(p, copy);
-  for (; i < to && lines[i].yarntable; ++i) {
-  }
+  while (i < to && lines[i].yarntable) ++i;
   for (; i < to; ++i)
     if (!trimmed(lines[i].text).empty())
       out += "<p>" + htmlescape(trimmed(lines[i].text)) + "</p>\n";

@@ -19,7 +19,7 @@ void amountline(PageEngine& e, const char* part, const YarnAmount& a) {
 }
 
 // The graded table's columns: the part, the size, then the four figures
-// where the single size's table has them, two columns to the right.
+// as wide as the single size's table has them.
 void gradedheads(PageEngine& e) {
   pattout(e, kNewLine, "   %-9s%4s  %6s %6s %6s %6s", "", "size", "metres", "yards", "grams",
           "balls");
