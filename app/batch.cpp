@@ -11,12 +11,12 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "app/batchargs.h"
 #include "app/date.h"
 #include "app/gradedbatch.h"
 #include "app/yarnargs.h"
@@ -35,25 +35,17 @@
 
 namespace {
 
-enum : int { kHelp = -1, kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 };
-
-constexpr const char* kUsage =
-    "Usage: tolvanik print NAME [--yarn STS ROWS | --ball LENGTH WEIGHT (--swatch-weight G | "
-    "--swatch-length LENGTH) [--swatch-size W H] [--margin PERCENT]] [--sizes LIST] "
-    "[--output FILE|- | --html FILE|- [--large-print] | --schematic]\n";
+enum : int { kDone = 0, kFileTrouble = 1, kBadUse = 2, kRefused = 3 };
 
 // What the batch print writes.
 enum class Form { text, html, schematic };
 
-struct BatchArgs {
-  const char* name = nullptr;
+struct BatchArgs : CommandArgs {
   const char* output = nullptr;  // nullptr: the pattern's print file; "-": standard output
   Form form = Form::text;
   const char* formoption = nullptr;  // the option that chose the output: "--html", ...
   bool largeprint = false;           // the HTML page in large print
   const char* sizes = nullptr;       // --sizes LIST: graded over those sizes
-  PrintRequest req;
-  YarnArgs yarn;  // the ball band options
 };
 
 // Every message on standard error starts with the program's name.
@@ -76,47 +68,45 @@ int chooseform(BatchArgs& a, const char* option, Form form) {
   return kDone;
 }
 
-// kDone when the arguments make a print; kHelp after the usage for --help;
-// otherwise kBadUse after saying what is wrong.
-int parseargs(int argc, char** argv, BatchArgs& a) {
-  bool options = true;  // until "--": what follows it is a name, whatever it looks like
-  for (int i = 2; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (!options || arg[0] != '-' || arg[1] != '-') {
-      if (a.name) return badusage("more than one pattern name: " + inquotes(arg));
-      if (arg[0] == '\0') return badusage("the pattern name is empty");
-      a.name = arg;
-    } else if (std::strcmp(arg, "--") == 0) {
-      options = false;
-    } else if (std::strcmp(arg, "--help") == 0) {
-      std::fputs(kUsage, stdout);
-      return kHelp;
-    } else if (std::strcmp(arg, "--yarn") == 0) {
-      if (int bad = yarncounts("print", argc, argv, i, a.req)) return bad;
-    } else if (std::strcmp(arg, "--output") == 0 || std::strcmp(arg, "--html") == 0) {
+// print's own option o at argv[i] (batchargs.h).
+int printoption(int argc, char** argv, BatchArgs& a, const BatchOption& o, int& i) {
+  const char* arg = o.name;
+  switch (o.id) {
+    case Opt::output:
+    case Opt::html:
       if (i + 1 >= argc || argv[i + 1][0] == '\0')
         return badusage("option " + inquotes(arg) + " requires an argument, FILE or -");
-      if (int bad = chooseform(a, arg, arg[2] == 'h' ? Form::html : Form::text)) return bad;
+      if (int bad = chooseform(a, arg, o.id == Opt::html ? Form::html : Form::text)) return bad;
       a.output = argv[++i];
       if (std::strcmp(a.output, "-") != 0 && isdatafile(a.output))
         return badusage("option " + inquotes(arg) +
                         " would write over a data file of the program: " + inquotes(a.output));
-    } else if (std::strcmp(arg, "--large-print") == 0) {
+      return kDone;
+    case Opt::largeprint:
       a.largeprint = true;
-    } else if (std::strcmp(arg, "--sizes") == 0) {
+      return kDone;
+    case Opt::sizes:
       if (i + 1 >= argc)
         return badusage("option '--sizes' requires an argument, a LIST such as 34,36,38 or 32-44");
       if (a.sizes) return badusage("option '--sizes' given twice: put every size in one LIST");
       a.sizes = argv[++i];
-    } else if (std::strcmp(arg, "--schematic") == 0) {
+      return kDone;
+    case Opt::schematic:
       if (int bad = chooseform(a, arg, Form::schematic)) return bad;
       a.output = "-";
-    } else if (std::string why; int y = yarnoption(argc, argv, i, a.yarn, why)) {
-      if (y < 0) return badusage(why);
-    } else {
+      return kDone;
+    default:
       return badusage("unrecognized option " + inquotes(arg));
-    }
   }
+}
+
+// kDone when the arguments make a print; kArgsHelp after the help for
+// --help; otherwise kBadUse after saying what is wrong.
+int parseargs(int argc, char** argv, BatchArgs& a) {
+  if (int status = readbatchargs(kPrint, argc, argv, a, [&](const BatchOption& o, int& i) {
+        return printoption(argc, argv, a, o, i);
+      }))
+    return status;
   if (a.largeprint && a.form != Form::html)
     return badusage("option '--large-print' goes only with '--html'");
   // The schematic has no yarn amount to give.
@@ -125,10 +115,7 @@ int parseargs(int argc, char** argv, BatchArgs& a) {
   if (a.yarn.ball && a.form == Form::schematic)
     return badusage("options '--ball' and '--schematic' do not go together");
   if (!a.name) return badusage("missing pattern name");
-  if (std::string why = yarnmissing(a.yarn); !why.empty()) return badusage(why);
-  if (a.yarn.ball && a.req.withyarn)
-    return badusage("options '--yarn' and '--ball' do not go together");
-  return kDone;
+  return checkyarnargs(kPrint, a);
 }
 
 // Whether the user's locale encodes characters in UTF-8, so that the
@@ -150,16 +137,6 @@ void today(DateText& todaydate) {
 
 }  // namespace
 
-std::string inquotes(const char* text) {
-  return std::string("'") + text + "'";
-}
-
-int batchusage(const char* command, const std::string& why) {
-  std::fprintf(stderr, "tolvanik: %s: %s\nTry 'tolvanik --help' for more information.\n", command,
-               why.c_str());
-  return kBadUse;
-}
-
 void filesays(const std::string& message) {
   const struct {
     const char* starts;
@@ -175,28 +152,6 @@ void filesays(const std::string& message) {
     }
   }
   say(message.c_str());
-}
-
-int yarncounts(const char* command, int argc, char** argv, int& i, PrintRequest& req) {
-  if (i + 2 >= argc)
-    return batchusage(command, "option '--yarn' requires two arguments, STS and ROWS");
-  for (int k : {1, 2})
-    if (!ballcount(argv[i + k], k == 1 ? req.ballsts : req.ballrows))
-      return batchusage(command, "invalid count " + inquotes(argv[i + k]) +
-                                     " for '--yarn': a whole number from 0 to 300");
-  req.withyarn = 1;
-  i += 2;
-  return kDone;
-}
-
-bool ballcount(const char* text, int16_t& n) {
-  if (*text < '0' || *text > '9') return false;
-  errno = 0;
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (errno != 0 || *end != '\0' || v > 300) return false;
-  n = static_cast<int16_t>(v);
-  return true;
 }
 
 int batchwrite(const char* output, const std::string& ownpath, const std::string& out,
@@ -312,7 +267,7 @@ int batchrun(const char* name, const YarnArgs& yarn, BatchRun& r, bool withcopy)
 int batchprint(int argc, char** argv) {
   BatchArgs a;
   int status = parseargs(argc, argv, a);
-  if (status == kHelp) return kDone;
+  if (status == kArgsHelp) return kDone;
   if (status != kDone) return status;
   if (a.sizes) return batchgraded(a);
 

@@ -21,19 +21,6 @@ int batchlist(int argc, char** argv);
 
 // ---- What the batch commands share.
 
-// A count of what one ball knits, as the yarn quantity screen takes it: a
-// whole number from 0 to 300.
-bool ballcount(const char* text, int16_t& n);
-// --yarn STS ROWS at argv[i] into req, i moved past them: 0; or 2 after
-// saying what is wrong, as a usage error of command.
-int yarncounts(const char* command, int argc, char** argv, int& i, PrintRequest& req);
-
-// Messages as other command-line programs give them. text in single
-// quotes, to name an argument: 'text'.
-std::string inquotes(const char* text);
-// A usage error of command ("print"): what is wrong, then a line pointing
-// to the help; returns 2, the exit status.
-int batchusage(const char* command, const std::string& why);
 // A message about one of the program's data files with the file named
 // first ("tolvanik: vns_patt.dat: Pattern data file not found.  ..."); any
 // other message as it is.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/batch.h"
+#include "app/batchargs.h"
 #include "app/batchexport.h"
 #include "app/seed.h"
 #include "app/shell.h"
@@ -18,36 +19,6 @@
 #include "pattern/version.h"
 
 namespace {
-
-void printhelp() {
-  std::printf(
-      "Usage: tolvanik\n"
-      "       tolvanik print NAME [--yarn STS ROWS] [--output FILE|-]\n"
-      "       tolvanik print NAME [--yarn STS ROWS] --html FILE|- [--large-print]\n"
-      "       tolvanik print NAME --schematic\n"
-      "       tolvanik export NAME (--json | --csv) [--output FILE|-]\n"
-      "       tolvanik list\n"
-      "       tolvanik --help | --version\n"
-      "\n"
-      "Design a sweater to measure and print its knitting instructions.\n"
-      "Without arguments, starts the full-screen program in the current\n"
-      "directory, which must hold the data files (vns_*.dat).\n"
-      "\n"
-      "Commands and options:\n"
-      "  print NAME        print the stored pattern NAME to its print file\n"
-      "    --yarn STS ROWS   add the yarn amount: one ball knits STS stitches\n"
-      "                      by ROWS rows\n"
-      "    --output FILE     write the printout to FILE ('-': standard output)\n"
-      "    --html FILE       write the printout as one HTML page with the\n"
-      "                      schematics of the pieces to FILE ('-': standard output)\n"
-      "    --large-print     with --html: large type in one column, high contrast\n"
-      "    --schematic       draw the schematics of the pieces on standard output\n"
-      "  export NAME       write the stored pattern NAME's measurements and counts\n"
-      "    --json, --csv     as a JSON document or a CSV table (tolvanik export --help)\n"
-      "  list              name the stored patterns, one a line, in file order\n"
-      "  --help            show this help and exit\n"
-      "  --version         show the version and exit\n");
-}
 
 // Makes sure what was written to standard output has reached it: a full
 // disk or a closed pipe is an error, not a silent success. Gives status, or
@@ -117,7 +88,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "list") == 0) return flushstdout(batchlist(argc, argv));
   if (std::strcmp(argv[1], "export") == 0) return flushstdout(batchexport(argc, argv));
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    printhelp();
+    std::fputs(programhelp().c_str(), stdout);
     return flushstdout(0);
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

@@ -10,12 +10,12 @@
 #include "pattern/pattern.h"
 
 struct YarnArgs {
-  bool ball = false;    // --ball given
-  bool swatch = false;  // --swatch-weight or --swatch-length given
-  bool size = false;    // --swatch-size given
-  bool margin = false;  // --margin given
-  char sizeunit = ' ';  // 'I' or 'M' when the size names its unit, else the pattern's
-  YarnBand band;        // the size in sizeunit until yarnbandfor()
+  bool ball = false;               // --ball given
+  const char* swatchby = nullptr;  // "--swatch-weight" or "--swatch-length" once given
+  bool size = false;               // --swatch-size given
+  bool margin = false;             // --margin given
+  char sizeunit = ' ';             // 'I' or 'M' when the size names its unit, else the pattern's
+  YarnBand band;                   // the size in sizeunit until yarnbandfor()
 };
 
 // When argv[i] is one of the options, reads it and its values into y, moves

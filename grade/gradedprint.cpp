@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calc/yarnband.h"
 #include "grade/gradesize.h"
 #include "grade/merge.h"
 #include "grade/sizelist.h"
@@ -69,6 +70,8 @@ void say(PageEngine& e, int16_t kind, std::string text, bool graded) {
 void printmerged(PageEngine& e, const MergedLine& m, const std::vector<GradedSize>& sizes) {
   const PrintLine& first = *m.lines[0];
   bool forsome = m.sizes.size() < sizes.size();
+  // A line of the ball band's table stays one for the HTML page.
+  e.yarntable = first.yarntable;
   for (std::size_t i = 0; i < first.pieces.size(); ++i) {
     int16_t kind = first.pieces[i].kind;
     bool changed = false;
@@ -84,6 +87,7 @@ void printmerged(PageEngine& e, const MergedLine& m, const std::vector<GradedSiz
     }
     say(e, kind, text, changed);
   }
+  e.yarntable = false;
 }
 
 // ---- The table of finished measurements, a column per size ----
@@ -266,12 +270,24 @@ std::string gradedprintout(const std::vector<GradedSize>& sizes, const char* tod
   for (const GradedSize& g : sizes) bysize.push_back(&g.copy.lines);
   const std::vector<MergedLine> merged = mergelines(bysize);
 
+  // The yarn of every size from the ball band, as calc/yarnband gave it to
+  // that size's printout.
+  std::vector<SizeYarn> yarn;
+  if (graded && first.copy.band)
+    for (const GradedSize& g : sizes)
+      yarn.push_back({label(g), yarnneeds(g.patt, g.copy.plan, *g.copy.band)});
+
   pattout(e, kStartPrint, " ");
-  bool table = false;
+  bool table = false, yarntable = false;
   for (const MergedLine& m : merged) {
     if (graded && m.lines[0]->measures) {
       if (!table) printtable(e, sizes);
       table = true;
+      continue;
+    }
+    if (!yarn.empty() && m.lines[0]->yarntable) {
+      if (!yarntable) printgradedyarn(e, yarn, iscardigan(first.patt));
+      yarntable = true;
       continue;
     }
     // A table's row keeps its columns: one row for each group of sizes
@@ -297,6 +313,8 @@ std::string gradedprintout(const std::vector<GradedSize>& sizes, const char* tod
   pattout(e, kPageEject, " ");
   if (copy) {
     copy->plan = first.copy.plan;
+    copy->band = first.copy.band;
+    copy->sizeyarn = std::move(yarn);
     copy->byhand = first.copy.byhand;
     copy->garmdesc = e.garmdesc;
     copy->sizedesc = e.sizedesc;

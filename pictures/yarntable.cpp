@@ -24,13 +24,61 @@ std::string cell(double v) {
 
 constexpr const char* kNumber = " style=\"text-align: right; padding: .1em 0 .1em 1.2em\"";
 
-std::string row(const char* part, const YarnAmount& a, const char* note) {
-  std::string out = "<tr><th scope=\"row\" style=\"text-align: left; font-weight: normal\">" +
-                    std::string(part) + "</th>";
+// The figures of one row, and the note after them when there is one.
+std::string figures(const YarnAmount& a, const char* note) {
+  std::string out;
   for (double v : {a.metres, a.yards, a.grams, static_cast<double>(a.balls)})
     out += "<td" + std::string(kNumber) + ">" + cell(v) + "</td>";
   if (*note) out += "<td style=\"padding-left: 1em\">" + std::string(note) + "</td>";
   return out + "</tr>\n";
+}
+
+std::string row(const char* part, const YarnAmount& a, const char* note) {
+  return "<tr><th scope=\"row\" style=\"text-align: left; font-weight: normal\">" +
+         std::string(part) + "</th>" + figures(a, note);
+}
+
+const char* noteof(const Pattern& p, const YarnPart& part) {
+  return part.amount == &YarnNeeds::collar && iscardigan(p) ? kCardiganBandsNote : "";
+}
+
+// The table's head and body: for a graded printout a row group a part, a
+// row a size, its size the row's header, so that each figure is read with
+// its part, its size and its column.
+std::string amounts(const Pattern& p, const PrintCopy& copy) {
+  const std::vector<SizeYarn>& sizes = copy.sizeyarn;
+  const std::string head =
+      " style=\"text-align: right; padding: .1em 0 .1em 1.2em; font-weight: normal\"";
+  std::string out =
+      "<table style=\"border-collapse: collapse; margin: .3em 0\">\n<thead><tr><td></td>";
+  if (!sizes.empty()) out += "<th scope=\"col\"" + head + ">size</th>";
+  for (const char* col : {"metres", "yards", "grams", "balls"})
+    out += "<th scope=\"col\"" + head + ">" + col + "</th>";
+  out += "</tr></thead>\n";
+  if (sizes.empty()) {
+    const YarnNeeds n = yarnneeds(p, copy.plan, *copy.band);
+    out += "<tbody>\n";
+    for (const YarnPart& part : kYarnParts) out += row(part.name, n.*part.amount, noteof(p, part));
+    return out + "</tbody>\n</table>\n";
+  }
+  // A note has a row of its own under its part's, as wide as the figures,
+  // where it wraps on a narrow screen.
+  for (const YarnPart& part : kYarnParts) {
+    const std::string note = noteof(p, part);
+    out += "<tbody>\n<tr><th scope=\"rowgroup\" rowspan=\"" +
+           std::to_string(sizes.size() + (note.empty() ? 0 : 1)) +
+           "\" style=\"text-align: left; vertical-align: top; font-weight: normal\">" + part.name +
+           "</th>";
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+      if (k > 0) out += "<tr>";
+      out += "<th scope=\"row\"" + head + ">" + htmlescape(sizes[k].size) + "</th>" +
+             figures(sizes[k].needs.*part.amount, "");
+    }
+    if (!note.empty())
+      out += "<tr><td colspan=\"5\" style=\"padding-left: 1.2em\">" + note + "</td></tr>\n";
+    out += "</tbody>\n";
+  }
+  return out + "</table>\n";
 }
 
 }  // namespace
@@ -45,29 +93,18 @@ bool isyarnband(const PrintCopy& copy, const std::vector<PrintLine>& lines, std:
 
 std::string yarnbandsection(const Pattern& p, const PrintCopy& copy,
                             const std::vector<PrintLine>& lines, std::size_t from, std::size_t to) {
-  const YarnNeeds n = yarnneeds(p, copy.plan, *copy.band);
   std::string out = "<section>\n<h2>" + htmlescape(trimmed(lines[from].text)) + "</h2>\n";
   // The ball and the swatch, then the table where the print file has its
-  // column heads and the four rows, then the note on the balls.
+  // column heads and rows, then the note on the balls.
   std::size_t i = from + 1;
-  for (; i < to; ++i) {
+  for (; i < to && !lines[i].yarntable; ++i) {
     const std::string t = trimmed(lines[i].text);
     if (t.empty() || t.find_first_not_of('=') == std::string::npos) continue;
-    if (t.rfind("metres", 0) == 0) break;
     out += "<p>" + htmlescape(t) + "</p>\n";
   }
-  const char* head =
-      " style=\"text-align: right; padding: .1em 0 .1em 1.2em; font-weight: normal\"";
-  out += "<table style=\"border-collapse: collapse; margin: .3em 0\">\n<thead><tr><td></td>";
-  for (const char* col : {"metres", "yards", "grams", "balls"})
-    out += "<th scope=\"col\"" + std::string(head) + ">" + col + "</th>";
-  out += "</tr></thead>\n<tbody>\n";
-  out += row("body", n.body, "");
-  out += row("ribbing", n.ribbing, "");
-  out += row("collar", n.collar, iscardigan(p) ? "(includes cardigan front bands)" : "");
-  out += row("total", n.total, "");
-  out += "</tbody>\n</table>\n";
-  for (i += 5; i < to; ++i)
+  out += amounts(p, copy);
+  while (i < to && lines[i].yarntable) ++i;
+  for (; i < to; ++i)
     if (!trimmed(lines[i].text).empty())
       out += "<p>" + htmlescape(trimmed(lines[i].text)) + "</p>\n";
   return out + "</section>\n";

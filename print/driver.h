@@ -36,6 +36,32 @@ float yarnballs(int32_t stitchrows, float perball);
 // weight and balls of each part and of the whole garment.
 void printyarnband(PrintJob& j);
 
+// The rows of the ball band's table of yarn, in order, as it names them,
+// and the note after the collar's figures of a cardigan.
+struct YarnPart {
+  const char* name;
+  YarnAmount YarnNeeds::*amount;
+};
+inline constexpr YarnPart kYarnParts[] = {{"body", &YarnNeeds::body},
+                                          {"ribbing", &YarnNeeds::ribbing},
+                                          {"collar", &YarnNeeds::collar},
+                                          {"total", &YarnNeeds::total}};
+inline constexpr const char* kCardiganBandsNote = "(includes cardigan front bands)";
+
+// One size's yarn from the ball band in a graded printout: the size as the
+// printout names it, and what calc/yarnband gave for that size.
+struct SizeYarn {
+  std::string size;
+  YarnNeeds needs;
+};
+
+// The table of yarn of a graded printout, in place of the one printyarnband
+// gives a single size: each part's rows one under the other, a row for
+// every size with its size in a column of its own. The part is named on
+// its first row and again under column heads repeated on a new page. A
+// cardigan's collar rows are followed by the note on its front bands.
+void printgradedyarn(PageEngine& e, const std::vector<SizeYarn>& sizes, bool cardigan);
+
 // What a printout needs beyond the pattern: the answers of the yarn quantity
 // screen (or of --yarn) and today's date for the page-1 header.
 struct PrintRequest {
@@ -79,6 +105,9 @@ char vneckstartof(const Pattern& p, const PiecePlan& plan);
 struct PrintCopy {
   PiecePlan plan;
   std::optional<YarnBand> band;  // the ball band the yarn section was worked from
+  // A graded printout's yarn from the ball band, size by size in the
+  // printout's order; empty for a single size.
+  std::vector<SizeYarn> sizeyarn;
   int16_t byhand = 0;
   std::string garmdesc;
   std::string sizedesc;

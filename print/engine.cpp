@@ -53,6 +53,7 @@ void recordline(PageEngine& e, int16_t kind) {
   PrintLine& l = e.lines->emplace_back();
   l.kind = kind;
   l.measures = e.measures;
+  l.yarntable = e.yarntable;
   // Room for a usual line at once, rather than growing piece by piece.
   l.text.reserve(96);
   l.pieces.reserve(8);
@@ -463,6 +464,12 @@ void layout(PageEngine& e, int16_t kind, const char* text, int len, int cols, co
 }
 
 }  // namespace
+
+bool newpagenext(const PageEngine& e) {
+  // The page starts when the line count reaches the page's length, before
+  // the line or at its line break.
+  return !e.linesonly && e.lineno + 1 >= PageEngine::pagelen;
+}
 
 void phrasenum(PageEngine& e, int16_t n) {
   if (n < 10)

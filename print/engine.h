@@ -56,6 +56,8 @@ struct PrintLine {
   std::vector<LineSpan> figures;
   // A line of the heading's finished measurements section.
   bool measures = false;
+  // A line of the ball band's table of yarn: its column heads or a row.
+  bool yarntable = false;
 };
 
 struct PageEngine {
@@ -93,6 +95,8 @@ struct PageEngine {
   // Set while the heading prints its finished measurements; the lines
   // recorded meanwhile are marked as such.
   bool measures = false;
+  // Set while the ball band's table of yarn prints, likewise.
+  bool yarntable = false;
 };
 
 // Formats with printf conversions and lays the text out by kind; returns the
@@ -110,6 +114,10 @@ void pattext(PageEngine& e, int16_t kind, const char* text);
 
 // Writes formatted text unchanged (used by the engine itself).
 void prtraw(PageEngine& e, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Whether the next new line (kNewLine or kNewLine5) starts a new page: a
+// table can give its column heads again at the top of the page.
+bool newpagenext(const PageEngine& e);
 
 // Continuations: a number, a length in the pattern's unit, a row ordinal.
 void phrasenum(PageEngine& e, int16_t n);

@@ -3,13 +3,15 @@
 // instructions as logical lines without the page headers, and one size
 // taken back out of them ("a (b, c)" replaced by that size's number, the
 // steps of other sizes left out), to compare with the plain printout of
-// that size.
+// that size; the rows of the ball band's table of yarn.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grade/gradedprint.h"
@@ -167,6 +169,40 @@ inline std::vector<std::string> takeout(const std::vector<std::string>& gradedli
     out.push_back((heading ? "# " : "") + line);
   }
   return out;
+}
+
+// The rows of the ball band's table of yarn, in order, each with its four
+// figures ("886 969 354 8"): named by their part ("body") in a single
+// size's table, by part and size ("body 34") in a graded one's, whose rows
+// after the first of a part leave the part out.
+inline std::vector<std::pair<std::string, std::string>> yarnrows(const std::string& out) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  bool within = false;
+  std::string part;
+  for (const std::string& raw : printout::lines(withoutheaders(out))) {
+    const std::string text = printout::squeeze(raw);
+    if (text.rfind("AMOUNT OF YARN", 0) == 0) within = true;
+    if (text.rfind("Balls are rounded up", 0) == 0) within = false;
+    if (!within) continue;
+    std::istringstream words(text);
+    std::vector<std::string> figures;
+    std::string word;
+    for (bool first = true; words >> word; first = false) {
+      if (first && (word == "body" || word == "ribbing" || word == "collar" || word == "total")) {
+        part = word;
+        continue;
+      }
+      if (word.find_first_not_of("0123456789") != std::string::npos) break;
+      figures.push_back(word);
+    }
+    if (figures.size() < 4) continue;
+    std::string key = part, values;
+    if (figures.size() == 5) key += " " + figures[0];
+    for (std::size_t i = figures.size() - 4; i < figures.size(); ++i)
+      values += (values.empty() ? "" : " ") + figures[i];
+    rows.emplace_back(key, values);
+  }
+  return rows;
 }
 
 }  // namespace graded

@@ -75,7 +75,8 @@ TEST_F(Export, WhatCannotBeExportedEndsAsTheBatchPrintDoes) {
       {"'Merel-Nov 91' --json --yarn 301 2", 2,
        "tolvanik: export: invalid count '301' for '--yarn': a whole number from 0 to 300\n"},
       {"'Merel-Nov 91' --json --ball 200m 50", 2,
-       "tolvanik: export: --ball needs --swatch-weight G or --swatch-length LENGTH\n"},
+       "tolvanik: export: option '--ball' requires '--swatch-weight G' or '--swatch-length "
+       "LENGTH'\n"},
       {"'Merel-Nov 91' --json --output nodir/x.json", 1,
        "tolvanik: Cannot write nodir/x.json: No such file or directory."},
   };

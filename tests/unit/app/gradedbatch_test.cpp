@@ -75,6 +75,17 @@ TEST_F(GradedBatch, OneSizeIsThePlainPrint) {
   if (dateof(out) == dateof(plain)) {  // not across midnight
     EXPECT_EQ(out, plain);
   }
+  // The HTML page with the yarn from a ball band too.
+  const std::string ball = " --ball 125m 50 --swatch-weight 4.5 --html -";
+  ASSERT_EQ(run("'Merel-Nov 91'" + ball), 0) << err;
+  const std::string page = out;
+  ASSERT_EQ(run("'Merel-Nov 91' --sizes 36" + ball), 0) << err;
+  EXPECT_NE(out.find("<th scope=\"row\" style=\"text-align: left; font-weight: normal\">total"),
+            std::string::npos);
+  const std::string day = dateof(plain).substr(0, dateof(plain).find_last_not_of(' ') + 1);
+  if (out.find("<span>" + day + "</span>") != std::string::npos) {  // not across midnight
+    EXPECT_EQ(out, page);
+  }
 }
 
 TEST_F(GradedBatch, HtmlAndSchematicsLabelledPerSize) {

@@ -40,8 +40,9 @@ TEST(CommandLine, HelpAndVersion) {
   const Outcome help = tolvanik("", "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: tolvanik\n", 0), 0u) << help.out;
-  EXPECT_NE(help.out.find("tolvanik print NAME [--yarn STS ROWS] [--output FILE|-]"),
-            std::string::npos);
+  EXPECT_NE(help.out.find("\n       tolvanik print NAME [--yarn STS ROWS | BALLBAND]"),
+            std::string::npos)
+      << help.out;
   EXPECT_EQ(help.err, "");
 
   const Outcome version = tolvanik("", "--version");

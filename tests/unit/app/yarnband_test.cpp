@@ -59,44 +59,89 @@ TEST_F(BallBand, ThePrintoutOfTheBallBandGiven) {
   EXPECT_NE(printed.find("with 0 % more yarn"), std::string::npos);
 }
 
+// Each fault is told on one line as the other options' are, naming the
+// option and what it takes, then the pointer to the help; export reads the
+// options with print's reader and says the same.
 TEST_F(BallBand, WrongOrIncompleteOptionsAreBadUse) {
   struct Case {
     const char* options;
-    const char* message;
+    const char* message;  // after "tolvanik: COMMAND: "
   };
   const Case cases[] = {
-      {"--ball 200 50 --swatch-weight 5", "--ball LENGTH must be 1 to 5000 metres"},
-      {"--ball 200ft 50 --swatch-weight 5", "with the unit: 200m or 220yd"},
-      {"--ball 0m 50 --swatch-weight 5", "--ball LENGTH must be"},
-      {"--ball 6000m 50 --swatch-weight 5", "--ball LENGTH must be"},
-      {"--ball -200m 50 --swatch-weight 5", "--ball LENGTH must be"},
-      {"--ball 200m 50kg --swatch-weight 5", "--ball WEIGHT must be 1 to 1000 grams"},
-      {"--ball 200m", "--ball needs LENGTH and WEIGHT"},
-      {"--ball 200m 50", "--ball needs --swatch-weight G or --swatch-length LENGTH"},
-      {"--ball 1e2m 50 --swatch-weight 5", "--ball LENGTH must be"},
-      {"--ball 200m 50 --swatch-weight 0", "--swatch-weight must be 0.1 to 1000 grams"},
-      {"--ball 200m 50 --swatch-weight", "--swatch-weight needs G"},
-      {"--ball 200m 50 --swatch-length 12", "--swatch-length must be 0.1 to 1000 metres"},
+      {"--ball 200 50 --swatch-weight 5",
+       "invalid length '200' for '--ball': 1 to 5000 metres or its yards, with the unit: 200m "
+       "or 220yd"},
+      {"--ball 200ft 50 --swatch-weight 5",
+       "invalid length '200ft' for '--ball': 1 to 5000 metres or its yards, with the unit: 200m "
+       "or 220yd"},
+      {"--ball 0m 50 --swatch-weight 5",
+       "invalid length '0m' for '--ball': 1 to 5000 metres or its yards, with the unit: 200m or "
+       "220yd"},
+      {"--ball 6000m 50 --swatch-weight 5",
+       "invalid length '6000m' for '--ball': 1 to 5000 metres or its yards, with the unit: 200m "
+       "or 220yd"},
+      {"--ball -200m 50 --swatch-weight 5",
+       "invalid length '-200m' for '--ball': 1 to 5000 metres or its yards, with the unit: 200m "
+       "or 220yd"},
+      {"--ball 1e2m 50 --swatch-weight 5",
+       "invalid length '1e2m' for '--ball': 1 to 5000 metres or its yards, with the unit: 200m "
+       "or 220yd"},
+      {"--ball 200m 50kg --swatch-weight 5",
+       "invalid weight '50kg' for '--ball': 1 to 1000 grams: 50 or 50g"},
+      {"--ball 200m 1001 --swatch-weight 5",
+       "invalid weight '1001' for '--ball': 1 to 1000 grams: 50 or 50g"},
+      {"--ball 200m", "option '--ball' requires two arguments, LENGTH and WEIGHT"},
+      {"--ball", "option '--ball' requires two arguments, LENGTH and WEIGHT"},
+      {"--ball 200m 50",
+       "option '--ball' requires '--swatch-weight G' or '--swatch-length LENGTH'"},
+      {"--ball 200m 50 --swatch-weight 0",
+       "invalid weight '0' for '--swatch-weight': 0.1 to 1000 grams: 4.5 or 4.5g"},
+      {"--ball 200m 50 --swatch-weight",
+       "option '--swatch-weight' requires an argument, G grams such as 4.5"},
+      {"--ball 200m 50 --swatch-length",
+       "option '--swatch-length' requires an argument, a LENGTH such as 12m or 13yd"},
+      {"--ball 200m 50 --swatch-length 12",
+       "invalid length '12' for '--swatch-length': 0.1 to 1000 metres or its yards, with the "
+       "unit: 12m or 13yd"},
       {"--ball 200m 50 --swatch-length 12m --swatch-weight 5",
-       "give one of --swatch-weight and --swatch-length"},
-      {"--ball 200m 50 --swatch-weight 5 --swatch-size 6", "--swatch-size needs W and H"},
-      {"--ball 200m 50 --swatch-weight 5 --swatch-size 6in 15cm", "--swatch-size W and H must be"},
-      {"--ball 200m 50 --swatch-weight 5 --swatch-size 0 6", "--swatch-size W and H must be"},
-      {"--ball 200m 50 --swatch-weight 5 --margin 10.5", "--margin must be a whole per cent"},
-      {"--ball 200m 50 --swatch-weight 5 --margin 101", "--margin must be a whole per cent"},
-      {"--swatch-weight 5", "go with --ball"},
-      {"--margin 5", "go with --ball"},
+       "options '--swatch-length' and '--swatch-weight' do not go together"},
+      {"--ball 200m 50 --swatch-weight 5 --swatch-weight 6",
+       "option '--swatch-weight' given twice"},
+      {"--ball 200m 50 --swatch-weight 5 --swatch-size 6",
+       "option '--swatch-size' requires two arguments, W and H"},
+      // The second size names another unit than the first.
+      {"--ball 200m 50 --swatch-weight 5 --swatch-size 6in 15cm",
+       "invalid size '15cm' for '--swatch-size': W and H from 1 to 100, in the pattern's unit or "
+       "both with in or cm: 6 6 or 15cm 15cm"},
+      {"--ball 200m 50 --swatch-weight 5 --swatch-size 0 6",
+       "invalid size '0' for '--swatch-size': W and H from 1 to 100, in the pattern's unit or "
+       "both with in or cm: 6 6 or 15cm 15cm"},
+      {"--ball 200m 50 --swatch-weight 5 --swatch-size 6 101",
+       "invalid size '101' for '--swatch-size': W and H from 1 to 100, in the pattern's unit or "
+       "both with in or cm: 6 6 or 15cm 15cm"},
+      {"--ball 200m 50 --swatch-weight 5 --margin 10.5",
+       "invalid margin '10.5' for '--margin': a whole per cent from 0 to 100: 10 or 10%"},
+      {"--ball 200m 50 --swatch-weight 5 --margin 101",
+       "invalid margin '101' for '--margin': a whole per cent from 0 to 100: 10 or 10%"},
+      {"--ball 200m 50 --swatch-weight 5 --margin",
+       "option '--margin' requires an argument, a PERCENT such as 10"},
+      {"--swatch-weight 5", "option '--swatch-weight' goes only with '--ball'"},
+      {"--swatch-length 12m", "option '--swatch-length' goes only with '--ball'"},
+      {"--swatch-size 6 6", "option '--swatch-size' goes only with '--ball'"},
+      {"--margin 5", "option '--margin' goes only with '--ball'"},
       {"--ball 200m 50 --swatch-weight 5 --yarn 20 30",
        "options '--yarn' and '--ball' do not go together"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(tolvanik(std::string("print 'Merel-Nov 91' ") + c.options), 2) << c.options;
-    const std::string first = err.substr(0, err.find('\n'));
-    EXPECT_EQ(first.rfind("tolvanik: print: ", 0), 0u) << c.options << ": " << err;
-    EXPECT_NE(first.find(c.message), std::string::npos) << c.options << ": " << err;
-    EXPECT_NE(err.find("\nTry 'tolvanik --help' for more information.\n"), std::string::npos)
-        << err;
-    EXPECT_EQ(out, "") << c.options;
+  for (const char* command : {"print", "export"}) {
+    for (const Case& c : cases) {
+      const std::string args = std::string(command) + " 'Merel-Nov 91' " +
+                               (command[0] == 'e' ? "--json " : "") + c.options;
+      EXPECT_EQ(tolvanik(args), 2) << args;
+      EXPECT_EQ(err, "tolvanik: " + std::string(command) + ": " + c.message +
+                         "\nTry 'tolvanik --help' for more information.\n")
+          << args;
+      EXPECT_EQ(out, "") << args;
+    }
   }
   EXPECT_EQ(tolvanik("print --help"), 0);
   EXPECT_NE(out.find("--ball LENGTH WEIGHT (--swatch-weight G | --swatch-length LENGTH)"),

@@ -1,17 +1,20 @@
 // Every golden design graded over the sizes around its own: each size taken
 // back out of the graded printout gives, line for line, the instructions
-// of that size's own printout, and a printout graded over one size is that
+// of that size's own printout, each size's row of the ball band's table of
+// yarn is that size's own, and a printout graded over one size is that
 // size's printout byte for byte.
 #include "tests/support/graded.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grade/gradedprint.h"
@@ -26,21 +29,25 @@ namespace {
 
 const char* kDate = "March 14, 1992    ";
 
-PrintRequest request() {
+// A ball band and swatch: 125 m and 50 g a ball, a gauge square of 4.5 g.
+const YarnBand kBand{.ballmetres = 125, .ballgrams = 50, .swatchgrams = 4.5};
+
+PrintRequest request(const YarnBand* band = nullptr) {
   PrintRequest req;
   req.todaydate = kDate;
+  req.band = band;
   req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
   return req;
 }
 
 std::vector<GradedSize> graded(const Pattern& p, const std::vector<int16_t>& sizes,
-                               std::string& messages) {
-  return graded::sizes(p, sizes, request(), messages);
+                               std::string& messages, const YarnBand* band = nullptr) {
+  return graded::sizes(p, sizes, request(band), messages);
 }
 
-std::string plain(const Pattern& p) {
+std::string plain(const Pattern& p, const YarnBand* band = nullptr) {
   std::string out;
-  EXPECT_EQ(makeprintout(p, request(), nullptr, nullptr, out), 1);
+  EXPECT_EQ(makeprintout(p, request(band), nullptr, nullptr, out), 1);
   return out;
 }
 
@@ -69,6 +76,64 @@ TEST_P(GradedGolden, EachSizeTakenOutIsItsOwnPrintout) {
   // Every printed line stays within the margin.
   for (const std::string& l : printout::lines(out))
     EXPECT_LE(l.size(), 2u + PageEngine::linewidth + 2) << l;
+}
+
+// The lines of the yarn section a ball band gives, squeezed, without its
+// table: the ball, the swatch and the note on the balls.
+std::vector<std::string> yarnwords(const std::string& out) {
+  std::vector<std::string> words;
+  bool within = false;
+  for (const std::string& raw : printout::lines(graded::withoutheaders(out))) {
+    const std::string text = printout::squeeze(raw);
+    if (text.rfind("AMOUNT OF YARN", 0) == 0) within = true;
+    if (text.rfind("NOTES:", 0) == 0) within = false;
+    const std::string first = text.substr(0, text.find(' '));
+    const bool table = first == "body" || first == "ribbing" || first == "collar" ||
+                       first == "total" || first == "(includes" ||
+                       text.find("metres yards") != std::string::npos ||
+                       std::isdigit(static_cast<unsigned char>(text[0]));
+    if (within && !text.empty() && !table) words.push_back(text);
+  }
+  return words;
+}
+
+// The graded table of yarn gives each size the figures that size's own
+// printout gives it, every part's rows together; the ball and the swatch
+// are told once, as for one size, and every row stands in the columns of
+// the heads.
+TEST_P(GradedGolden, EachSizesYarnIsItsOwnBallBandsFigures) {
+  const Pattern p = golden::patternof(GetParam());
+  std::string messages;
+  const std::vector<GradedSize> sizes = graded(p, graded::around(p), messages, &kBand);
+  ASSERT_GE(sizes.size(), 3u) << messages;
+  const std::string out = gradedprintout(sizes, kDate);
+
+  std::vector<std::pair<std::string, std::string>> want;
+  std::vector<std::vector<std::pair<std::string, std::string>>> own;
+  for (const GradedSize& g : sizes) own.push_back(graded::yarnrows(plain(g.patt, &kBand)));
+  for (const char* part : {"body", "ribbing", "collar", "total"})
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+      ASSERT_EQ(own[k].size(), 4u);
+      for (const auto& [name, figures] : own[k])
+        if (name == part)
+          want.emplace_back(name + " " + sizelabel(sizes[k].patt, sizes[k].patt.stdsize), figures);
+    }
+  EXPECT_EQ(graded::yarnrows(out), want);
+  EXPECT_EQ(yarnwords(out), yarnwords(plain(sizes[0].patt, &kBand)));
+
+  const std::string section = out.substr(out.find("AMOUNT OF YARN"));
+  EXPECT_EQ(section.find("only:"), std::string::npos);
+  const std::string head = "              size  metres  yards  grams  balls";
+  std::size_t rows = 0;
+  for (const std::string& l : printout::lines(section)) {
+    if (l.find("metres") != std::string::npos) {
+      EXPECT_EQ(l, head);
+    }
+    if (l.size() < 2 || !std::isdigit(static_cast<unsigned char>(l.back()))) continue;
+    EXPECT_EQ(l.size(), head.size()) << l;
+    ++rows;
+  }
+  EXPECT_EQ(rows, 4 * sizes.size());
 }
 
 TEST_P(GradedGolden, OneSizeIsItsOwnPrintout) {
@@ -120,13 +185,14 @@ TEST_P(GradedGolden, HtmlPageGivesEachLineForSomeSizesItsOwnItem) {
   }
 }
 
-// The reviewed graded printouts, tests/golden/graded-*.prn: three designs
-// over five sizes each.
+// The reviewed graded printouts, tests/golden/graded-*.prn: four designs
+// over five sizes each, one with its yarn from a ball band.
 struct GradedFile {
   const char* file;
   const char* design;  // the golden design graded
   std::vector<int16_t> sizes;
   void (*adjust)(Pattern&) = nullptr;  // the designer's changes to its defaults
+  const YarnBand* band = nullptr;      // the yarn from a ball band, when given
 };
 
 // A body 2 in longer and sleeves 1 in longer than the defaults.
@@ -147,6 +213,11 @@ std::vector<GradedFile> gradedfiles() {
       {"graded-child-raglan-centimetres",
        "hand-raglan-round-pullover-centimetres",
        {24, 26, 28, 30, 32}},
+      {"graded-hand-setin-vneck-cardigan-ball-band",
+       "hand-setin-vneck-cardigan",
+       {36, 38, 40, 42, 44},
+       nullptr,
+       &kBand},
   };
 }
 
@@ -170,7 +241,7 @@ class GradedFiles : public testing::TestWithParam<GradedFile> {};
 TEST_P(GradedFiles, MatchesReviewedFileAndEverySizesStitchesAddUp) {
   const GradedFile& f = GetParam();
   std::string messages;
-  const std::vector<GradedSize> sizes = graded(designof(f), f.sizes, messages);
+  const std::vector<GradedSize> sizes = graded(designof(f), f.sizes, messages, f.band);
   ASSERT_EQ(sizes.size(), f.sizes.size()) << messages;
   EXPECT_EQ(messages.find("ERROR"), std::string::npos) << messages;  // warnings may come
   const std::string out = gradedprintout(sizes, kDate);

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "grade/merge.h"
+#include "pictures/html.h"
 #include "tests/support/design.h"
+#include "tests/support/graded.h"
 #include "tests/support/printout.h"
 
 namespace {
@@ -88,9 +91,10 @@ TEST(MergeLines, PublishedForm) {
 
 // A size as the tests grade it, from the shipped size table.
 std::vector<GradedSize> gradeover(const Pattern& p, const std::vector<int16_t>& sizes,
-                                  std::string* messages = nullptr) {
+                                  std::string* messages = nullptr, const YarnBand* band = nullptr) {
   PrintRequest req;
   req.todaydate = "March 14, 1992    ";
+  req.band = band;
   return gradesizes(
       p, sizes, req,
       [&](const char* m) {
@@ -203,6 +207,78 @@ TEST(GradedPrintout, SchematicLabelsForEverySize) {
   // The drawing is the first size's.
   EXPECT_EQ(pieces[0].outline.size(), first[0].outline.size());
   EXPECT_EQ(pieces[0].right, first[0].right);
+}
+
+// The graded table of yarn split by a page: the column heads again at the
+// top of the new page, and the part named on the first row under them.
+TEST(GradedPrintout, YarnTableGivesItsHeadsAgainOnANewPage) {
+  const YarnBand band{.ballmetres = 200, .ballgrams = 50, .swatchgrams = 10};
+  const std::string head = "              size  metres  yards  grams  balls";
+  int split = 0;
+  for (int16_t from : {30, 32, 34, 36}) {
+    std::vector<int16_t> list;
+    for (int16_t s = from; s <= 48; s = static_cast<int16_t>(s + 2)) list.push_back(s);
+    const std::vector<GradedSize> sizes = gradeover(design::merel(), list, nullptr, &band);
+    ASSERT_EQ(sizes.size(), list.size());
+    const std::string out = gradedprintout(sizes, "");
+    const std::vector<std::string> lines = printout::lines(out.substr(out.find("AMOUNT OF YARN")));
+    for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+      if (lines[i] != "  AMOUNT OF YARN REQUIRED TO KNIT GARMENT: (continued)") continue;
+      if (lines[i + 1].rfind("     Balls are", 0) == 0) continue;  // after the table
+      ++split;
+      EXPECT_EQ(lines[i + 1], head) << from;
+      const std::string part = lines[i + 2].substr(0, lines[i + 2].find_first_of("0123456789"));
+      EXPECT_NE(printout::squeeze(part), "") << lines[i + 2];
+    }
+  }
+  EXPECT_GT(split, 0) << "no table split by a page";
+}
+
+// The graded HTML page: the yarn table with a row group a part, the size
+// each row's header, the figures the print file gives each size.
+TEST(GradedPrintout, YarnTableOnThePageHasARowForEverySize) {
+  const YarnBand band{.ballmetres = 125, .ballgrams = 50, .swatchgrams = 4.5};
+  Pattern p = built({});
+  design::set(p.garmstyle, "C");  // the collar's note
+  const std::vector<GradedSize> sizes = gradeover(p, {34, 36, 38}, nullptr, &band);
+  ASSERT_EQ(sizes.size(), 3u);
+  PrintCopy copy;
+  const std::string out = gradedprintout(sizes, "", &copy);
+  const std::string html = htmlprintout(sizes[0].patt, copy, "", gradedschematics(sizes));
+  const std::size_t from = html.find("<h2>AMOUNT OF YARN");
+  ASSERT_NE(from, std::string::npos);
+  const std::string section = html.substr(from, html.find("</section>", from) - from);
+  EXPECT_EQ(section.find("only:"), std::string::npos) << section;
+  EXPECT_NE(section.find("<p>One ball: 125 m (137 yd), 50 g.</p>"), std::string::npos);
+  EXPECT_NE(section.find(">size</th><th scope=\"col\""), std::string::npos) << section;
+
+  const std::string cell = "<td style=\"text-align: right; padding: .1em 0 .1em 1.2em\">";
+  const std::vector<std::pair<std::string, std::string>> rows = graded::yarnrows(out);
+  ASSERT_EQ(rows.size(), 12u);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string part = rows[r].first.substr(0, rows[r].first.find(' '));
+    const std::string size = rows[r].first.substr(part.size() + 1);
+    std::string want;
+    // The collar's group holds the row of its note too.
+    if (r % 3 == 0)
+      want = "<tbody>\n<tr><th scope=\"rowgroup\" rowspan=\"" +
+             std::string(part == "collar" ? "4" : "3") +
+             "\" style=\"text-align: left; vertical-align: top; font-weight: normal\">" + part +
+             "</th>";
+    want +=
+        "<th scope=\"row\" style=\"text-align: right; padding: .1em 0 .1em 1.2em; "
+        "font-weight: normal\">" +
+        size + "</th>";
+    std::istringstream figures(rows[r].second);
+    for (std::string v; figures >> v;) want += cell + v + "</td>";
+    want += "</tr>\n";
+    if (r == 8)
+      want +=
+          "<tr><td colspan=\"5\" style=\"padding-left: 1.2em\">(includes cardigan front "
+          "bands)</td></tr>\n</tbody>";
+    EXPECT_NE(section.find(want), std::string::npos) << want << "\n" << section;
+  }
+  EXPECT_NE(section.find("<p>Balls are rounded up"), std::string::npos);
 }
 
 }  // namespace

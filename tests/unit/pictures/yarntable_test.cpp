@@ -49,6 +49,9 @@ TEST(YarnTable, TheAmountsInATableTheWordsAsPrinted) {
     EXPECT_NE(html.find(want), std::string::npos) << want;
   }
   EXPECT_EQ(html.find("<pre>              metres"), std::string::npos);
+  // The table's lines are not paragraphs as well.
+  EXPECT_EQ(html.find("<p>metres"), std::string::npos) << html;
+  EXPECT_EQ(html.find("<p>body"), std::string::npos) << html;
 }
 
 TEST(YarnTable, APageWithoutTheBallBandIsUnchanged) {
