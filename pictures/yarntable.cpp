@@ -24,18 +24,24 @@ std::string cell(double v) {
 
 constexpr const char* kNumber = " style=\"text-align: right; padding: .1em 0 .1em 1.2em\"";
 
-// The figures of one row, and the note after them when there is one.
-std::string figures(const YarnAmount& a, const char* note) {
+// The figures of one row.
+std::string figures(const YarnAmount& a) {
   std::string out;
   for (double v : {a.metres, a.yards, a.grams, static_cast<double>(a.balls)})
     out += "<td" + std::string(kNumber) + ">" + cell(v) + "</td>";
-  if (*note) out += "<td style=\"padding-left: 1em\">" + std::string(note) + "</td>";
   return out + "</tr>\n";
 }
 
+// A part's row; a note goes on a row of its own under the figures, where
+// it wraps on a narrow screen rather than widening the table past it.
 std::string row(const char* part, const YarnAmount& a, const char* note) {
-  return "<tr><th scope=\"row\" style=\"text-align: left; font-weight: normal\">" +
-         std::string(part) + "</th>" + figures(a, note);
+  if (!*note)
+    return "<tr><th scope=\"row\" style=\"text-align: left; font-weight: normal\">" +
+           std::string(part) + "</th>" + figures(a);
+  return "<tr><th scope=\"row\" rowspan=\"2\" style=\"text-align: left; vertical-align: top; "
+         "font-weight: normal\">" +
+         std::string(part) + "</th>" + figures(a) +
+         "<tr><td colspan=\"4\" style=\"padding-left: 1.2em\">" + note + "</td></tr>\n";
 }
 
 const char* noteof(const Pattern& p, const YarnPart& part) {
@@ -72,7 +78,7 @@ std::string amounts(const Pattern& p, const PrintCopy& copy) {
     for (std::size_t k = 0; k < sizes.size(); ++k) {
       if (k > 0) out += "<tr>";
       out += "<th scope=\"row\"" + head + ">" + htmlescape(sizes[k].size) + "</th>" +
-             figures(sizes[k].needs.*part.amount, "");
+             figures(sizes[k].needs.*part.amount);
     }
     if (!note.empty())
       out += "<tr><td colspan=\"5\" style=\"padding-left: 1.2em\">" + note + "</td></tr>\n";

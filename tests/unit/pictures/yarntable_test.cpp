@@ -48,6 +48,24 @@ TEST(YarnTable, TheAmountsInATableTheWordsAsPrinted) {
       want += "<td style=\"text-align: right; padding: .1em 0 .1em 1.2em\">" + v + "</td>";
     EXPECT_NE(html.find(want), std::string::npos) << want;
   }
+  // The note is a row of its own under the figures, so that it wraps on a
+  // phone rather than making the table a sixth column wide.
+  EXPECT_NE(html.find("</td></tr>\n<tr><td colspan=\"4\" style=\"padding-left: 1.2em\">"
+                      "(includes cardigan front bands)</td></tr>"),
+            std::string::npos)
+      << html;
+  const std::size_t table =
+      html.find("<table style=\"border-collapse: collapse; margin: .3em 0\">");
+  ASSERT_NE(table, std::string::npos);
+  const std::string rows = html.substr(table, html.find("</table>", table) - table);
+  for (std::size_t at = rows.find("<tr>"); at != std::string::npos;
+       at = rows.find("<tr>", at + 1)) {
+    const std::string tr = rows.substr(at, rows.find("</tr>", at) - at);
+    int cells = 0;
+    for (std::size_t c = tr.find("<t", 1); c != std::string::npos; c = tr.find("<t", c + 1))
+      cells += tr.compare(c, 10, "<td colspan") == 0 ? std::stoi(tr.substr(c + 13)) : 1;
+    EXPECT_LE(cells, 5) << tr;
+  }
   EXPECT_EQ(html.find("<pre>              metres"), std::string::npos);
   // The table's lines are not paragraphs as well.
   EXPECT_EQ(html.find("<p>metres"), std::string::npos) << html;
