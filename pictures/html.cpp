@@ -846,6 +846,7 @@ std::string htmlprintout(const Pattern& p, const PrintCopy& c, const char* today
     out += kLargePrintPaper;
   }
   if (c.sizes > 1) gradedstyle(out, c.lines, largeprint);
+  if (c.band) out += kYarnTableStyle;
   out += "</style>\n</head>\n";
   out += largeprint ? "<body class=\"large-print\">" : "<body>";
   out += "\n<header>\n";

@@ -22,6 +22,13 @@ std::string cell(double v) {
   return text;
 }
 
+// The table's box, which scrolls across on its own where a screen is too
+// narrow for the columns (a phone in large print, or many sizes) rather
+// than widening the page: a table of figures read across cannot reflow.
+// Focusable, so that the keyboard scrolls it too.
+constexpr const char* kScrollsOpen =
+    "<div class=\"scrolls\" role=\"region\" aria-label=\"Yarn amounts\" tabindex=\"0\">\n";
+
 constexpr const char* kNumber = " style=\"text-align: right; padding: .1em 0 .1em 1.2em\"";
 
 // The figures of one row.
@@ -56,6 +63,7 @@ std::string amounts(const Pattern& p, const PrintCopy& copy) {
   const std::string head =
       " style=\"text-align: right; padding: .1em 0 .1em 1.2em; font-weight: normal\"";
   std::string out =
+      std::string(kScrollsOpen) +
       "<table style=\"border-collapse: collapse; margin: .3em 0\">\n<thead><tr><td></td>";
   if (!sizes.empty()) out += "<th scope=\"col\"" + head + ">size</th>";
   for (const char* col : {"metres", "yards", "grams", "balls"})
@@ -65,7 +73,7 @@ std::string amounts(const Pattern& p, const PrintCopy& copy) {
     const YarnNeeds n = yarnneeds(p, copy.plan, *copy.band);
     out += "<tbody>\n";
     for (const YarnPart& part : kYarnParts) out += row(part.name, n.*part.amount, noteof(p, part));
-    return out + "</tbody>\n</table>\n";
+    return out + "</tbody>\n</table>\n</div>\n";
   }
   // A note has a row of its own under its part's, as wide as the figures,
   // where it wraps on a narrow screen.
@@ -84,10 +92,15 @@ std::string amounts(const Pattern& p, const PrintCopy& copy) {
       out += "<tr><td colspan=\"5\" style=\"padding-left: 1.2em\">" + note + "</td></tr>\n";
     out += "</tbody>\n";
   }
-  return out + "</table>\n";
+  return out + "</table>\n</div>\n";
 }
 
 }  // namespace
+
+// A box that scrolls cannot go over to the next page, so on paper it is
+// an ordinary one.
+const char* const kYarnTableStyle =
+    "\n.scrolls { overflow-x: auto; }\n@media print { .scrolls { overflow: visible; } }\n";
 
 bool isyarnband(const PrintCopy& copy, const std::vector<PrintLine>& lines, std::size_t from,
                 std::size_t to) {

@@ -17,3 +17,8 @@ bool isyarnband(const PrintCopy& copy, const std::vector<PrintLine>& lines, std:
 // That section as HTML.
 std::string yarnbandsection(const Pattern& p, const PrintCopy& copy,
                             const std::vector<PrintLine>& lines, std::size_t from, std::size_t to);
+
+// The style the section's table needs, for the page's style sheet where
+// the page has the section: on a screen too narrow for its columns it
+// scrolls across in a box of its own; on paper it is whole.
+extern const char* const kYarnTableStyle;

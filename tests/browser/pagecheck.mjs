@@ -1,7 +1,8 @@
 // The HTML printout in a real browser, as a knitter would meet it:
 //   node pagecheck.mjs CHROMIUM [--shots DIR] PAGE.html...
 // For each page: at 390, 768 and 1280 px wide no element is wider than the
-// window and every schematic scales down to its column in the proportions
+// window (inside a box of class "scrolls", which scrolls across on its own,
+// only the box must fit) and every schematic scales down to its column in the proportions
 // of its drawing; every schematic label's box, as the browser sets the text,
 // crosses no outline and no other label; axe-core finds nothing serious
 // or critical in the light or the dark colours; printed on A4 and on
@@ -55,6 +56,8 @@ function overflow() {
   if (document.documentElement.scrollWidth > width) out.push(`page ${document.documentElement.scrollWidth} px wide`);
   for (const e of document.body.querySelectorAll('*')) {
     if (e.closest('svg') && e.tagName !== 'svg') continue;
+    // Inside a box that scrolls across on its own, only the box must fit.
+    if (e.parentElement?.closest('.scrolls')) continue;
     const r = e.getBoundingClientRect();
     if (r.width === 0 && r.height === 0) continue;
     if (r.right > width + 0.5 || r.left < -0.5)

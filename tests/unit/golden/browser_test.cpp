@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -90,12 +91,14 @@ int pages(const std::string& pdf) {
   return n;
 }
 
-// The HTML printout of a golden design, in large print or not.
-std::string page(const golden::Golden& g, bool largeprint = false) {
+// The HTML printout of a golden design, in large print or not, with the
+// ball band's yarn table where band is given.
+std::string page(const golden::Golden& g, bool largeprint = false, const YarnBand* band = nullptr) {
   Pattern p = golden::patternof(g);
   PrintRequest req;
   req.todaydate = "March 14, 1992    ";
   req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
+  req.band = band;
   std::string out;
   PrintCopy copy;
   EXPECT_EQ(makeprintout(p, req, nullptr, nullptr, out, &copy), 1);
@@ -207,6 +210,33 @@ TEST_P(InBrowser, GradedPageFitsEveryWidthPrintsWholePagesAndPassesTheAccessibil
   files::write(dir / (name + ".html"), graded::htmlpage(sizes, req.todaydate));
   files::write(dir / (name + "-large-print.html"), graded::htmlpage(sizes, req.todaydate, true));
   EXPECT_EQ(pagecheck(dir, {name + ".html", name + "-large-print.html"}), "");
+}
+
+// The ball band's yarn table, the widest table of figures a page has (a
+// cardigan's note, a column of sizes), on a phone, in large print too: it
+// scrolls across in a box of its own, the page does not.
+TEST(InBrowserYarnTable, FitsAPhoneInLargePrintAndGraded) {
+  std::string missing = missingforchecks();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  const std::vector<golden::Golden> all = golden::designs();
+  const auto g = std::find_if(all.begin(), all.end(), [](const golden::Golden& d) {
+    return std::string(d.file) == "hand-setin-vneck-cardigan";
+  });
+  ASSERT_NE(g, all.end());
+  const YarnBand band{.ballmetres = 125, .ballgrams = 50, .swatchgrams = 4.5};
+  const files::Scratch dir("pagecheck");
+  files::write(dir / "ball.html", page(*g, false, &band));
+  files::write(dir / "ball-large-print.html", page(*g, true, &band));
+  PrintRequest req;
+  req.todaydate = "March 14, 1992    ";
+  req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
+  req.band = &band;
+  const Pattern p = golden::patternof(*g);
+  std::string messages;
+  const std::vector<GradedSize> sizes = graded::sizes(p, graded::around(p), req, messages);
+  ASSERT_GE(sizes.size(), 3u) << messages;
+  files::write(dir / "graded-ball.html", graded::htmlpage(sizes, req.todaydate));
+  EXPECT_EQ(pagecheck(dir, {"ball.html", "ball-large-print.html", "graded-ball.html"}), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, InBrowser, testing::ValuesIn(golden::designs()), params::named);
