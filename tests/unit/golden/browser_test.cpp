@@ -91,14 +91,21 @@ int pages(const std::string& pdf) {
   return n;
 }
 
-// The HTML printout of a golden design, in large print or not, with the
-// ball band's yarn table where band is given.
-std::string page(const golden::Golden& g, bool largeprint = false, const YarnBand* band = nullptr) {
-  Pattern p = golden::patternof(g);
+// The print request of the pages here, with the ball band's yarn table
+// where band is given.
+PrintRequest request(const YarnBand* band = nullptr) {
   PrintRequest req;
   req.todaydate = "March 14, 1992    ";
   req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
   req.band = band;
+  return req;
+}
+
+// The HTML printout of a golden design, in large print or not, with the
+// ball band's yarn table where band is given.
+std::string page(const golden::Golden& g, bool largeprint = false, const YarnBand* band = nullptr) {
+  Pattern p = golden::patternof(g);
+  const PrintRequest req = request(band);
   std::string out;
   PrintCopy copy;
   EXPECT_EQ(makeprintout(p, req, nullptr, nullptr, out, &copy), 1);
@@ -199,9 +206,7 @@ TEST_P(InBrowser, GradedPageFitsEveryWidthPrintsWholePagesAndPassesTheAccessibil
   if (!missing.empty()) GTEST_SKIP() << missing;
   const golden::Golden& g = GetParam();
   const Pattern p = golden::patternof(g);
-  PrintRequest req;
-  req.todaydate = "March 14, 1992    ";
-  req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
+  const PrintRequest req = request();
   std::string messages;
   const std::vector<GradedSize> sizes = graded::sizes(p, graded::around(p), req, messages);
   ASSERT_GE(sizes.size(), 3u) << messages;
@@ -227,10 +232,7 @@ TEST(InBrowserYarnTable, FitsAPhoneInLargePrintAndGraded) {
   const files::Scratch dir("pagecheck");
   files::write(dir / "ball.html", page(*g, false, &band));
   files::write(dir / "ball-large-print.html", page(*g, true, &band));
-  PrintRequest req;
-  req.todaydate = "March 14, 1992    ";
-  req.needlepath = TOLVANIK_SOURCE_DIR "/data/vns_ndl.dat";
-  req.band = &band;
+  const PrintRequest req = request(&band);
   const Pattern p = golden::patternof(*g);
   std::string messages;
   const std::vector<GradedSize> sizes = graded::sizes(p, graded::around(p), req, messages);
